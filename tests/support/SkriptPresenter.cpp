@@ -1,0 +1,22 @@
+#include "support/SkriptPresenter.h"
+
+#include "app/KonsolenPresenter.h"
+
+tSkriptPresenter::tSkriptPresenter()
+    : m_vorher(AktuellerMeldungsPresenter())
+{
+    SetzeMeldungsPresenter(this);
+}
+
+tSkriptPresenter::~tSkriptPresenter()
+{
+    SetzeMeldungsPresenter(m_vorher);
+}
+
+int tSkriptPresenter::Zeige(const tMeldung& Meldung)
+{
+    m_meldungen.append(Meldung);
+    if (!m_antworten.isEmpty())
+        return m_antworten.dequeue();
+    return tKonsolenPresenter::StandardAntwort(Meldung);
+}

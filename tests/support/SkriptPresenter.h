@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/Meldung.h"
+
+#include <QList>
+#include <QQueue>
+
+// Records every message and answers from a queue; with an empty queue it
+// answers like the console (the harmless button). Installs itself for its
+// lifetime.
+class tSkriptPresenter : public tMeldungsPresenter
+{
+public:
+    tSkriptPresenter();
+    ~tSkriptPresenter() override;
+
+    int Zeige(const tMeldung& Meldung) override;
+
+    void Antworte(int Ergebnis) { m_antworten.enqueue(Ergebnis); }
+    const QList<tMeldung>& Meldungen() const { return m_meldungen; }
+    const tMeldung& Letzte() const { return m_meldungen.last(); }
+    void Leeren() { m_meldungen.clear(); m_antworten.clear(); }
+
+private:
+    tMeldungsPresenter* m_vorher;
+    QList<tMeldung> m_meldungen;
+    QQueue<int> m_antworten;
+};
