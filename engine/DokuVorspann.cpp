@@ -4,7 +4,6 @@
 #include "engine/TextAnhaengen.h"
 #include "engine/Uhr.h"
 
-#include <QLocale>
 
 namespace {
 bool IstAngegeben(const QString& Wert)
@@ -12,13 +11,12 @@ bool IstAngegeben(const QString& Wert)
     return !Wert.isEmpty() && Wert != u"-1";
 }
 
-// Date and time of "now" in the German short date and long time formats.
+// Date and time of "now" in the German short date and long time formats as
+// the schools' desktops write them ("05.03.2024 07:04:09"). Qt's own German
+// formats shorten the year and append an English time-zone name.
 QString DatumUndZeit()
 {
-    const QLocale Deutsch(QLocale::German, QLocale::Germany);
-    const QDateTime Jetzt = tUhr::Jetzt();
-    return Deutsch.toString(Jetzt.date(), QLocale::ShortFormat) + u' ' +
-           Deutsch.toString(Jetzt, Deutsch.timeFormat(QLocale::LongFormat));
+    return tUhr::Jetzt().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 } // namespace
 

@@ -242,7 +242,7 @@ TEST_F(Dokumentation, VorspannUndNachspann)
     EXPECT_EQ(Zeilen[0], u"Name     : <B>Muster, Mia</B>");
     EXPECT_EQ(Zeilen[1], u"Prognose : <B>~Prognose~</B>");
     // German short date and long time (the zone name depends on the machine).
-    EXPECT_TRUE(Zeilen[2].startsWith(u"Datum    : <B>05.03.24 07:04:09")) << Zeilen[2].toStdString();
+    EXPECT_TRUE(Zeilen[2].startsWith(u"Datum    : <B>05.03.2024 07:04:09")) << Zeilen[2].toStdString();
     EXPECT_EQ(Zeilen[3], u"<A href=\"KLWVer\">KLWVer</A>   : <B>KLW-SI20</B>");
 
     PB.SetPrognose(pMSAQ);
@@ -262,7 +262,7 @@ TEST_F(Dokumentation, VorspannUndNachspann)
     ASSERT_EQ(TZeilen.size(), 6);
     EXPECT_EQ(TZeilen[0], u"Name        : , (Kl:9b)");
     EXPECT_EQ(TZeilen[1], u"Überprüfung : EESA");
-    EXPECT_TRUE(TZeilen[2].startsWith(u"Datum       : 05.03.24 07:04:09"));
+    EXPECT_TRUE(TZeilen[2].startsWith(u"Datum       : 05.03.2024 07:04:09"));
     EXPECT_EQ(TZeilen[3], u"KLWVer      : KLW-SI05");
     EXPECT_EQ(TZeilen[4], QString(50, u'_'));
 }
@@ -379,7 +379,7 @@ TEST_F(Dokumentation, MarkupAlsTextGibtDieTextform)
     };
     // clang-format on
     EXPECT_EQ(Zeilen, Erwartet);
-    EXPECT_TRUE(Zeilen.value(2).startsWith(u"Datum    : 05.03.24 07:04:09"));
+    EXPECT_TRUE(Zeilen.value(2).startsWith(u"Datum    : 05.03.2024 07:04:09"));
 }
 
 TEST_F(Dokumentation, DefizitMarkenUndAbschnittstitelGetrennt)
