@@ -154,13 +154,14 @@ void TMeldungsDialog::baueButtons(const tMeldung& Meldung, QVBoxLayout* Spalte, 
             Spalte->addWidget(neuerButton(new QCommandLinkButton(text, this), ergebnis));
         else
             Leiste->addWidget(neuerButton(new QPushButton(text, this), ergebnis));
-        m_buttons.last()->setObjectName(QStringLiteral("auswahl_%1").arg(i));
+        m_buttons.last().first->setObjectName(QStringLiteral("auswahl_%1").arg(i));
     }
     quint16 bits = Meldung.Buttons;
+    quint16 bekannteBits = 0;
+    for (const tStandardButton& art : StandardButtons)
+        bekannteBits |= art.Bits;
     // A message without any button could never be closed: it gets OK.
-    if (m_buttons.isEmpty() &&
-        !(bits & (MeldungsButton::OK | MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Wiederholen |
-                  MeldungsButton::Abbrechen | MeldungsButton::Abbruch | MeldungsButton::Schliessen)))
+    if (m_buttons.isEmpty() && !(bits & bekannteBits))
         bits = MeldungsButton::OK;
     for (const tStandardButton& art : StandardButtons) {
         if (!(bits & art.Bits))
@@ -173,18 +174,17 @@ void TMeldungsDialog::baueButtons(const tMeldung& Meldung, QVBoxLayout* Spalte, 
 
 QAbstractButton* TMeldungsDialog::neuerButton(QAbstractButton* Button, int Ergebnis)
 {
-    m_ergebnisse.insert(Button, Ergebnis);
-    m_buttons.append(Button);
+    m_buttons.append({Button, Ergebnis});
     connect(Button, &QAbstractButton::clicked, this, [this, Ergebnis] { done(Ergebnis); });
     return Button;
 }
 
 void TMeldungsDialog::setzeStandardButton(const tMeldung& Meldung)
 {
-    QAbstractButton* standard = m_buttons.value(0);
+    QAbstractButton* standard = m_buttons.value(0).first;
     if (Meldung.IstAuswahl) {
-        for (QAbstractButton* button : std::as_const(m_buttons))
-            if (m_ergebnisse.value(button) == Meldung.StandardButton)
+        for (const auto& [button, ergebnis] : std::as_const(m_buttons))
+            if (ergebnis == Meldung.StandardButton)
                 standard = button;
     }
     if (auto* push = qobject_cast<QPushButton*>(standard))
@@ -195,7 +195,9 @@ void TMeldungsDialog::setzeStandardButton(const tMeldung& Meldung)
 
 void TMeldungsDialog::setzeAbbruchErgebnis(const tMeldung& Meldung)
 {
-    const QList<int> ergebnisse = m_ergebnisse.values();
+    QList<int> ergebnisse;
+    for (const auto& [button, ergebnis] : std::as_const(m_buttons))
+        ergebnisse << ergebnis;
     if (ergebnisse.contains(MeldungsErgebnis::Abbrechen))
         m_abbruchErgebnis = MeldungsErgebnis::Abbrechen;
     else if (ergebnisse.contains(MeldungsErgebnis::Schliessen))

@@ -3,7 +3,8 @@
 #include "app/Meldung.h"
 
 #include <QDialog>
-#include <QHash>
+#include <QList>
+#include <utility>
 
 class QAbstractButton;
 class QHBoxLayout;
@@ -36,9 +37,8 @@ private:
     void klappeDetails(bool Offen);
     void positioniere(bool AufBildschirm);
 
-    QHash<QAbstractButton*, int> m_ergebnisse;
-    QList<QAbstractButton*> m_buttons; // in the order shown
-    int m_abbruchErgebnis = 0;         // 0: the dialog cannot be dismissed
+    QList<std::pair<QAbstractButton*, int>> m_buttons; // with their result, in the order shown
+    int m_abbruchErgebnis = 0;                         // 0: the dialog cannot be dismissed
     QLabel* m_details = nullptr;
     QToolButton* m_expander = nullptr;
 };
