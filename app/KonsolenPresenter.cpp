@@ -32,7 +32,7 @@ int tKonsolenPresenter::Zeige(const tMeldung& Meldung)
 {
     QTextStream fehler(stderr);
     QStringList teile;
-    for (const QString& teil : {Meldung.AnzeigeTitel, Meldung.AnzeigeAnweisung, Meldung.AnzeigeInhalt, Meldung.Details})
+    for (const QString& teil : {Meldung.AnzeigeTitel, Meldung.Anweisung, Meldung.AnzeigeInhalt, Meldung.Details})
         if (!teil.isEmpty())
             teile << teil;
     fehler << teile.join(QLatin1String(": ")) << Qt::endl;

@@ -12,21 +12,6 @@ tMeldungsPresenter& presenter()
     return gPresenter ? *gPresenter : konsole;
 }
 
-// A backslash before N or n would break the line in the dialog; doubling it
-// shows the text as the caller wrote it.
-QString backslashNVerdoppeln(const QString& Text)
-{
-    QString ergebnis;
-    ergebnis.reserve(Text.size() + 4);
-    for (qsizetype i = 0; i < Text.size(); ++i) {
-        ergebnis += Text[i];
-        const bool vorN = i + 1 < Text.size() && (Text[i + 1] == QLatin1Char('N') || Text[i + 1] == QLatin1Char('n'));
-        if (Text[i] == QLatin1Char('\\') && vorN)
-            ergebnis += QLatin1Char('\\');
-    }
-    return ergebnis;
-}
-
 int zeige(tMeldung& Meldung)
 {
     BereiteMeldungVor(Meldung);
@@ -38,15 +23,13 @@ int zeige(tMeldung& Meldung)
 void BereiteMeldungVor(tMeldung& Meldung)
 {
     Meldung.ZentriertAufBildschirm = Meldung.Titel.startsWith(QLatin1Char('>'));
-    const QString titel = Meldung.ZentriertAufBildschirm ? Meldung.Titel.mid(1) : Meldung.Titel;
-    Meldung.AnzeigeTitel = backslashNVerdoppeln(titel);
-    Meldung.AnzeigeAnweisung = backslashNVerdoppeln(Meldung.Anweisung);
+    Meldung.AnzeigeTitel = Meldung.ZentriertAufBildschirm ? Meldung.Titel.mid(1) : Meldung.Titel;
 
     QString inhalt = Meldung.Inhalt;
     Meldung.RadioButtons.clear();
     const qsizetype raute = inhalt.indexOf(QLatin1Char('#'));
     if (raute >= 0) {
-        Meldung.RadioButtons = inhalt.mid(raute + 1).split(QLatin1Char(';'));
+        Meldung.RadioButtons = inhalt.mid(raute + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         inhalt.truncate(raute);
     }
     Meldung.Details.clear();

@@ -56,11 +56,12 @@ struct tMeldung
     int DialogOptionen = 0;        // 2: custom buttons as command links
 
     // Resolved for display.
-    QString AnzeigeTitel;          // backslash-N doubled, leading ">" removed
-    QString AnzeigeAnweisung;      // backslash-N doubled
+    // Title and instruction are shown exactly as passed (a backslash before
+    // N stays a backslash: no presenter turns it into a line break).
+    QString AnzeigeTitel;          // leading ">" removed
     QString AnzeigeInhalt;         // text before "#" and before "~"
     QString Details;               // text after "~" (expander), empty if none
-    QStringList RadioButtons;      // captions after "#", separated by ";"
+    QStringList RadioButtons;      // captions after "#", separated by ";", empty ones left out
     bool ZentriertAufBildschirm = false; // title began with ">"
     bool HatOwnerFenster = true;   // false for ZeigeAuswahl
 

@@ -13,16 +13,16 @@ TEST(Meldung, AufbereitungDerTexte)
         {"Radioliste",      "T",       "Frage?#eins;zwei","T",    "Frage?", "",       {"eins", "zwei"},   false},
         {"Radio und Tilde", "T",       "a~b#x;y",        "T",     "a",      "b",      {"x", "y"},         false},
         {"Bildschirmmitte", ">Start",  "",               "Start", "",       "",       {},                 true},
-        {"Backslash-N",     "C:\\neu", "",               "C:\\\\neu", "",   "",       {},                 false},
+        {"Backslash-N",     "C:\\neu", "",               "C:\\neu", "",     "",       {},                 false},
+        {"leere Radiotexte","T",       "F#;eins;;zwei;", "T",     "F",      "",       {"eins", "zwei"},   false},
     };
     // clang-format on
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         tSkriptPresenter skript;
-        ZeigeMeldung(f.titel, QStringLiteral("A\\Nb"), f.inhalt, miInformation, MeldungsButton::OK);
+        ZeigeMeldung(f.titel, "A", f.inhalt, miInformation, MeldungsButton::OK);
         const tMeldung& m = skript.Letzte();
         EXPECT_EQ(m.AnzeigeTitel, f.anzeigeTitel);
-        EXPECT_EQ(m.AnzeigeAnweisung, QStringLiteral("A\\\\Nb"));
         EXPECT_EQ(m.AnzeigeInhalt, f.anzeigeInhalt);
         EXPECT_EQ(m.Details, f.details);
         EXPECT_EQ(m.RadioButtons, f.radios);

@@ -1,0 +1,18 @@
+#include "app/ui/DialogPresenter.h"
+
+#include "app/ui/MeldungsDialog.h"
+
+#include <QApplication>
+
+tDialogPresenter::~tDialogPresenter()
+{
+    if (AktuellerMeldungsPresenter() == this)
+        SetzeMeldungsPresenter(nullptr);
+}
+
+int tDialogPresenter::Zeige(const tMeldung& Meldung)
+{
+    QWidget* owner = Meldung.HatOwnerFenster ? QApplication::activeWindow() : nullptr;
+    TMeldungsDialog dialog(Meldung, owner);
+    return dialog.exec();
+}
