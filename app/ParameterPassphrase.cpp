@@ -10,7 +10,7 @@ QString StandardParameterPassphrase()
 QString ParameterPassphrase(const QSettings& Einstellungen)
 {
     const QString schluessel = QStringLiteral("%1/%2").arg(QLatin1String(ParameterPassphraseEinstellung::Gruppe),
-                                                          QLatin1String(ParameterPassphraseEinstellung::Schluessel));
+                                                           QLatin1String(ParameterPassphraseEinstellung::Schluessel));
     const QString wert = Einstellungen.value(schluessel).toString();
     return wert.isEmpty() ? StandardParameterPassphrase() : wert;
 }

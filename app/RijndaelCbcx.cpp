@@ -19,10 +19,17 @@ struct tRijndaelCbcx::tAesKontext
     {
         const EVP_CIPHER* verfahren = nullptr;
         switch (Schluessel.size()) {
-        case 16: verfahren = EVP_aes_128_ecb(); break;
-        case 24: verfahren = EVP_aes_192_ecb(); break;
-        case 32: verfahren = EVP_aes_256_ecb(); break;
-        default: return false;
+        case 16:
+            verfahren = EVP_aes_128_ecb();
+            break;
+        case 24:
+            verfahren = EVP_aes_192_ecb();
+            break;
+        case 32:
+            verfahren = EVP_aes_256_ecb();
+            break;
+        default:
+            return false;
         }
         const auto* k = reinterpret_cast<const unsigned char*>(Schluessel.constData());
         Vor = EVP_CIPHER_CTX_new();
@@ -47,8 +54,7 @@ struct tRijndaelCbcx::tAesKontext
     bool Entschluessele(const char* Ein, char* Aus) { return block(Zurueck, false, Ein, Aus); }
 };
 
-tRijndaelCbcx::tRijndaelCbcx(const QByteArray& Schluessel, quint8 Fuellbyte)
-    : m_aes(std::make_unique<tAesKontext>())
+tRijndaelCbcx::tRijndaelCbcx(const QByteArray& Schluessel, quint8 Fuellbyte) : m_aes(std::make_unique<tAesKontext>())
 {
     if (!m_aes->Init(Schluessel))
         return;

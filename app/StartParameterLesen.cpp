@@ -45,10 +45,17 @@ struct tEnthaltenerSchluessel
     tEintragsArt Art;
 };
 constexpr tEnthaltenerSchluessel EnthalteneSchluessel[] = {
-    {"NOUPDATE", tEintragsArt::NoUpdate}, {"BN=", tEintragsArt::BN},       {"PW=", tEintragsArt::PW},
-    {"DV=", tEintragsArt::DV},            {"SZSN=", tEintragsArt::SZSN},   {"P=", tEintragsArt::P},
-    {"LOG=", tEintragsArt::LOG},          {"MODUS=", tEintragsArt::MODUS}, {"DATEI=", tEintragsArt::DATEI},
-    {"CSV=", tEintragsArt::CSV},          {"KLASSE=", tEintragsArt::KLASSE},
+    {"NOUPDATE", tEintragsArt::NoUpdate},
+    {"BN=", tEintragsArt::BN},
+    {"PW=", tEintragsArt::PW},
+    {"DV=", tEintragsArt::DV},
+    {"SZSN=", tEintragsArt::SZSN},
+    {"P=", tEintragsArt::P},
+    {"LOG=", tEintragsArt::LOG},
+    {"MODUS=", tEintragsArt::MODUS},
+    {"DATEI=", tEintragsArt::DATEI},
+    {"CSV=", tEintragsArt::CSV},
+    {"KLASSE=", tEintragsArt::KLASSE},
 };
 
 QString schluesselText(const QString& Eintrag)
@@ -100,8 +107,8 @@ bool liesParameterDatei(const QString& Pfad, QStringList& Zeilen)
 // pass phrase. The decoded form is logged masked instead.
 QString argumentFuerLog(const QString& Argument)
 {
-    const bool geheim = schluesselText(Argument).contains(QLatin1String("PW=")) ||
-                        klassifiziere(Argument).Art == tEintragsArt::P;
+    const bool geheim =
+        schluesselText(Argument).contains(QLatin1String("PW=")) || klassifiziere(Argument).Art == tEintragsArt::P;
     const qsizetype gleich = Argument.indexOf(QLatin1Char('='));
     if (!geheim || gleich < 0)
         return Argument;
@@ -190,23 +197,46 @@ void LiesStartParameter(tModulStartParameter& SP, const tStartUmgebung& Umgebung
     for (const QString& eintrag : std::as_const(eintraege)) {
         const tEintrag e = klassifiziere(eintrag);
         switch (e.Art) {
-        case tEintragsArt::Keine: break;
-        case tEintragsArt::Offline: SP.OhneVarnikZugriff = true; break;
-        case tEintragsArt::ReferenzModus: SP.ReferenzModus = true; break;
-        case tEintragsArt::NoUpdate: SP.EnableOnlineUpdate = false; break;
-        case tEintragsArt::BN: SP.StartBN = e.Wert; break;
-        case tEintragsArt::PW: SP.StartPW = e.Wert; break;
-        case tEintragsArt::DV: SP.Schulpath = e.Wert; break;
-        case tEintragsArt::SZSN: SP.SN = e.Wert; break;
+        case tEintragsArt::Keine:
+            break;
+        case tEintragsArt::Offline:
+            SP.OhneVarnikZugriff = true;
+            break;
+        case tEintragsArt::ReferenzModus:
+            SP.ReferenzModus = true;
+            break;
+        case tEintragsArt::NoUpdate:
+            SP.EnableOnlineUpdate = false;
+            break;
+        case tEintragsArt::BN:
+            SP.StartBN = e.Wert;
+            break;
+        case tEintragsArt::PW:
+            SP.StartPW = e.Wert;
+            break;
+        case tEintragsArt::DV:
+            SP.Schulpath = e.Wert;
+            break;
+        case tEintragsArt::SZSN:
+            SP.SN = e.Wert;
+            break;
         case tEintragsArt::P:
             kodierterParameter = e.Wert;
             hatKodiertenParameter = true;
             break;
-        case tEintragsArt::LOG: SP.LogFN = e.Wert; break;
-        case tEintragsArt::MODUS: modusText = e.Wert; break;
+        case tEintragsArt::LOG:
+            SP.LogFN = e.Wert;
+            break;
+        case tEintragsArt::MODUS:
+            modusText = e.Wert;
+            break;
         case tEintragsArt::DATEI:
-        case tEintragsArt::CSV: SP.StartDatei = e.Wert; break;
-        case tEintragsArt::KLASSE: SP.StartKlasse = e.Wert; break;
+        case tEintragsArt::CSV:
+            SP.StartDatei = e.Wert;
+            break;
+        case tEintragsArt::KLASSE:
+            SP.StartKlasse = e.Wert;
+            break;
         }
     }
 
@@ -223,8 +253,8 @@ void LiesStartParameter(tModulStartParameter& SP, const tStartUmgebung& Umgebung
     SchreibeLog(SP.LogFN, QStringLiteral("Modul            : ") + SP.ExeName);
     SchreibeLog(SP.LogFN, QStringLiteral("Startverzeichnis : ") + SP.ExePath);
     for (qsizetype i = 0; i < Umgebung.Argumente.size(); ++i)
-        SchreibeLog(SP.LogFN,
-                    QString::number(i + 1) + QStringLiteral(". Parameter     : ") + argumentFuerLog(Umgebung.Argumente[i]));
+        SchreibeLog(SP.LogFN, QString::number(i + 1) + QStringLiteral(". Parameter     : ") +
+                                  argumentFuerLog(Umgebung.Argumente[i]));
 
     if (!hatKodiertenParameter)
         return;

@@ -1,6 +1,6 @@
+#include "app/ParameterChiffre.h"
 #include "app/KdfX.h"
 #include "app/NachsichtigesBase64.h"
-#include "app/ParameterChiffre.h"
 #include "app/ParameterPassphrase.h"
 #include "app/RijndaelCbcx.h"
 #include "app/Whirlpool0.h"

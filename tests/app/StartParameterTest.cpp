@@ -1,3 +1,4 @@
+#include "ParameterTestKodierer.h"
 #include "app/LogDatei.h"
 #include "app/ModulStart.h"
 #include "app/ModulStartParameter.h"
@@ -7,7 +8,6 @@
 #include "app/ProgrammStopp.h"
 #include "app/StartParameterLesen.h"
 #include "engine/Uhr.h"
-#include "ParameterTestKodierer.h"
 #include "support/SkriptPresenter.h"
 #include "support/TestPfade.h"
 
@@ -157,7 +157,8 @@ TEST_F(StartTest, ProgrammUndStartordner)
 TEST_F(StartTest, ParameterDateiErsetztDieKommandozeile)
 {
     // UTF-8 with byte-order mark, CR LF; the command line is only logged.
-    SchreibeDatei("arbeit/QZ4.cfg", "\xEF\xBB\xBF" "BN=Müller\r\nMODUS=E\r\nLOG=" +
+    SchreibeDatei("arbeit/QZ4.cfg", "\xEF\xBB\xBF"
+                                    "BN=Müller\r\nMODUS=E\r\nLOG=" +
                                         Pfad("start.log").toUtf8() + "\r\n");
     const tModulStartParameter sp = Lies({"BN=Kommando", "KLASSE=5a", "PW=geheim"});
     EXPECT_EQ(sp.StartBN, QStringLiteral("Müller"));
@@ -182,8 +183,7 @@ TEST_F(StartTest, StartLogMitVerdecktenGeheimnissen)
 {
     const QString logDatei = Pfad("start.log");
     tUhr::Setze(QDateTime(QDate(2024, 3, 15), QTime(8, 5, 9)));
-    const tModulStartParameter sp =
-        Lies({"LOG=" + logDatei, "pw=geheim", "P=" + Vektor(3, 2), "XPW=auch", "MODUS=K"});
+    const tModulStartParameter sp = Lies({"LOG=" + logDatei, "pw=geheim", "P=" + Vektor(3, 2), "XPW=auch", "MODUS=K"});
     tUhr::Freigeben();
     EXPECT_EQ(sp.StartPW, "auch");
     const QStringList erwartet = {
