@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -201,4 +202,22 @@ TEST(ParameterChiffre, PassphraseAusDenEinstellungen)
     const QList<tTsvZeile> zeilen = liesTsv("testdata/startparameter/vectors.tsv", false);
     ASSERT_GE(zeilen.size(), 5);
     EXPECT_EQ(EntschluesseleParameter(zeilen[4].Felder[1], ParameterPassphrase(einstellungen)), zeilen[4].Felder[2]);
+}
+
+TEST(ParameterChiffre, ZufaelligeEingabenErgebenFragezeichen)
+{
+    // Arbitrary bytes in Base64 and arbitrary text: never a crash, never a text.
+    QRandomGenerator zufall(4711);
+    const QString pass = passphrase(QString());
+    for (int i = 0; i < 200; ++i) {
+        QByteArray bytes(zufall.bounded(0, 120), '\0');
+        for (char& b : bytes)
+            b = static_cast<char>(zufall.bounded(256));
+        QString text;
+        for (int k = zufall.bounded(0, 60); k > 0; --k)
+            text += QChar(static_cast<char16_t>(zufall.bounded(1, 0x3000)));
+        SCOPED_TRACE(i);
+        EXPECT_EQ(EntschluesseleParameter(QString::fromLatin1(bytes.toBase64()), pass), "???");
+        EXPECT_EQ(EntschluesseleParameter(text, pass), "???");
+    }
 }
