@@ -1,0 +1,77 @@
+#include "app/LogDatei.h"
+
+#include "app/ModulStartParameter.h"
+#include "engine/Uhr.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringEncoder>
+
+namespace {
+
+// The locale's long time format carries the time zone; the log shows the
+// clock time only, as the module's log always did.
+QString zeitFormatOhneZone(const QString& Format)
+{
+    QString ergebnis;
+    bool inAnfuehrung = false;
+    for (const QChar c : Format) {
+        if (c == QLatin1Char('\''))
+            inAnfuehrung = !inAnfuehrung;
+        if (!inAnfuehrung && c == QLatin1Char('t'))
+            continue;
+        ergebnis += c;
+    }
+    return ergebnis.trimmed();
+}
+
+bool hatUngueltigeZeichen(const QString& Pfad)
+{
+    for (const QChar c : Pfad) {
+        if (c.unicode() < 0x20 || c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>') ||
+            c == QLatin1Char('|'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString LogZeile(const QDateTime& Zeitpunkt, const QString& Text)
+{
+    const QLocale system = QLocale::system();
+    return system.toString(Zeitpunkt.date(), system.dateFormat(QLocale::ShortFormat)) + QLatin1Char(' ') +
+           system.toString(Zeitpunkt.time(), zeitFormatOhneZone(system.timeFormat(QLocale::LongFormat))) +
+           QLatin1String(": ") + Text;
+}
+
+bool IstLogDateiBrauchbar(const QString& LogFN)
+{
+    if (LogFN.isEmpty() || hatUngueltigeZeichen(LogFN))
+        return false;
+    const QFileInfo info(LogFN);
+    return !info.fileName().isEmpty() && info.absoluteDir().exists() && !info.isDir();
+}
+
+void SchreibeLog(const QString& LogFN, const QString& Text)
+{
+    if (!IstLogDateiBrauchbar(LogFN))
+        return;
+    QFile datei(LogFN);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    // 8-bit text in the system's code page, CR LF line ends.
+    QStringEncoder kodierer(QStringConverter::System);
+    const QByteArray zeile = kodierer.encode(LogZeile(tUhr::Jetzt(), Text) + QLatin1String("\r\n"));
+    datei.write(zeile);
+    datei.flush();
+    datei.close();
+}
+
+void SchreibeLog(const QString& Text)
+{
+    SchreibeLog(ModulStartParameter().LogFN, Text);
+}
