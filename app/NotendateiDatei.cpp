@@ -1,0 +1,78 @@
+#include "app/NotendateiDatei.h"
+
+#include "app/Meldung.h"
+#include "app/NotendateiSchreiber.h"
+#include "app/TextKodierung.h"
+#include "app/TrennTextLeser.h"
+#include "app/Verschluesselung.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Enough for the first line's start in any of the encodings.
+constexpr qint64 StatusLeseumfang = 4096;
+
+} // namespace
+
+int NotendateiStatus(const QString& FileName)
+{
+    const QFileInfo info(FileName);
+    if (!info.exists())
+        return NotendateiKrypto::FehltDatei;
+    if (info.suffix().compare(QLatin1String("qz4c"), Qt::CaseInsensitive) != 0)
+        return NotendateiKrypto::KeineQz4c;
+    QFile datei(FileName);
+    if (!datei.open(QIODevice::ReadOnly))
+        return NotendateiKrypto::Verschluesselt;
+    const QString anfang = DekodiereText(datei.read(StatusLeseumfang));
+    return anfang.startsWith(QLatin1String("ID;Name;Vorname;")) ? NotendateiKrypto::NichtVerschluesselt
+                                                                : NotendateiKrypto::Verschluesselt;
+}
+
+bool SchreibeNotendatei(const QString& Pfad, const tTextTabelle& Raster, const QString& Passwort)
+{
+    const QByteArray inhalt = NotendateiInhalt(Raster);
+    if (!Passwort.isEmpty())
+        return VerschluesseleInDatei(inhalt, Pfad, Passwort);
+    QSaveFile datei(Pfad);
+    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit())
+        return true;
+    ZeigeMeldung(QStringLiteral("Notendatei speichern"), QStringLiteral("Fehler beim Speichern"),
+                 QStringLiteral("Datei: ") + Pfad + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") +
+                     datei.errorString(),
+                 miFehler, MeldungsButton::OK);
+    return false;
+}
+
+bool LiesNotendatei(const QString& Pfad, const QString& Passwort, tTextTabelle& Tabelle, const QString& Titel,
+                    QChar Trenner)
+{
+    QByteArray daten;
+    QString fehler;
+    if (!Passwort.isEmpty()) {
+        if (!EntschluesseleInSpeicher(Pfad, Passwort, daten))
+            return false;
+    } else {
+        QFile datei(Pfad);
+        if (datei.open(QIODevice::ReadOnly))
+            daten = datei.readAll();
+        if (datei.error() != QFileDevice::NoError)
+            fehler = datei.errorString();
+    }
+    tTrennTextErgebnis ergebnis;
+    if (fehler.isEmpty()) {
+        ergebnis = LiesTrennText(daten, Trenner);
+        fehler = ergebnis.Fehler;
+    }
+    if (!fehler.isEmpty()) {
+        ZeigeMeldung(Titel, QStringLiteral("Datei kann nicht gelesen werden"),
+                     QStringLiteral("Datei: ") + Pfad + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") + fehler,
+                     miFehler, MeldungsButton::OK);
+        return false;
+    }
+    Tabelle = ergebnis.Tabelle;
+    return true;
+}
