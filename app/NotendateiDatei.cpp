@@ -2,6 +2,7 @@
 
 #include "app/Meldung.h"
 #include "app/NotendateiSchreiber.h"
+#include "app/TabellenkalkulationLeser.h"
 #include "app/TextKodierung.h"
 #include "app/TrennTextLeser.h"
 #include "app/Verschluesselung.h"
@@ -14,6 +15,13 @@ namespace {
 
 // Enough for the first line's start in any of the encodings.
 constexpr qint64 StatusLeseumfang = 4096;
+
+void MeldeLesefehler(const QString& Titel, const QString& Pfad, const QString& Fehler)
+{
+    ZeigeMeldung(Titel, QStringLiteral("Datei kann nicht gelesen werden"),
+                 QStringLiteral("Datei: ") + Pfad + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") + Fehler,
+                 miFehler, MeldungsButton::OK);
+}
 
 } // namespace
 
@@ -68,9 +76,21 @@ bool LiesNotendatei(const QString& Pfad, const QString& Passwort, tTextTabelle& 
         fehler = ergebnis.Fehler;
     }
     if (!fehler.isEmpty()) {
-        ZeigeMeldung(Titel, QStringLiteral("Datei kann nicht gelesen werden"),
-                     QStringLiteral("Datei: ") + Pfad + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") + fehler,
-                     miFehler, MeldungsButton::OK);
+        MeldeLesefehler(Titel, Pfad, fehler);
+        return false;
+    }
+    Tabelle = ergebnis.Tabelle;
+    return true;
+}
+
+bool LiesImportdatei(const QString& Pfad, const QString& Passwort, tTextTabelle& Tabelle, const QString& Titel)
+{
+    const QString endung = QFileInfo(Pfad).suffix().toLower();
+    if (endung != QLatin1String("xls") && endung != QLatin1String("xlsx"))
+        return LiesNotendatei(Pfad, Passwort, Tabelle, Titel);
+    const tTabellenkalkulationErgebnis ergebnis = LiesTabellenkalkulation(Pfad);
+    if (!ergebnis.Ok()) {
+        MeldeLesefehler(Titel, Pfad, ergebnis.Fehler);
         return false;
     }
     Tabelle = ergebnis.Tabelle;

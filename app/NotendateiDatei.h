@@ -30,3 +30,8 @@ bool SchreibeNotendatei(const QString& Pfad, const tTextTabelle& Raster, const Q
 // shown and Tabelle stays as it was.
 bool LiesNotendatei(const QString& Pfad, const QString& Passwort, tTextTabelle& Tabelle,
                     const QString& Titel = QStringLiteral("QZ4-Leistungsdatei öffnen"), QChar Trenner = QChar());
+
+// Reads a file to import: ".xls" and ".xlsx" (ignoring case) as spreadsheet,
+// everything else like LiesNotendatei.
+bool LiesImportdatei(const QString& Pfad, const QString& Passwort, tTextTabelle& Tabelle,
+                     const QString& Titel = QStringLiteral("Datenimport"));

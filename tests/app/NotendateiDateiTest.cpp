@@ -114,6 +114,7 @@ TEST_F(Notendatei, FehlerLassenTabelleUndDateiInRuhe)
     const tTextTabelle vorher = Klasse30();
     Schreibe(Pfad("offen.csv"), "ID;Name\r\n1;\"Muster\r\n");
     Schreibe(Pfad("leer.csv"), "");
+    Schreibe(Pfad("text.xlsx"), "ID;Name\r\n");
     ASSERT_TRUE(SchreibeNotendatei(Pfad("klasse.qz4c"), vorher, "richtig"));
 
     // clang-format off
@@ -122,6 +123,7 @@ TEST_F(Notendatei, FehlerLassenTabelleUndDateiInRuhe)
         {"offene Anfuehrung",  "offen.csv",    "",       "Datenimport",   "Datei: " + Pfad("offen.csv") + "\rFehlermeldung: Ungültiges Dateiformat"},
         {"leere Datei",        "leer.csv",     "",       "Datenimport",   "Datei: " + Pfad("leer.csv") + "\rFehlermeldung: File is empty"},
         {"fehlende Datei",     "fehlt.csv",    "",       "Datenimport",   "Datei: " + Pfad("fehlt.csv") + "\rFehlermeldung: "},
+        {"keine Arbeitsmappe", "text.xlsx",    "",       "Datenimport",   "Datei: " + Pfad("text.xlsx") + "\rFehlermeldung: Die Datei ist keine gültige Excel-Arbeitsmappe (*.xlsx)."},
         {"falsches Kennwort",  "klasse.qz4c",  "falsch", "Entschlüsseln", "'" + Pfad("klasse.qz4c") + "' konnte nicht entschlüsselt werden!\rFehlermeldung: Kennwort falsch"},
     };
     // clang-format on
@@ -129,7 +131,7 @@ TEST_F(Notendatei, FehlerLassenTabelleUndDateiInRuhe)
         SCOPED_TRACE(f.name);
         m_skript.Leeren();
         tTextTabelle tabelle = vorher;
-        EXPECT_FALSE(LiesNotendatei(Pfad(f.datei), f.passwort, tabelle, "Datenimport"));
+        EXPECT_FALSE(LiesImportdatei(Pfad(f.datei), f.passwort, tabelle));
         EXPECT_EQ(tabelle, vorher);
         ASSERT_EQ(m_skript.Meldungen().size(), 1);
         EXPECT_EQ(m_skript.Letzte().Titel, f.titel);
