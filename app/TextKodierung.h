@@ -14,6 +14,3 @@ tTextKodierung ErkenneKodierung(const QByteArray& Daten);
 // The text without its byte-order mark. UTF-7 is only recognised by its mark;
 // its text is taken as ASCII, which it is where no character needs escaping.
 QString DekodiereText(const QByteArray& Daten);
-
-// Windows code page 1252 (Latin-1 with printable characters in 0x80..0x9F).
-QString DekodiereWindows1252(QByteArrayView Daten);
