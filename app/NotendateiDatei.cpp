@@ -65,10 +65,12 @@ bool LiesNotendatei(const QString& Pfad, const QString& Passwort, tTextTabelle& 
             return false;
     } else {
         QFile datei(Pfad);
-        if (datei.open(QIODevice::ReadOnly))
+        if (!datei.open(QIODevice::ReadOnly))
+            fehler = QStringLiteral("Die Datei kann nicht geöffnet werden: ") + datei.errorString();
+        else
             daten = datei.readAll();
-        if (datei.error() != QFileDevice::NoError)
-            fehler = datei.errorString();
+        if (fehler.isEmpty() && datei.error() != QFileDevice::NoError)
+            fehler = QStringLiteral("Die Datei kann nicht gelesen werden: ") + datei.errorString();
     }
     tTrennTextErgebnis ergebnis;
     if (fehler.isEmpty()) {

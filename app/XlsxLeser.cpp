@@ -30,15 +30,25 @@ struct tMappe
         if (!Vorhanden)
             return {};
         QuaZipFile datei(&Zip);
-        QuaZipFileInfo64 info;
-        if (!datei.open(QIODevice::ReadOnly) ||
-            (Zip.getCurrentFileInfo(&info) && qint64(info.uncompressedSize) > GroessterTeil)) {
-            Fehler = QStringLiteral("Die Arbeitsmappe ist beschädigt: %1 kann nicht gelesen werden.").arg(Name);
+        const QString fehler =
+            QStringLiteral("Die Arbeitsmappe ist beschädigt: %1 kann nicht gelesen werden.").arg(Name);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            Fehler = fehler;
             return {};
         }
-        QByteArray daten = datei.readAll();
-        if (datei.getZipError() != UNZ_OK) {
-            Fehler = QStringLiteral("Die Arbeitsmappe ist beschädigt: %1 kann nicht gelesen werden.").arg(Name);
+        // Read in pieces: the size the archive declares may lie.
+        QByteArray daten;
+        char puffer[65536];
+        qint64 gelesen = 0;
+        while ((gelesen = datei.read(puffer, sizeof puffer)) > 0) {
+            daten.append(puffer, qsizetype(gelesen));
+            if (daten.size() > GroessterTeil) {
+                Fehler = QStringLiteral("Die Arbeitsmappe ist zu groß: %1").arg(Name);
+                return {};
+            }
+        }
+        if (gelesen < 0 || datei.getZipError() != UNZ_OK) {
+            Fehler = fehler;
             return {};
         }
         return daten;

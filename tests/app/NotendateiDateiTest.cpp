@@ -86,7 +86,7 @@ TEST_F(Notendatei, KlasseVon30HinUndZurueck)
 TEST_F(Notendatei, Kryptostatus)
 {
     Schreibe(Pfad("klar.qz4c"), "\xEF\xBB\xBFID;Name;Vorname;D-Note\r\n");
-    Schreibe(Pfad("klar16.QZ4C"), QByteArray("\xFF\xFEI\0D\0;\0N\0a\0m\0e\0;\0V\0o\0r\0n\0a\0m\0e\0;\0", 36));
+    Schreibe(Pfad("klar16.QZ4C"), QByteArray("\xFF\xFEI\0D\0;\0N\0a\0m\0e\0;\0V\0o\0r\0n\0a\0m\0e\0;\0", 34));
     Schreibe(Pfad("ohneBom.qz4c"), "ID;Name;Vorname;\r\n");
     Schreibe(Pfad("andererKopf.qz4c"), "\xEF\xBB\xBFID;Vorname;Name;\r\n");
     Schreibe(Pfad("binaer.qz4c"), QByteArray("\x8c\x0d\x04\x09\x03\x08", 6));
