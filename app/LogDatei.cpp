@@ -1,32 +1,16 @@
 #include "app/LogDatei.h"
 
 #include "app/ModulStartParameter.h"
+#include "engine/DatumZeit.h"
 #include "engine/Uhr.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStringEncoder>
 
 namespace {
-
-// The locale's long time format carries the time zone; the log shows the
-// clock time only, as the module's log always did.
-QString zeitFormatOhneZone(const QString& Format)
-{
-    QString ergebnis;
-    bool inAnfuehrung = false;
-    for (const QChar c : Format) {
-        if (c == QLatin1Char('\''))
-            inAnfuehrung = !inAnfuehrung;
-        if (!inAnfuehrung && c == QLatin1Char('t'))
-            continue;
-        ergebnis += c;
-    }
-    return ergebnis.trimmed();
-}
 
 bool hatUngueltigeZeichen(const QString& Pfad)
 {
@@ -42,10 +26,7 @@ bool hatUngueltigeZeichen(const QString& Pfad)
 
 QString LogZeile(const QDateTime& Zeitpunkt, const QString& Text)
 {
-    const QLocale system = QLocale::system();
-    return system.toString(Zeitpunkt.date(), system.dateFormat(QLocale::ShortFormat)) + QLatin1Char(' ') +
-           system.toString(Zeitpunkt.time(), zeitFormatOhneZone(system.timeFormat(QLocale::LongFormat))) +
-           QLatin1String(": ") + Text;
+    return DatumZeitText(Zeitpunkt) + QLatin1String(": ") + Text;
 }
 
 bool IstLogDateiBrauchbar(const QString& LogFN)

@@ -1,5 +1,6 @@
 #include "engine/PrognoseBerechnung.h"
 
+#include "engine/DatumZeit.h"
 #include "engine/PruefOrdnung.h"
 #include "engine/TextAnhaengen.h"
 #include "engine/Uhr.h"
@@ -11,13 +12,6 @@ bool IstAngegeben(const QString& Wert)
     return !Wert.isEmpty() && Wert != u"-1";
 }
 
-// Date and time of "now" in the German short date and long time formats as
-// the schools' desktops write them ("05.03.2024 07:04:09"). Qt's own German
-// formats shorten the year and append an English time-zone name.
-QString DatumUndZeit()
-{
-    return tUhr::Jetzt().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-}
 } // namespace
 
 QString tPrognoseBerechnung::GetPruefOrdInfo(int Modus) const
@@ -57,7 +51,7 @@ void tPrognoseBerechnung::DokuVorspannPrognose()
         return;
     ErgebnisZeile(QStringLiteral("Name     : ") + DokuFett(NamensText()));
     ErgebnisZeile(QStringLiteral("Prognose : ") + DokuFett(QStringLiteral("~Prognose~")));
-    ErgebnisZeile(QStringLiteral("Datum    : ") + DokuFett(DatumUndZeit()));
+    ErgebnisZeile(QStringLiteral("Datum    : ") + DokuFett(DatumZeitText(tUhr::Jetzt())));
     ErgebnisZeile(DokuLink(QStringLiteral("KLWVer"), QStringLiteral("KLWVer")) + QStringLiteral("   : ") +
                   DokuFett(GetPruefOrdInfo(0)));
 }
@@ -68,7 +62,7 @@ void tPrognoseBerechnung::DokuVorspannPruefung(tPrognose aPrognose)
         return;
     ErgebnisZeile(QStringLiteral("Name        : ") + DokuFett(NamensText()));
     ErgebnisZeile(QStringLiteral("Überprüfung : ") + DokuFett(PrognoseToText(aPrognose)));
-    ErgebnisZeile(QStringLiteral("Datum       : ") + DokuFett(DatumUndZeit()));
+    ErgebnisZeile(QStringLiteral("Datum       : ") + DokuFett(DatumZeitText(tUhr::Jetzt())));
     ErgebnisZeile(QStringLiteral("KLWVer      : ") + DokuFett(GetPruefOrdInfo(0)));
     DokuTrennlinie();
 }
@@ -97,7 +91,7 @@ void tPrognoseBerechnung::GetManuellesPrognoseErgebnis()
         Name += QStringLiteral(" (") + FKlasse + u')';
     ErgebnisZeile(QStringLiteral("Name     : ") + DokuFett(Name));
     ErgebnisZeile(QStringLiteral("Prognose : ") + DokuFett(PrognoseToText(FPrognose)));
-    ErgebnisZeile(QStringLiteral("Datum    : ") + DokuFett(DatumUndZeit()));
+    ErgebnisZeile(QStringLiteral("Datum    : ") + DokuFett(DatumZeitText(tUhr::Jetzt())));
     ErgebnisZeile(DokuLink(QStringLiteral("KLWVer"), QStringLiteral("KLWVer")) + QStringLiteral("   : ") +
                   DokuFett(GetPruefOrdInfo(0)));
     ErgebnisZeile(QString());

@@ -1,20 +1,37 @@
 #include "app/Meldung.h"
+#include "app/ModulStart.h"
+#include "app/PasswortAbfrage.h"
+#include "app/ProgrammStopp.h"
+#include "app/ui/DialogPasswortPresenter.h"
 #include "app/ui/DialogPresenter.h"
 #include "classview/ui/FQZ4.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QApplication app(argc, argv);
+    // QSettings of the program (pass phrase, host program folder) live under these names.
+    QApplication::setOrganizationName(QStringLiteral("QZ4"));
     QApplication::setApplicationName(QStringLiteral("QZ4"));
 
     tDialogPresenter meldungen;
     SetzeMeldungsPresenter(&meldungen);
 
     TFQZ4 hauptfenster;
+    tDialogPasswortPresenter passwoerter(&hauptfenster);
+    SetzePasswortPresenter(&passwoerter);
+    SetzeProgrammStoppHandler([&hauptfenster] {
+        hauptfenster.close();
+        QCoreApplication::quit();
+    });
     hauptfenster.show();
+
+    // The start-up runs once the window and the message loop exist, so its
+    // messages have an owner and a stop can end the loop.
+    QTimer::singleShot(0, &hauptfenster, [] { StarteModul(); });
     return QApplication::exec();
 }

@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "engine/Uhr.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,13 +193,15 @@ TEST_F(PfadTest, ProgrammordnerDesHosts)
 TEST_F(PfadTest, LogZeilen)
 {
     const QString log = m_ordner.filePath("a.log");
+    tUhr::Setze(QDateTime(QDate(2024, 3, 5), QTime(7, 4, 9)));
     SchreibeLog(log, "eins");
+    tUhr::Freigeben();
     SchreibeLog(log, "zwei ä");
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> zeilen = f.readAll().split('\n');
     ASSERT_EQ(zeilen.size(), 3);
-    EXPECT_TRUE(zeilen[0].endsWith(": eins\r"));
+    EXPECT_EQ(zeilen[0], "05.03.2024 07:04:09: eins\r");
     EXPECT_TRUE(zeilen[1].endsWith(QStringLiteral(": zwei ä\r").toUtf8()));
 
     // Unusable logs are dropped without a trace.

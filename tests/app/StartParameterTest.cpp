@@ -204,7 +204,7 @@ TEST_F(StartTest, StartLogMitVerdecktenGeheimnissen)
 
     QFile f(logDatei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readLine().startsWith("15.03.24 08:05:09: ---"));
+    EXPECT_TRUE(f.readLine().startsWith("15.03.2024 08:05:09: ---"));
 }
 
 TEST_F(StartTest, ErsatzLogImTempOrdner)
