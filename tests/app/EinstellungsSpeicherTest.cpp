@@ -358,6 +358,15 @@ TEST_F(EinstellungsSpeicher, AdministratorDatei)
     EXPECT_EQ(gelesen.Parameter.PMALs, "3=meier;");
 }
 
+TEST_F(EinstellungsSpeicher, FehlgeschlagenesSchreibenWirdGemeldet)
+{
+    m_pfade.Schulpath = Pfad("fehlt/"); // the administrator file's folder is not guarded
+    tQZ4Dat d;
+    EXPECT_FALSE(Speicher().SchreibeAdminDaten(d));
+    ASSERT_EQ(m_meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(m_meldungen.Letzte().Anweisung, "Fehler beim Zugriff auf " + Pfad("fehlt/QZ4.INI"));
+}
+
 TEST_F(EinstellungsSpeicher, AdministratorDateiNurVonAdministratorenUndNieZentral)
 {
     // clang-format off

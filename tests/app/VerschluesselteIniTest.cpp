@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -159,14 +160,20 @@ TEST(VerschluesselteIni, UnlesbareDateienWerdenAbgewiesen)
     }
 }
 
+TEST(VerschluesselteIni, SpeichernOhneOrdnerScheitert)
+{
+    QTemporaryDir dir;
+    tVerschluesselteIni ohneOrdner(dir.filePath("fehlt/QZ4.INI"), Schluessel(dir));
+    ASSERT_TRUE(ohneOrdner.Oeffne());
+    EXPECT_FALSE(ohneOrdner.Speichere());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("fehlt")));
+}
+
 TEST(VerschluesselteIni, FehlgeschlagenesSpeichernBehaeltDieAlteDatei)
 {
     QTemporaryDir dir;
     const QByteArray s = Schluessel(dir);
-    tVerschluesselteIni ohneOrdner(dir.filePath("fehlt/QZ4.INI"), s);
-    ASSERT_TRUE(ohneOrdner.Oeffne());
-    EXPECT_FALSE(ohneOrdner.Speichere());
-
+    ASSERT_TRUE(dir.isValid());
     const QString datei = dir.filePath("QZ4.INI");
     tVerschluesselteIni ini(datei, s);
     ASSERT_TRUE(ini.Oeffne());
