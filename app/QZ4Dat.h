@@ -6,6 +6,7 @@
 #include "app/ProgParameter.h"
 #include "app/ProxyVD.h"
 #include "app/Varnikdaten.h"
+#include "engine/PrognoseBerechnung.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,9 +19,9 @@ struct tReportParameter
     bool operator==(const tReportParameter&) const = default;
 };
 
-// What all windows share for the whole run. The master-data dictionaries, the
-// loaded class data and the shared calculator join this record with the parts
-// of the program that fill them.
+// What all windows share for the whole run. The master-data dictionaries and
+// the loaded class data join this record with the parts of the program that
+// fill them.
 struct tQZ4Dat
 {
     int Schuljahr = -1; // chosen learning period; -1 until chosen
@@ -46,6 +47,7 @@ struct tQZ4Dat
     QStringList slUserLernabschnitte;
     QStringList slUserLAKlassen;
 
+    tPrognoseBerechnung PrognoseBerechnung; // the one shared calculator, refilled for every student
     tReportParameter ReportParameter;
     tProgParameter Parameter;
     tProxyVD ProxyVD;
