@@ -2,8 +2,8 @@
 
 // What the program was started for, and what the main window currently shows.
 enum tProgModus : int {
-    amND = 0,     // nothing
+    amND = 0,     // nothing loaded
     amEinzel = 1, // single analysis
-    amVarnik = 2, // class from the host database
-    amDatei = 3,  // grade file
+    amVarnik = 2, // a class of the host database
+    amDatei = 3,  // a grade file
 };
