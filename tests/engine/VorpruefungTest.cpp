@@ -175,9 +175,9 @@ TEST(Lernbereichsnoten, InfoNenntBerechneteNoten)
     PB.ZeigeLBNotenInfo(Ergebnis);
     EXPECT_EQ(Ergebnis, u"Lernbereichsnote NW wurde berechnet (LBNW=\"2\")\r\n"
                         u"Lernbereichsnote AL wurde berechnet (LBAL=\"4\")");
-    EXPECT_EQ(DokuZeilen(PB), QStringList({u"Lernbereichsnoten:"_qs,
-                                           u"  - Lernbereichsnote NW wurde berechnet (LBNW=\"2\")"_qs,
-                                           u"  - Lernbereichsnote AL wurde berechnet (LBAL=\"4\")"_qs, u""_qs}));
+    EXPECT_EQ(DokuZeilen(PB),
+              QStringList({u"Lernbereichsnoten:"_qs, u"  - Lernbereichsnote NW wurde berechnet (LBNW=\"2\")"_qs,
+                           u"  - Lernbereichsnote AL wurde berechnet (LBAL=\"4\")"_qs, u""_qs}));
 
     // Nothing computed: no text, no documentation.
     PB.SetPrognoseErgebnis(QString());
