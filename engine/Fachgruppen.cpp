@@ -93,7 +93,8 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
             continue;
         }
         // h. an additional foreign language does not count for ESA and EESA
-        if ((IstESA || IstEESA) && IsZusaetzlicheFremdsprache(F.Fach)) {
+        // (A row without subject text is no language, though an empty list would "contain" it.)
+        if ((IstESA || IstEESA) && !F.Fach.isEmpty() && IsZusaetzlicheFremdsprache(F.Fach)) {
             KuerzelAnhaengen(Ignoriert, F.Fach);
             continue;
         }
