@@ -39,15 +39,15 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
     const bool IstMSA = aPrognose == pMSA || aPrognose == pMSAQ;
     // With a grade of its own, Gesellschaftslehre replaces its single subjects.
     const bool GLBenotet = HatFachFGNote(QStringLiteral("GL"));
+    // Rows the version does not know and the learning areas that ESA and MSA
+    // do not grade are named even without a grade, so that the reader sees
+    // they were left out on purpose.
+    const bool ImmerNennen = IstESA || IstMSA;
 
     for (int i = 1; i <= FAnzahlFaecher; ++i) {
         tPFach& F = FFaecher[i];
         const QString& K = F.Kuerzel;
         const bool Benotet = NoteToFGNote(F.Note) != -1;
-        // Rows the version does not know and the learning areas that ESA and MSA
-        // do not grade are named even without a grade, so that the reader sees
-        // they were left out on purpose.
-        const bool ImmerNennen = IstESA || IstMSA;
 
         // a. rows the regulation version does not know
         if (F.KLWIgno) {
@@ -56,7 +56,7 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
             continue;
         }
         // b. learning areas
-        if ((IstESA || IstMSA) && (K == Kz::LBNW || K == Kz::LBAL)) {
+        if (ImmerNennen && (K == Kz::LBNW || K == Kz::LBAL)) {
             KuerzelAnhaengen(Ignoriert, K);
             continue;
         }
@@ -98,7 +98,7 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
             KuerzelAnhaengen(Ignoriert, F.Fach);
             continue;
         }
-        // i.
+        // i. everything else
         FFG[1].Hinzufuegen(i);
     }
 
