@@ -7,8 +7,8 @@
 // them: "Dateien im CSV-Format (*.csv)".
 struct tDateiDialog
 {
-    QString Titel;          // empty: the desktop's own caption
-    QString Pfad;           // proposed file, or the folder to start in
+    QString Titel; // empty: the desktop's own caption
+    QString Pfad;  // proposed file, or the folder to start in
     QStringList Filter;
     QString StandardEndung; // without dot; appended to a name typed without one
 };

@@ -59,8 +59,8 @@ QString tokenWert(const QString& Token, const QString& TextG, const tDateinamenW
 
 bool istBekanntesToken(const QString& Token)
 {
-    static const QStringList bekannt = {"a", "ab", "s",  "sj", "d",  "z",  "f",  "g",
-                                        "j", "k",  "kl", "n",  "v",  "nv", "in", "gd", "nvgd"};
+    static const QStringList bekannt = {"a", "ab", "s", "sj", "d",  "z",  "f",  "g",   "j",
+                                        "k", "kl", "n", "v",  "nv", "in", "gd", "nvgd"};
     return bekannt.contains(Token.toLower());
 }
 

@@ -6,14 +6,14 @@
 // Values a file-name mask draws on (see BaueDateiname).
 struct tDateinamenWerte
 {
-    int Abschnitt = -1;  // <a>, <ab>
-    int Schuljahr = -1;  // <s>, <sj>
-    QString Datei;       // <f>: inserted without folder and extension
-    QString Jahrgang;    // <j>
-    QString Klasse;      // <k>, <kl>
-    QString Name;        // <n>, <in>
-    QString Vorname;     // <v>
-    QDate Geburtsdatum;  // <gd>
+    int Abschnitt = -1; // <a>, <ab>
+    int Schuljahr = -1; // <s>, <sj>
+    QString Datei;      // <f>: inserted without folder and extension
+    QString Jahrgang;   // <j>
+    QString Klasse;     // <k>, <kl>
+    QString Name;       // <n>, <in>
+    QString Vorname;    // <v>
+    QDate Geburtsdatum; // <gd>
 };
 
 struct tDateinamenErgebnis

@@ -24,11 +24,7 @@ const QString kTitel = QStringLiteral("Datenexport");
 class tExportKlammer
 {
 public:
-    explicit tExportKlammer(tExportTabelle& Tabelle)
-        : m_tabelle(Tabelle)
-    {
-        m_tabelle.ExportBeginnt();
-    }
+    explicit tExportKlammer(tExportTabelle& Tabelle) : m_tabelle(Tabelle) { m_tabelle.ExportBeginnt(); }
     ~tExportKlammer() { m_tabelle.ExportEndet(); }
     tExportKlammer(const tExportKlammer&) = delete;
     tExportKlammer& operator=(const tExportKlammer&) = delete;
@@ -126,7 +122,8 @@ bool ExportiereGrid(tExportTabelle& Grid, QChar Format, const QString& Dateiname
 
     // Only a caller that asked for the clipboard skips the chooser: the
     // remembered format alone must not keep the user from choosing a file.
-    const bool zwischenablageVerlangt = format == ExportFormat::Zwischenablage || format == ExportFormat::ZwischenablageHtml;
+    const bool zwischenablageVerlangt =
+        format == ExportFormat::Zwischenablage || format == ExportFormat::ZwischenablageHtml;
     if (Dateiname.isEmpty() && !zwischenablageVerlangt) {
         tExportFormat wahl = letztes;
         WaehleExportFormat(wahl);

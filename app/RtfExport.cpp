@@ -113,8 +113,8 @@ QByteArray ErzeugeRtf(const tExportTabelle& Tabelle)
         koerper += QStringLiteral("\\row\n");
     }
 
-    QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss %1;}}\n")
-                      .arg(rtfText(schrift));
+    QString rtf =
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss %1;}}\n").arg(rtfText(schrift));
     rtf += farben.Rtf() + QLatin1Char('\n');
     rtf += quer ? QStringLiteral("\\paperw%1\\paperh%2\\landscape").arg(kA4Lang).arg(kA4Kurz)
                 : QStringLiteral("\\paperw%1\\paperh%2").arg(kA4Kurz).arg(kA4Lang);

@@ -45,10 +45,7 @@ qsizetype ueberspringeGruppe(const QString& Text, qsizetype Pos)
 class tRtfLeser
 {
 public:
-    explicit tRtfLeser(const QString& Text)
-        : m_text(Text)
-    {
-    }
+    explicit tRtfLeser(const QString& Text) : m_text(Text) {}
 
     QString Lies()
     {

@@ -78,8 +78,8 @@ bool EntschluesseleText(const QString& Chiffrat, const QString& Schluessel, QStr
     QByteArray schluessel;
     if (!schluesselBytes(Schluessel, schluessel))
         return false;
-    const auto base64 = QByteArray::fromBase64Encoding(Chiffrat.trimmed().toLatin1(),
-                                                       QByteArray::AbortOnBase64DecodingErrors);
+    const auto base64 =
+        QByteArray::fromBase64Encoding(Chiffrat.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     const QByteArray& roh = base64.decoded;
     if (!base64 || roh.size() < 2 * kBlock || roh.size() % kBlock != 0)
         return false;

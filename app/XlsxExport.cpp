@@ -56,8 +56,8 @@ class tStile
 {
 public:
     tStile(QString Schriftart, int Groesse)
-        : m_schriftart(Schriftart.isEmpty() ? QStringLiteral("Calibri") : std::move(Schriftart))
-        , m_groesse(Groesse > 0 ? Groesse : 11)
+        : m_schriftart(Schriftart.isEmpty() ? QStringLiteral("Calibri") : std::move(Schriftart)),
+          m_groesse(Groesse > 0 ? Groesse : 11)
     {
         m_schriften.append({QColor(), false});
         m_fuellungen.append(QColor()); // none
@@ -108,7 +108,8 @@ public:
             w.writeStartElement(kS, QStringLiteral("fill"));
             w.writeStartElement(kS, QStringLiteral("patternFill"));
             if (i < 2) {
-                w.writeAttribute(QStringLiteral("patternType"), i == 0 ? QStringLiteral("none") : QStringLiteral("gray125"));
+                w.writeAttribute(QStringLiteral("patternType"),
+                                 i == 0 ? QStringLiteral("none") : QStringLiteral("gray125"));
             } else {
                 w.writeAttribute(QStringLiteral("patternType"), QStringLiteral("solid"));
                 w.writeEmptyElement(kS, QStringLiteral("fgColor"));
@@ -194,8 +195,7 @@ private:
         bool operator==(const tFormat&) const = default;
     };
 
-    template <typename T>
-    static int index(QList<T>& Liste, const T& Wert)
+    template <typename T> static int index(QList<T>& Liste, const T& Wert)
     {
         qsizetype i = Liste.indexOf(Wert);
         if (i < 0) {
@@ -242,8 +242,8 @@ QByteArray blatt(const tExportTabelle& T, tStile& Stile, int& Kopf)
     w.writeEndElement();
     if (!zeilen.isEmpty() && !spalten.isEmpty()) {
         w.writeEmptyElement(kS, QStringLiteral("dimension"));
-        w.writeAttribute(QStringLiteral("ref"), QStringLiteral("A1:") + spaltenName(int(spalten.size()) - 1) +
-                                                   QString::number(zeilen.size()));
+        w.writeAttribute(QStringLiteral("ref"),
+                         QStringLiteral("A1:") + spaltenName(int(spalten.size()) - 1) + QString::number(zeilen.size()));
     }
     w.writeStartElement(kS, QStringLiteral("sheetViews"));
     w.writeStartElement(kS, QStringLiteral("sheetView"));
@@ -276,8 +276,7 @@ QByteArray blatt(const tExportTabelle& T, tStile& Stile, int& Kopf)
         w.writeStartElement(kS, QStringLiteral("row"));
         w.writeAttribute(QStringLiteral("r"), QString::number(zi + 1));
         for (qsizetype si = 0; si < spalten.size(); ++si) {
-            const QString text =
-                XmlText(T.Anzeigetext(z, spalten[si]).left(kMaxZellText)).remove(QLatin1Char('\r'));
+            const QString text = XmlText(T.Anzeigetext(z, spalten[si]).left(kMaxZellText)).remove(QLatin1Char('\r'));
             w.writeStartElement(kS, QStringLiteral("c"));
             w.writeAttribute(QStringLiteral("r"), spaltenName(int(si)) + QString::number(zi + 1));
             w.writeAttribute(QStringLiteral("s"), QString::number(formate[zelle++]));
@@ -301,13 +300,17 @@ QByteArray blatt(const tExportTabelle& T, tStile& Stile, int& Kopf)
     w.writeEmptyElement(kS, QStringLiteral("printOptions"));
     w.writeAttribute(QStringLiteral("gridLines"), QStringLiteral("1"));
     w.writeEmptyElement(kS, QStringLiteral("pageMargins"));
-    for (const auto& [seite, wert] : {std::pair{"left", "0.4"}, {"right", "0.4"}, {"top", "0.5"}, {"bottom", "0.5"},
-                                      {"header", "0.3"}, {"footer", "0.3"}})
+    for (const auto& [seite, wert] : {std::pair{"left", "0.4"},
+                                      {"right", "0.4"},
+                                      {"top", "0.5"},
+                                      {"bottom", "0.5"},
+                                      {"header", "0.3"},
+                                      {"footer", "0.3"}})
         w.writeAttribute(QString::fromLatin1(seite), QString::fromLatin1(wert));
     w.writeEmptyElement(kS, QStringLiteral("pageSetup"));
     w.writeAttribute(QStringLiteral("paperSize"), QStringLiteral("9")); // A4
-    w.writeAttribute(QStringLiteral("orientation"), spalten.size() > kHochformatBisSpalten ? QStringLiteral("landscape")
-                                                                                         : QStringLiteral("portrait"));
+    w.writeAttribute(QStringLiteral("orientation"),
+                     spalten.size() > kHochformatBisSpalten ? QStringLiteral("landscape") : QStringLiteral("portrait"));
     w.writeAttribute(QStringLiteral("fitToWidth"), QStringLiteral("1"));
     w.writeAttribute(QStringLiteral("fitToHeight"), QStringLiteral("0"));
     w.writeEndElement(); // worksheet

@@ -93,7 +93,8 @@ TEST(BaueDateiname, WerteKoennenKeineOrdnerAnlegenOderVerlassen)
 
 TEST(Dateiname, BereinigenUndPruefen)
 {
-    EXPECT_EQ(BereinigeDateiname(QStringLiteral("a\\b/c:d*e?f\"g<h>i|j.pdf")), QStringLiteral("a_b_c_d_e_f_g_h_i_j.pdf"));
+    EXPECT_EQ(BereinigeDateiname(QStringLiteral("a\\b/c:d*e?f\"g<h>i|j.pdf")),
+              QStringLiteral("a_b_c_d_e_f_g_h_i_j.pdf"));
     EXPECT_EQ(BereinigeDateiname(QStringLiteral("Müller, Lena")), QStringLiteral("Müller, Lena"));
     EXPECT_TRUE(IstGueltigerDateiname(QStringLiteral("Klasse 10a.csv")));
     for (const char* name : {"", " ", ".", "..", "a?b", "a/b", "a\tb"})

@@ -1,7 +1,7 @@
+#include "app/GridExport.h"
 #include "SkriptDateiAuswahl.h"
 #include "TestTabelle.h"
 #include "app/DateiSperre.h"
-#include "app/GridExport.h"
 #include "app/RtfText.h"
 #include "support/SkriptPresenter.h"
 
@@ -51,8 +51,9 @@ QString lauf(const QString& Programm, const QStringList& Argumente, QString* Mel
 
 QJsonObject python(const char* Skript, const QString& Pfad)
 {
-    return QJsonDocument::fromJson(lauf(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(Skript), Pfad})
-                                       .toUtf8())
+    return QJsonDocument::fromJson(
+               lauf(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(Skript), Pfad})
+                   .toUtf8())
         .object();
 }
 
@@ -92,11 +93,10 @@ TEST_F(GridExport, CsvMitEndungLeerenZellenInAnfuehrungszeichen)
     const QString datei = pfad("klasse.csv");
     const QByteArray csv = lies(datei);
     EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF")); // spreadsheets detect UTF-8 by it
-    EXPECT_EQ(QString::fromUtf8(csv.mid(3)),
-              QStringLiteral("Name;Vorname;D;Bemerkung\r\n"
-                             "Müller;Lena;2;\"<b>&\"\"Förderung\"\"\"\r\n"
-                             "Özdemir;Ali;\"\";\"a;b\"\r\n"
-                             "Weiß;Jörg;10;\"Zeile 1\nZeile 2\"\r\n"));
+    EXPECT_EQ(QString::fromUtf8(csv.mid(3)), QStringLiteral("Name;Vorname;D;Bemerkung\r\n"
+                                                            "Müller;Lena;2;\"<b>&\"\"Förderung\"\"\"\r\n"
+                                                            "Özdemir;Ali;\"\";\"a;b\"\r\n"
+                                                            "Weiß;Jörg;10;\"Zeile 1\nZeile 2\"\r\n"));
     erwarteGespeichert(datei);
     EXPECT_EQ(LetztesExportFormat().Format, u'C');
     EXPECT_EQ(LetztesExportFormat().FileName, datei);
@@ -153,8 +153,8 @@ TEST_F(GridExport, PdfIstGueltigUndTraegtTitelUndAutor)
     QString meldungen;
     const QString info = lauf(QStringLiteral("pdfinfo"), {datei}, &meldungen);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.toStdString(); // no repaired cross-references
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title: +Standard PDF-Export: ") +
-                                                 QRegularExpression::escape(datei))))
+    EXPECT_TRUE(info.contains(
+        QRegularExpression(QStringLiteral("Title: +Standard PDF-Export: ") + QRegularExpression::escape(datei))))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author: +Gesamtschule Am Lindenhof"))));
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator: +Gesamtschule Am Lindenhof"))));

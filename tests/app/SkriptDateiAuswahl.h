@@ -36,8 +36,7 @@ private:
 class tSkriptFormatWaehler : public tExportFormatWaehler
 {
 public:
-    explicit tSkriptFormatWaehler(tExportFormat Antwort)
-        : m_antwort(std::move(Antwort))
+    explicit tSkriptFormatWaehler(tExportFormat Antwort) : m_antwort(std::move(Antwort))
     {
         SetzeExportFormatWaehler(this);
     }

@@ -13,10 +13,7 @@
 class tTestTabelle : public tExportTabelle
 {
 public:
-    explicit tTestTabelle(QList<QStringList> Zeilen)
-        : m_zeilen(std::move(Zeilen))
-    {
-    }
+    explicit tTestTabelle(QList<QStringList> Zeilen) : m_zeilen(std::move(Zeilen)) {}
 
     int Zeilenzahl() const override { return int(m_zeilen.size()); }
     int Spaltenzahl() const override { return m_zeilen.isEmpty() ? 0 : int(m_zeilen.first().size()); }

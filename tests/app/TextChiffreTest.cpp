@@ -7,7 +7,8 @@
 
 TEST(TextChiffre, RundreiseMitZufaelligemIv)
 {
-    for (const QString& klartext : {QString(), QStringLiteral("Passwort"), QStringLiteral("Grüße € — 16 Zeichen lang!!")}) {
+    for (const QString& klartext :
+         {QString(), QStringLiteral("Passwort"), QStringLiteral("Grüße € — 16 Zeichen lang!!")}) {
         QString a, b, zurueck;
         ASSERT_TRUE(VerschluesseleText(klartext, kStandardTextSchluessel, a));
         ASSERT_TRUE(VerschluesseleText(klartext, kStandardTextSchluessel, b));
