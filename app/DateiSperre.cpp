@@ -37,9 +37,7 @@ bool sperre(int Fd, bool Exklusiv)
 
 } // namespace
 
-tDateiSperre::tDateiSperre(tDateiSperre&& Andere) noexcept
-    : m_fd(Andere.m_fd)
-    , m_pfad(std::move(Andere.m_pfad))
+tDateiSperre::tDateiSperre(tDateiSperre&& Andere) noexcept : m_fd(Andere.m_fd), m_pfad(std::move(Andere.m_pfad))
 {
     Andere.m_fd = -1;
 }
@@ -96,7 +94,6 @@ bool IstDateiInBenutzung(const QString& Pfad, const QString& Titel, bool Meldung
     if (inBenutzung && Meldung)
         ZeigeMeldung(Titel.isEmpty() ? QStringLiteral("Konflikt") : Titel,
                      QStringLiteral("Fehler: Gemeinsamer Dateizugriff!"),
-                     QStringLiteral("Die Datei '%1' wird bereits verwendet!").arg(Pfad), miFehler,
-                     MeldungsButton::OK);
+                     QStringLiteral("Die Datei '%1' wird bereits verwendet!").arg(Pfad), miFehler, MeldungsButton::OK);
     return inBenutzung;
 }

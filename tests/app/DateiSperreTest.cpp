@@ -31,7 +31,7 @@ public:
                                               "print('gesperrt', flush=True)\n"
                                               "sys.stdin.read()\n")
                                    .arg(QLatin1String(Aufruf));
-        m_prozess.start(QStringLiteral("python3"), {QStringLiteral("-c"), skript, Pfad});
+        m_prozess.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), skript, Pfad});
         m_prozess.waitForReadyRead(10000);
         m_bereit = m_prozess.readAllStandardOutput().startsWith("gesperrt");
     }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QUrl>
+
+// Opens addresses and files the way the desktop does (browser, default
+// program). Help and "open files" go through the one installed opener, so
+// tests can see what would have been opened.
+class tUrlOeffner
+{
+public:
+    virtual ~tUrlOeffner() = default;
+    virtual bool Oeffne(const QUrl& Adresse) = 0;
+};
+
+// nullptr restores the desktop opener. The caller keeps ownership.
+void SetzeUrlOeffner(tUrlOeffner* Oeffner);
+tUrlOeffner& UrlOeffner();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/FensterStil.h"
+
+#include <QList>
+
+class QWidget;
+
+// Gives a window the screen font of the settings and its result lists and
+// texts the result font.
+void WendeFensterStilAn(QWidget* Fenster, const tFensterStilEinstellungen& Einstellungen,
+                        const QList<QWidget*>& Ergebnislisten = {});

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/DateiAuswahl.h"
+#include "app/ExportFormat.h"
+
+#include <QList>
+#include <QQueue>
+
+// Answers file dialogs from a queue (empty answer = cancelled) and records
+// what each dialog was asked; installs itself for its lifetime.
+class tSkriptDateiAuswahl : public tDateiAuswahl
+{
+public:
+    tSkriptDateiAuswahl() { SetzeDateiAuswahl(this); }
+    ~tSkriptDateiAuswahl() override { SetzeDateiAuswahl(nullptr); }
+
+    QString Speichern(const tDateiDialog& Dialog) override { return antworte(Dialog); }
+    QString Oeffnen(const tDateiDialog& Dialog) override { return antworte(Dialog); }
+
+    void Antworte(const QString& Pfad) { m_antworten.enqueue(Pfad); }
+    const QList<tDateiDialog>& Dialoge() const { return m_dialoge; }
+
+private:
+    QString antworte(const tDateiDialog& Dialog)
+    {
+        m_dialoge.append(Dialog);
+        return m_antworten.isEmpty() ? QString() : m_antworten.dequeue();
+    }
+
+    QQueue<QString> m_antworten;
+    QList<tDateiDialog> m_dialoge;
+};
+
+// The format chooser as a test scripts it: hands out one prepared choice and
+// records what it was shown.
+class tSkriptFormatWaehler : public tExportFormatWaehler
+{
+public:
+    explicit tSkriptFormatWaehler(tExportFormat Antwort) : m_antwort(std::move(Antwort))
+    {
+        SetzeExportFormatWaehler(this);
+    }
+    ~tSkriptFormatWaehler() override { SetzeExportFormatWaehler(nullptr); }
+
+    void Waehle(tExportFormat& Format) override
+    {
+        Gezeigt.append(Format);
+        Format = m_antwort;
+    }
+
+    QList<tExportFormat> Gezeigt;
+
+private:
+    tExportFormat m_antwort;
+};
