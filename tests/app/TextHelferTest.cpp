@@ -1,7 +1,7 @@
 #include "app/Farbe.h"
 #include "app/RtfText.h"
-#include "app/Schuljahr.h"
-#include "app/Trennzeichen.h"
+#include "engine/FachListe.h"
+#include "engine/Schuljahr.h"
 #include "engine/Uhr.h"
 
 #include <QGuiApplication>
@@ -71,7 +71,7 @@ TEST(Schuljahr, WechselImAugust)
     }
 }
 
-TEST(RateTrennzeichen, HaeufigstesInFesterReihenfolge)
+TEST(TrennzeichenErmitteln, HaeufigstesInFesterReihenfolge)
 {
     // clang-format off
     struct Fall { const char* name; QString zeile; QChar erwartet; };
@@ -86,6 +86,6 @@ TEST(RateTrennzeichen, HaeufigstesInFesterReihenfolge)
     // clang-format on
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(RateTrennzeichen(f.zeile), f.erwartet);
+        EXPECT_EQ(TrennzeichenErmitteln(f.zeile), f.erwartet);
     }
 }
