@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// One subject row of the calculator.
+struct tPFach
+{
+    QString Kuerzel;     // row code ("D", "WPU", "LBNW"); the rules compare it case-sensitively
+    QString Fach;        // subject behind the row; for WPU, EGSN, EF1..EF3 the code of the subject taken
+    QString Note;        // grade as entered ("2-"); only the first character counts
+    QString Gruppe;      // "HF", "NW", "GL", "AL", "SF" or "EF"; informational
+    QString Niveau;      // "E", "G" or empty
+    QString ZInfo;       // ";"-separated extra items from the class loader (teacher; course)
+    QString Bezeichnung; // display name
+    bool MitNiveau = false;
+    int Zeile = 0;       // display row number
+    int FachSpalte = -1; // columns of the class table; -1 = none
+    int NotenSpalte = -1;
+    int NivSpalte = -1;
+    int FGNote = -1; // grade value 1..6 used by the rules, -1 = no grade
+
+    // Snapshots: Org = as loaded, ZS = scratch of the single analysis, Init = start of a calculation.
+    QString NoteOrg;
+    int FGNoteOrg = -1;
+    QString NiveauOrg;
+    QString NoteZS;
+    int FGNoteZS = -1;
+    QString NiveauZS;
+    QString NoteInit;
+    int FGNoteInit = -1;
+    QString NiveauInit;
+
+    bool KLWIgno = false; // ignored under the regulation version in force
+    int KM2FID = 0;       // subject id in the host data; only carried
+};
+
+inline constexpr int MaxFaecher = 27;
+
+// The 27 subject rows, addressed 1..27 like the row numbers, so that rule code
+// reads as the row numbers are written everywhere else.
+class tPFaecher
+{
+public:
+    tPFach& operator[](int Index) { return FZeilen[Index - 1]; }
+    const tPFach& operator[](int Index) const { return FZeilen[Index - 1]; }
+
+    auto begin() { return FZeilen.begin(); }
+    auto end() { return FZeilen.end(); }
+    auto begin() const { return FZeilen.begin(); }
+    auto end() const { return FZeilen.end(); }
+
+private:
+    std::array<tPFach, MaxFaecher> FZeilen;
+};
+
+// The default subject table: D, E, M, WPU, the natural sciences, the social
+// sciences, the work studies, the remaining subjects and three extra rows.
+tPFaecher StandardFaecher();
