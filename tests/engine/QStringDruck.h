@@ -4,8 +4,11 @@
 
 #include <ostream>
 
-// Lets failed expectations show texts readably instead of as code units.
+// Lets failed expectations show texts readably instead of as code units, with
+// the line ends of the documentation visible.
 inline void PrintTo(const QString& Text, std::ostream* Aus)
 {
-    *Aus << '"' << Text.toStdString() << '"';
+    QString Sichtbar = Text;
+    Sichtbar.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+    *Aus << '"' << Sichtbar.toStdString() << '"';
 }

@@ -1,0 +1,159 @@
+#include "engine/PrognoseBerechnung.h"
+
+#include "engine/TextAnhaengen.h"
+
+// Every output goes through ErgebnisZeile, so SilentMode silences all of it.
+// The checks of FullDokuMode come first, before any text is put together.
+
+void tPrognoseBerechnung::ErgebnisZeile(const QString& Text)
+{
+    if (FSilentMode)
+        return;
+    if (Text.isEmpty())
+        FPrognoseErgebnis += u'\r';
+    else if (FPrognoseErgebnis.isEmpty())
+        FPrognoseErgebnis = Text;
+    else {
+        FPrognoseErgebnis += u'\r';
+        FPrognoseErgebnis += Text;
+    }
+}
+
+void tPrognoseBerechnung::ListenAusgabe(const QString& Text, bool MitPunkten)
+{
+    const QString Umbruch = DokuUmbruch();
+    const QString Anfang = MitPunkten ? DokuListenAnfang() : QString();
+    const QString Ende = MitPunkten ? DokuListenEnde() : QString();
+    const QString Punkt = MitPunkten ? DokuPunkt() : QString();
+    if (!Text.contains(Umbruch)) {
+        ErgebnisZeile(Anfang + Punkt + Text + Ende);
+        return;
+    }
+    FslItems = Text.split(Umbruch);
+    // A break at the very end closes the last item; it opens no empty one.
+    if (FslItems.size() > 1 && FslItems.last().isEmpty())
+        FslItems.removeLast();
+    QString Zeile = Anfang;
+    for (const QString& Eintrag : std::as_const(FslItems)) {
+        Zeile += Punkt;
+        Zeile += Eintrag;
+        Zeile += Umbruch;
+    }
+    Zeile += Ende;
+    FslItems.clear();
+    ErgebnisZeile(Zeile);
+}
+
+void tPrognoseBerechnung::DokuListe(const QString& Text)
+{
+    if (VollDokuAn() && !Text.isEmpty())
+        ListenAusgabe(Text, true);
+}
+
+void tPrognoseBerechnung::DokuText(const QString& Text)
+{
+    if (VollDokuAn() && !Text.isEmpty())
+        ListenAusgabe(Text, false);
+}
+
+void tPrognoseBerechnung::NPDokuListe(const QString& Text)
+{
+    if (NPVollDokuAn() && !Text.isEmpty())
+        ListenAusgabe(Text, true);
+}
+
+void tPrognoseBerechnung::NPDokuText(const QString& Text)
+{
+    if (NPVollDokuAn() && !Text.isEmpty())
+        ListenAusgabe(Text, false);
+}
+
+void tPrognoseBerechnung::DokuTrennlinie()
+{
+    if (FSilentMode)
+        return;
+    if (FHTMLCodierung) {
+        ErgebnisZeile(QStringLiteral("<HR>"));
+    } else {
+        ErgebnisZeile(QString(50, u'_'));
+        ErgebnisZeile(QString());
+    }
+}
+
+void tPrognoseBerechnung::DokuUeberschrift(const QString& Titel)
+{
+    if (FSilentMode)
+        return;
+    ErgebnisZeile(QString());
+    if (FHTMLCodierung) {
+        ErgebnisZeile(QStringLiteral("<BODY bgcolor=\"clWhite\"> <FONT color=\"clBlack\">") + DokuFett(Titel) +
+                      DokuFontEnde());
+        DokuTrennlinie();
+    } else {
+        ErgebnisZeile(Titel);
+        ErgebnisZeile(QString(Titel.size(), u'='));
+    }
+}
+
+void tPrognoseBerechnung::DokuAbschnitt(const QString& Text)
+{
+    if (!VollDokuAn() || Text.isEmpty())
+        return;
+    const qsizetype Pos = Text.indexOf(u':');
+    const QString Titel = (Pos < 0 ? Text : Text.left(Pos)).trimmed();
+    const QString Rest = Pos < 0 ? QString() : Text.mid(Pos + 1).trimmed();
+    ErgebnisZeile(DokuFett(Titel) + QStringLiteral(": ") + Rest);
+    if (!FHTMLCodierung)
+        ErgebnisZeile(QString(Text.size(), u'-'));
+}
+
+void tPrognoseBerechnung::DokuDefizite(const QString& FKs1, const QString& FKs2, QString& Ergebnis)
+{
+    const QString Umbruch = DokuUmbruch();
+    if (FCheckNPAnalyseAktiv) {
+        // A trial documents its deficits inside its own result text.
+        if (FKs1.isEmpty() && FKs2.isEmpty()) {
+            Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("Defizite: keine"), Umbruch, true, false);
+            return;
+        }
+        Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("Defizit(e): "), Umbruch, true, false);
+        if (!FKs1.isEmpty())
+            Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("FG1: ") + FKs1, QString(), true, false);
+        if (!FKs2.isEmpty())
+            Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("FG2: ") + FKs2, QStringLiteral(" / "), true, false);
+        return;
+    }
+    if (!VollDokuAn())
+        return;
+    if (FKs1.isEmpty() && FKs2.isEmpty()) {
+        DokuAbschnitt(QStringLiteral("2. Defizite: keine") + DokuBild(QStringLiteral("hand_up")));
+        return;
+    }
+    DokuAbschnitt(QStringLiteral("2. Defizite:"));
+    QString Liste = DokuListenAnfang();
+    if (!FKs1.isEmpty())
+        Liste += DokuPunkt() + QStringLiteral("FG1: ") + FKs1;
+    if (!FKs1.isEmpty() && !FKs2.isEmpty())
+        Liste += Umbruch;
+    if (!FKs2.isEmpty())
+        Liste += DokuPunkt() + QStringLiteral("FG2: ") + FKs2;
+    Liste += DokuListenEnde();
+    DokuText(Liste);
+}
+
+void tPrognoseBerechnung::DokuAnalyse()
+{
+    if (!FCheckNPAnalyseAktiv)
+        DokuAbschnitt(QStringLiteral("3. Analyse:"));
+}
+
+void tPrognoseBerechnung::DokuAusgleichspruefung()
+{
+    if (!FCheckNPAnalyseAktiv)
+        DokuAbschnitt(QStringLiteral("4. Ausgleichsprüfung:"));
+}
+
+void tPrognoseBerechnung::DokuNachpruefung()
+{
+    DokuAbschnitt(QStringLiteral("4. Untersuche Nachprüfungsmöglichkeiten:"));
+}
