@@ -298,4 +298,31 @@ private:
     QStringList FslItems; // work list for splitting documentation text
 
     std::vector<tFachersetzung> FFachersetzungsTabelle; // slFFachersetzungen, parsed for the lookup
+
+    // ---- Forecast run, intermediate qualifications and the JSON document -------------------------------
+public:
+    // Whether the Init snapshot holds the grades as entered: a forecast or the
+    // check of one qualification ran since the rows were filled, so the rows
+    // may hold its adjustments. Otherwise the rows themselves are as entered.
+    bool InitIstEingabe() const { return FInitIstEingabe; }
+    // Puts the grades and levels as entered back into the rows and pushes them
+    // to the Org and Init snapshots (before the JSON document is written).
+    void StelleEingabeWiederHer();
+
+private:
+    // Runs the check of one qualification (pESA..pMSAQ); false for any other value.
+    bool PruefeAbschluss(tPrognose aPrognose);
+    // The test after a changed grade in the gain test of the counselling.
+    bool PruefeVerbesserungsZiel(tPrognose aPrognose);
+    // Course steps 1 to 4 of every check: restore from Init, clear the
+    // re-examination list, heading, pre-check, subject groups.
+    bool BeginneAbschlussPruefung(tPrognose aPrognose);
+    // CH or PH (the FLD subject) with a grade worse than the limit of its level.
+    bool FLDUnterschreitetUm2NS(int GrenzeE, int GrenzeG) const;
+    void DokuNPVersuch(const QString& FK, const tPFach& Zeile);
+    // One MSA re-examination trial: FK one step better, if its grade value is Wert.
+    void NPVersuchMSA(const QString& FK, int Wert);
+
+    bool FInitIstEingabe = false;
 };
+
