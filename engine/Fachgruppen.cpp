@@ -1,0 +1,173 @@
+#include "engine/PrognoseBerechnung.h"
+
+#include "engine/KuerzelListe.h"
+#include "engine/Note.h"
+#include "engine/TextAnhaengen.h"
+
+namespace {
+
+bool IstEiner(const QString& Kuerzel, std::initializer_list<const char16_t*> Kuerzelliste)
+{
+    for (const char16_t* K : Kuerzelliste)
+        if (Kuerzel == QStringView(K))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool tPrognoseBerechnung::MatchFG(int aFI, int aFG) const
+{
+    if (aFG < 0 || aFG > 2 || aFI > 255)
+        return false;
+    if (aFG == 0)
+        return FFG[0].Enthaelt(aFI) || FFG[1].Enthaelt(aFI);
+    return FFG[aFG - 1].Enthaelt(aFI);
+}
+
+bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebnis)
+{
+    Ergebnis.clear();
+    FFG[0].Leeren();
+    FFG[1].Leeren();
+    QString Ignoriert;
+    QString Niveauersetzungen;
+
+    const bool IstESA = aPrognose == pESA;
+    const bool IstEESA = aPrognose == pEESA;
+    const bool IstMSA = aPrognose == pMSA || aPrognose == pMSAQ;
+    // With a grade of its own, Gesellschaftslehre replaces its single subjects.
+    const bool GLBenotet = HatFachFGNote(QStringLiteral("GL"));
+
+    for (int i = 1; i <= FAnzahlFaecher; ++i) {
+        tPFach& F = FFaecher[i];
+        const QString& K = F.Kuerzel;
+        const bool Benotet = NoteToFGNote(F.Note) != -1;
+        // Rows the version does not know and the learning areas that ESA and MSA
+        // do not grade are named even without a grade, so that the reader sees
+        // they were left out on purpose.
+        const bool ImmerNennen = IstESA || IstMSA;
+
+        // a. rows the regulation version does not know
+        if (F.KLWIgno) {
+            if (ImmerNennen || Benotet)
+                KuerzelAnhaengen(Ignoriert, K);
+            continue;
+        }
+        // b. learning areas
+        if ((IstESA || IstMSA) && (K == u"LBNW" || K == u"LBAL")) {
+            KuerzelAnhaengen(Ignoriert, K);
+            continue;
+        }
+        // c. the rules work on the grade value
+        F.FGNote = NoteToFGNote(F.Note);
+        if (F.FGNote == -1)
+            continue;
+        // d. single grades beside a Gesellschaftslehre grade
+        if (GLBenotet && IstEiner(K, {u"EK", u"GE", u"PK", u"WP"})) {
+            KuerzelAnhaengen(Ignoriert, K);
+            continue;
+        }
+        // e. ESA and EESA do not tell the levels apart: an E course counts one step better
+        if ((IstESA || IstEESA) && F.Niveau == u"E" && F.FGNote > 1) {
+            VerbessereNote(F.FGNote);
+            KuerzelAnhaengen(Niveauersetzungen, K + QStringLiteral("(G):") + QString::number(F.FGNote));
+        }
+        // f. FG1
+        bool InFG1 = false;
+        if (IstESA)
+            InFG1 = K == u"D" || K == u"M";
+        else if (IstEESA)
+            InFG1 = K == u"D" || K == u"M" || K == u"LBNW" || (K == u"LBAL" && IsKLW05());
+        else if (IstMSA)
+            InFG1 = IstEiner(K, {u"D", u"M", u"E", u"WPU"});
+        if (InFG1) {
+            FFG[0].Hinzufuegen(i);
+            continue;
+        }
+        // g. EESA: the sciences count through LBNW, the work studies through LBAL
+        if (IstEESA && (IstEiner(K, {u"BI", u"PH", u"CH"}) || (IsKLW05() && IstEiner(K, {u"AT", u"AW", u"AH"})) ||
+                        (IsKLW20() && K == u"LBAL"))) {
+            KuerzelAnhaengen(Ignoriert, K);
+            continue;
+        }
+        // h. an additional foreign language does not count for ESA and EESA
+        if ((IstESA || IstEESA) && IsZusaetzlicheFremdsprache(F.Fach)) {
+            KuerzelAnhaengen(Ignoriert, F.Fach);
+            continue;
+        }
+        // i.
+        FFG[1].Hinzufuegen(i);
+    }
+
+    PrepareZusaetzlicheEFaecher(aPrognose, Ergebnis);
+
+    const QString Umbruch = DokuUmbruch();
+    if (!Ignoriert.isEmpty())
+        Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("Ignoriere Fächer: ") + Ignoriert, Umbruch, true, true);
+    if (!Niveauersetzungen.isEmpty())
+        Ergebnis =
+            TextAnhaengen(Ergebnis, QStringLiteral("FLD-Ersetzungen: ") + Niveauersetzungen, Umbruch, true, true);
+
+    if (!FFG[0].IstLeer() && !FFG[1].IstLeer())
+        return true;
+    Ergebnis = TextAnhaengen(Ergebnis, FehlerZeile(QStringLiteral("FG1 und/oder FG2 enthält keine Leistungsdaten")),
+                             Umbruch, true, false);
+    return false;
+}
+
+void tPrognoseBerechnung::PrepareZusaetzlicheEFaecher(tPrognose aPrognose, QString& Ergebnis)
+{
+    if (aPrognose != pMSA && aPrognose != pMSAQ)
+        return;
+    const int Benoetigt = aPrognose == pMSA ? 2 : 3;
+    const int E1 = GetAnzMitNiv(1, QStringLiteral("E"));
+    const int E2 = GetAnzMitNiv(2, QStringLiteral("E"));
+    if (E1 + E2 <= Benoetigt)
+        return;
+
+    // More E courses than needed: the surplus ones count as G courses, which
+    // lowers the required grade by one step. CH/PH go first, M only when FG1
+    // alone holds more than needed.
+    QString Liste;
+    const auto AlsGKurs = [this, &Liste](const QString& FK) {
+        const int FI = GetFachIndexByFK(FK, true);
+        if (FI < 1)
+            return;
+        tPFach& F = FFaecher[FI];
+        if (F.Niveau != u"E")
+            return;
+        VerbessereNote(F.FGNote);
+        F.Niveau = QStringLiteral("G");
+        KuerzelAnhaengen(Liste, FK + QStringLiteral("(G):") + QString::number(F.FGNote));
+    };
+    if (E2 > 0) {
+        AlsGKurs(QStringLiteral("CH"));
+        AlsGKurs(QStringLiteral("PH"));
+    }
+    if (E1 > Benoetigt)
+        AlsGKurs(QStringLiteral("M"));
+    if (!Liste.isEmpty())
+        Ergebnis = QStringLiteral("FLD-Ersetzungen: ") + Liste;
+}
+
+QString tPrognoseBerechnung::GetFKsAusFG(int aFG, tPrognose aPrognose, bool Erweitert) const
+{
+    const bool MitNiveau = aPrognose == pMSA || aPrognose == pMSAQ;
+    QString Liste;
+    for (int i = 1; i <= FAnzahlFaecher; ++i) {
+        if (!MatchFG(i, aFG))
+            continue;
+        const tPFach& F = FFaecher[i];
+        if (!Erweitert) {
+            KuerzelAnhaengen(Liste, F.Kuerzel);
+            continue;
+        }
+        QString Eintrag = F.Kuerzel.trimmed() + u'(';
+        if (MitNiveau && (F.Niveau == u"E" || F.Niveau == u"G"))
+            Eintrag += F.Niveau + u',';
+        Eintrag += QString::number(F.FGNote) + u')';
+        KuerzelAnhaengen(Liste, Eintrag);
+    }
+    return Liste;
+}
