@@ -128,8 +128,9 @@ bool tPrognoseBerechnung::CheckMSAAusgleich(QString& ProgErgebnis, bool& CheckNP
                           GetFKsMitNote(tNoten{1, 2}, 2, OhneNiv) + QStringLiteral(" !"),
                       Umbruch);
         else if (h > 0)
-            Anhaengen(P, QStringLiteral("FG2 (andere Fächer): fehlende \"3\" kann ausgeglichen werden (durch FLD-Ch/Ph) !"),
-                      Umbruch);
+            Anhaengen(
+                P, QStringLiteral("FG2 (andere Fächer): fehlende \"3\" kann ausgeglichen werden (durch FLD-Ch/Ph) !"),
+                Umbruch);
         else if (G1.A > 0 && !F1)
             Anhaengen(P, QStringLiteral("FG2 (andere Fächer): fehlende 3 kann ausgeglichen werden (durch FG1) !"),
                       Umbruch);
@@ -167,8 +168,9 @@ bool tPrognoseBerechnung::CheckMSAAusgleich(QString& ProgErgebnis, bool& CheckNP
     }
     if (G2.D >= 1) {
         if (G2.D == 1 && (G2.A > 0 || (G1.A > 0 && !F1))) {
-            Anhaengen(P, G2.A > 0 ? QStringLiteral("Ausgleich (FG2) möglich!") : QStringLiteral("Ausgleich (FG1) möglich!"),
-                      DH);
+            Anhaengen(
+                P, G2.A > 0 ? QStringLiteral("Ausgleich (FG2) möglich!") : QStringLiteral("Ausgleich (FG1) möglich!"),
+                DH);
             F2 = true;
         } else {
             Anhaengen(P, QStringLiteral("Ausgleich NICHT möglich!"), DH);

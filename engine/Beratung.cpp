@@ -12,7 +12,9 @@ namespace {
 class tInitZeileSichern
 {
 public:
-    explicit tInitZeileSichern(tPFach& Zeile) : FZeile(Zeile), FNoteInit(Zeile.NoteInit), FFGNoteInit(Zeile.FGNoteInit) {}
+    explicit tInitZeileSichern(tPFach& Zeile) : FZeile(Zeile), FNoteInit(Zeile.NoteInit), FFGNoteInit(Zeile.FGNoteInit)
+    {
+    }
     ~tInitZeileSichern()
     {
         FZeile.NoteInit = FNoteInit;
@@ -53,20 +55,21 @@ void tPrognoseBerechnung::EvaluierePrognose(tPrognose aPrognose)
 
     if (!Verlust.isEmpty() || !Gewinn.isEmpty()) {
         DokuTrennlinie();
-        DokuAbschnitt(DokuBild(QStringLiteral("hint")) + QStringLiteral("Beratungshinweis zum derzeitigen Abschluss (Berechtigung) ") +
+        DokuAbschnitt(DokuBild(QStringLiteral("hint")) +
+                      QStringLiteral("Beratungshinweis zum derzeitigen Abschluss (Berechtigung) ") +
                       PrognoseToText(aPrognose) + u':');
         QString Hinweis;
         if (!Verlust.isEmpty()) {
             Hinweis = TextAnhaengen(Hinweis,
-                                    QStringLiteral("schlechtere Prognose: ") + PrognoseToText(aPrognose) + QStringLiteral(" auf ") +
-                                        PrognoseToText(PrognoseTiefer(aPrognose)),
+                                    QStringLiteral("schlechtere Prognose: ") + PrognoseToText(aPrognose) +
+                                        QStringLiteral(" auf ") + PrognoseToText(PrognoseTiefer(aPrognose)),
                                     DokuUmbruch(), true, true);
             Hinweis = TextAnhaengen(Hinweis, QStringLiteral("wenn: ") + Verlust, QStringLiteral(", "), true, true);
         }
         if (!Gewinn.isEmpty()) {
             Hinweis = TextAnhaengen(Hinweis,
-                                    QStringLiteral("bessere Prognose: ") + PrognoseToText(aPrognose) + QStringLiteral(" auf ") +
-                                        PrognoseToText(PrognoseHoeher(aPrognose)),
+                                    QStringLiteral("bessere Prognose: ") + PrognoseToText(aPrognose) +
+                                        QStringLiteral(" auf ") + PrognoseToText(PrognoseHoeher(aPrognose)),
                                     DokuUmbruch(), true, true);
             Hinweis = TextAnhaengen(Hinweis, QStringLiteral("wenn: ") + Gewinn, QStringLiteral(", "), true, true);
         }

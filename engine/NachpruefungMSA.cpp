@@ -32,8 +32,9 @@ void tPrognoseBerechnung::DokuNPVersuch(const QString& FK, const tPFach& Zeile)
 {
     if (!NPVollDokuAn())
         return;
-    NPDokuText(DokuFett(QStringLiteral("Nachprüfung in ") + FK) + QStringLiteral(" (") + Zeile.Fach + QStringLiteral("): ") + QString::number(Zeile.FGNote) +
-               QStringLiteral(" auf ") + QString::number(Zeile.FGNote - 1));
+    NPDokuText(DokuFett(QStringLiteral("Nachprüfung in ") + FK) + QStringLiteral(" (") + Zeile.Fach +
+               QStringLiteral("): ") + QString::number(Zeile.FGNote) + QStringLiteral(" auf ") +
+               QString::number(Zeile.FGNote - 1));
 }
 
 void tPrognoseBerechnung::NPVersuchMSA(const QString& FK, int Wert)

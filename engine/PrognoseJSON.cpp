@@ -236,8 +236,8 @@ bool SchreibePrognoseJSON(tPrognoseBerechnung& PB, const QString& FileName, bool
     const QByteArray Dokument = PrognoseJSON(PB);
     QSaveFile Datei(FileName);
     if (!Datei.open(QIODevice::WriteOnly) || Datei.write(Dokument) != Dokument.size() || !Datei.commit())
-        return Melde(QStringLiteral("Die Prognosedaten konnten nicht in die Datei '") + FileName + QStringLiteral("' geschrieben werden: ") +
-                     Datei.errorString());
+        return Melde(QStringLiteral("Die Prognosedaten konnten nicht in die Datei '") + FileName +
+                     QStringLiteral("' geschrieben werden: ") + Datei.errorString());
 
     if (!InZwischenablage)
         return true;

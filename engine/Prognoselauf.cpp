@@ -153,5 +153,6 @@ QString tPrognoseBerechnung::GetNPInfo(const QString& NPFaecher) const
         return {};
     if (NPFaecher.isEmpty())
         return QStringLiteral(", KEINE Nachprüfungsmöglichkeiten gem. KLW-SI §44 (2), (3)");
-    return QStringLiteral(", Nachprüfungsmöglichkeite(en) in ") + NPFaecher + QStringLiteral(" gem. KLW-SI §44 (2), (3)");
+    return QStringLiteral(", Nachprüfungsmöglichkeite(en) in ") + NPFaecher +
+           QStringLiteral(" gem. KLW-SI §44 (2), (3)");
 }

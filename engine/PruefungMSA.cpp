@@ -51,7 +51,8 @@ bool tPrognoseBerechnung::CheckMSA()
             DokuListe(QStringLiteral("kein MSA, KEINE Ausgleichsregelung"));
             NachpruefungMSA();
             if (DokuAn())
-                ErgebnisZeile(MisserfolgsZeile(QStringLiteral("kein MSA gem. KLW-SI §42 (3)") + GetNPInfo(FNPFaecherMSA)));
+                ErgebnisZeile(
+                    MisserfolgsZeile(QStringLiteral("kein MSA gem. KLW-SI §42 (3)") + GetNPInfo(FNPFaecherMSA)));
         } else if (DokuAn()) {
             ErgebnisZeile(MisserfolgsZeile(QStringLiteral("kein MSA, KEINE Ausgleichsregelung gem. KLW-SI §42 (3)") +
                                            GetNPInfo(FNPFaecherMSA)));
@@ -93,15 +94,15 @@ bool tPrognoseBerechnung::CheckMSAQ()
         DokuListe(Ausgleich);
         if (Erreicht) {
             if (DokuAn())
-                ErgebnisZeile(
-                    ErfolgsZeile(QStringLiteral("MSAQ wegen Ausgleichsregelung gem. KLW-SI §43 (4)"), true));
+                ErgebnisZeile(ErfolgsZeile(QStringLiteral("MSAQ wegen Ausgleichsregelung gem. KLW-SI §43 (4)"), true));
             return true;
         }
         if (AusgleichNP) {
             DokuListe(QStringLiteral("kein MSAQ"));
             NachpruefungMSAQ();
             if (DokuAn())
-                ErgebnisZeile(MisserfolgsZeile(QStringLiteral("kein MSAQ gem. KLW-SI §43 (3)") + GetNPInfo(FNPFaecherMSAQ)));
+                ErgebnisZeile(
+                    MisserfolgsZeile(QStringLiteral("kein MSAQ gem. KLW-SI §43 (3)") + GetNPInfo(FNPFaecherMSAQ)));
         } else if (DokuAn()) {
             ErgebnisZeile(MisserfolgsZeile(QStringLiteral("kein MSAQ, KEINE Ausgleichsregelung gem. KLW-SI §43 (4)")));
         }

@@ -85,7 +85,8 @@ bool tPrognoseBerechnung::IsMSA(QString& Ergebnis, bool& CheckAusgleich, bool& C
     }
     if (nE >= 2 && d1 == 0 && t >= 2 && d2 == 0) {
         Anhaengen(Ergebnis,
-                  MindestMarke(true) + QStringLiteral("(2xE) und (FG1: E:4,G:3,WPU:4) und (FG2: E:4,G:3,2x3 sonst 4)"), Umbruch);
+                  MindestMarke(true) + QStringLiteral("(2xE) und (FG1: E:4,G:3,WPU:4) und (FG2: E:4,G:3,2x3 sonst 4)"),
+                  Umbruch);
         return true;
     }
     if (d1 >= 2 || d1b >= 1 || d2b >= 2) {
@@ -135,7 +136,8 @@ bool tPrognoseBerechnung::IsMSAQ(QString& Ergebnis, bool& CheckAusgleich, bool& 
     }
     if (d1 < 2 && d1b == 0 && d2b < 2) {
         if (nE >= 3 && d1 == 0 && d2 == 0) {
-            Anhaengen(Ergebnis, MindestMarke(true) + QStringLiteral("(3xE) und (FG1: E:3,G:2,WPU:3) und (FG2: E:3,G:2 sonst:3)"),
+            Anhaengen(Ergebnis,
+                      MindestMarke(true) + QStringLiteral("(3xE) und (FG1: E:3,G:2,WPU:3) und (FG2: E:3,G:2 sonst:3)"),
                       Umbruch);
             return true;
         }
