@@ -244,6 +244,22 @@ public:
     void SetNPFaecher(tPrognose aPrognose, const QString& NPFaecher);
     QString GetNPInfo(const QString& NPFaecher) const;
 
+    // ---- Course of the qualification checks, ESA and EESA: helpers ------------------------------------
+private:
+    // The start every check shares: grades, grade values and levels back from
+    // the Init snapshot, the qualification's re-examination list cleared, its heading.
+    void PruefungEinleiten(tPrognose aPrognose);
+    // The start, then the pre-check and the subject groups with their
+    // documentation; false: the check ends here as missed.
+    bool PruefungBeginnen(tPrognose aPrognose);
+    // Re-examination trials of ESA and EESA: each grade 5 one step better.
+    // NachpruefungEESA returns false when there was nothing to try (the check ends at once).
+    void NachpruefungESA();
+    bool NachpruefungEESA();
+    // The trials of the subjects in L (","-separated) under the ESA/EESA rule;
+    // the successful ones join NPFaecher.
+    void VersucheNachpruefungenEESA(const QString& L, tPrognose aPrognose, QString& NPFaecher);
+
 private:
     struct tFachersetzung
     {

@@ -331,3 +331,26 @@ TEST_F(PrognoseSchnappschuss, BackupUndLoeschen)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PrognoseBerechnung, NachpruefungsFaecher)
+{
+    tPrognoseBerechnung PB;
+    PB.SetNPFaecher(pESA, QStringLiteral("D,M"));
+    PB.SetNPFaecher(pMSA, QStringLiteral("BI"));
+    PB.SetNPFaecher(pOA, QStringLiteral("ignoriert"));
+    PB.SetNPFaecher(pMSAQ2, QStringLiteral("ignoriert"));
+    EXPECT_EQ(PB.GetNPFaecher(pESA), u"D,M");
+    EXPECT_TRUE(PB.GetNPFaecher(pEESA).isEmpty());
+    EXPECT_EQ(PB.GetNPFaecher(pOA), u"ESA: D,M; MSA: BI");
+    EXPECT_TRUE(PB.GetNPFaecher(pND).isEmpty());
+    EXPECT_TRUE(PB.GetNPFaecher(pMSAQ2).isEmpty());
+
+    EXPECT_EQ(PB.GetNPInfo(QString()), u", KEINE Nachprüfungsmöglichkeiten gem. KLW-SI §44 (2), (3)");
+    EXPECT_EQ(PB.GetNPInfo(QStringLiteral("D,M")), u", Nachprüfungsmöglichkeite(en) in D,M gem. KLW-SI §44 (2), (3)");
+    PB.SetNPAutoCalcMode(false);
+    EXPECT_TRUE(PB.GetNPInfo(QStringLiteral("D,M")).isEmpty());
+}
+
+} // namespace
