@@ -330,9 +330,6 @@ private:
     bool PruefeAbschluss(tPrognose aPrognose);
     // The test after a changed grade in the gain test of the counselling.
     bool PruefeVerbesserungsZiel(tPrognose aPrognose);
-    // Course steps 1 to 4 of every check: restore from Init, clear the
-    // re-examination list, heading, pre-check, subject groups.
-    bool BeginneAbschlussPruefung(tPrognose aPrognose);
     // CH or PH (the FLD subject) with a grade worse than the limit of its level.
     bool FLDUnterschreitetUm2NS(int GrenzeE, int GrenzeG) const;
     void DokuNPVersuch(const QString& FK, const tPFach& Zeile);

@@ -1,10 +1,7 @@
 #include "engine/PrognoseBerechnung.h"
 
-#include <QStringList>
-
 // The forecast run: the start of a calculation, the full forecast in the
-// configured order, the check of one named qualification and the access to
-// the re-examination lists.
+// configured order and the check of one named qualification.
 
 void tPrognoseBerechnung::InitPrognose(bool VorspannAusgeben)
 {
@@ -97,62 +94,4 @@ bool tPrognoseBerechnung::GetPrognoseInfo(QString& Ergebnis, tPrognose aPrognose
         EvaluierePrognose(FPrognose);
     Ergebnis = FPrognoseErgebnis;
     return Erreicht;
-}
-
-QString tPrognoseBerechnung::GetNPFaecher(tPrognose aPrognose) const
-{
-    switch (aPrognose) {
-    case pESA:
-        return FNPFaecherESA;
-    case pEESA:
-        return FNPFaecherEESA;
-    case pMSA:
-        return FNPFaecherMSA;
-    case pMSAQ:
-        return FNPFaecherMSAQ;
-    case pOA: {
-        QStringList Teile;
-        if (!FNPFaecherESA.isEmpty())
-            Teile << QStringLiteral("ESA: ") + FNPFaecherESA;
-        if (!FNPFaecherEESA.isEmpty())
-            Teile << QStringLiteral("EESA: ") + FNPFaecherEESA;
-        if (!FNPFaecherMSA.isEmpty())
-            Teile << QStringLiteral("MSA: ") + FNPFaecherMSA;
-        if (!FNPFaecherMSAQ.isEmpty())
-            Teile << QStringLiteral("MSAQ: ") + FNPFaecherMSAQ;
-        return Teile.join(u"; ");
-    }
-    default:
-        return {};
-    }
-}
-
-void tPrognoseBerechnung::SetNPFaecher(tPrognose aPrognose, const QString& NPFaecher)
-{
-    switch (aPrognose) {
-    case pESA:
-        FNPFaecherESA = NPFaecher;
-        break;
-    case pEESA:
-        FNPFaecherEESA = NPFaecher;
-        break;
-    case pMSA:
-        FNPFaecherMSA = NPFaecher;
-        break;
-    case pMSAQ:
-        FNPFaecherMSAQ = NPFaecher;
-        break;
-    default:
-        break;
-    }
-}
-
-QString tPrognoseBerechnung::GetNPInfo(const QString& NPFaecher) const
-{
-    if (!FNPAutoCalcMode)
-        return {};
-    if (NPFaecher.isEmpty())
-        return QStringLiteral(", KEINE Nachprüfungsmöglichkeiten gem. KLW-SI §44 (2), (3)");
-    return QStringLiteral(", Nachprüfungsmöglichkeite(en) in ") + NPFaecher +
-           QStringLiteral(" gem. KLW-SI §44 (2), (3)");
 }

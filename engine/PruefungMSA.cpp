@@ -5,23 +5,9 @@
 // The course of the MSA and MSAQ checks: minimum requirements, then the
 // compensation check, then the re-examination trials, each documented.
 
-bool tPrognoseBerechnung::BeginneAbschlussPruefung(tPrognose aPrognose)
-{
-    InitFGNoten(true);
-    SetNPFaecher(aPrognose, QString());
-    if (DokuAn()) {
-        const QString Q = PrognoseToText(aPrognose);
-        DokuUeberschrift(QStringLiteral("Prüfe ") + DokuLink(QStringLiteral("Uebersicht_") + Q, Q) + u':');
-    }
-    QString Ergebnis;
-    if (!VorpruefungNoten(aPrognose, Ergebnis))
-        return false;
-    return DokuFaecherGruppen(aPrognose, Ergebnis);
-}
-
 bool tPrognoseBerechnung::CheckMSA()
 {
-    if (!BeginneAbschlussPruefung(pMSA))
+    if (!PruefungBeginnen(pMSA))
         return false;
 
     QString Ergebnis;
@@ -71,7 +57,7 @@ bool tPrognoseBerechnung::CheckMSA()
 
 bool tPrognoseBerechnung::CheckMSAQ()
 {
-    if (!BeginneAbschlussPruefung(pMSAQ))
+    if (!PruefungBeginnen(pMSAQ))
         return false;
 
     QString Ergebnis;
