@@ -1,5 +1,6 @@
 #include "engine/PrognoseBerechnung.h"
 
+#include "engine/Kuerzel.h"
 #include "engine/KuerzelListe.h"
 
 // The counting runs many times per forecast (every rule, every trial), so it
@@ -12,7 +13,7 @@ bool NiveauPasst(const QString& Niveau, const QString& aNiv)
 {
     if (aNiv.isEmpty())
         return true;
-    if (aNiv == u"X")
+    if (aNiv.size() == 1 && aNiv.at(0) == u'X')
         return Niveau.isEmpty();
     return Niveau == aNiv;
 }
@@ -96,10 +97,10 @@ void tPrognoseBerechnung::GetAnzFKsDef(int& Anz, QString& FKs, int aFG, tPrognos
         if (!MatchFG(i, aFG))
             continue;
         const tPFach& F = FFaecher[i];
-        if (F.Niveau == u"E" && A.Enthaelt(F.FGNote)) {
+        if (F.Niveau == Niv::E && A.Enthaelt(F.FGNote)) {
             ++Anz;
             KuerzelAnhaengen(E, F.Kuerzel);
-        } else if (F.Niveau == u"G" && B.Enthaelt(F.FGNote)) {
+        } else if (F.Niveau == Niv::G && B.Enthaelt(F.FGNote)) {
             ++Anz;
             KuerzelAnhaengen(G, F.Kuerzel);
         } else if (F.Niveau.isEmpty() && A.Enthaelt(F.FGNote)) {
@@ -163,10 +164,10 @@ void tPrognoseBerechnung::GetAnzFKsAusgleiche(int& Anz, QString& FKs, int aFG, t
         const tPFach& F = FFaecher[i];
         if (F.FGNote < 1)
             continue;
-        if (F.Niveau == u"E" && F.FGNote <= BesteFehlend) {
+        if (F.Niveau == Niv::E && F.FGNote <= BesteFehlend) {
             ++Anz;
             KuerzelAnhaengen(E, F.Kuerzel);
-        } else if (F.Niveau == u"G" && F.FGNote <= BesteFehlend - 1) {
+        } else if (F.Niveau == Niv::G && F.FGNote <= BesteFehlend - 1) {
             ++Anz;
             KuerzelAnhaengen(G, F.Kuerzel);
         } else if (F.Niveau.isEmpty() && F.FGNote <= BesteFehlend) {

@@ -1,15 +1,16 @@
 #include "engine/PrognoseBerechnung.h"
 
+#include "engine/Kuerzel.h"
 #include "engine/KuerzelListe.h"
 #include "engine/Note.h"
 #include "engine/TextAnhaengen.h"
 
 namespace {
 
-bool IstEiner(const QString& Kuerzel, std::initializer_list<const char16_t*> Kuerzelliste)
+bool IstEiner(const QString& Kuerzel, std::initializer_list<QStringView> Kuerzelliste)
 {
-    for (const char16_t* K : Kuerzelliste)
-        if (Kuerzel == QStringView(K))
+    for (QStringView K : Kuerzelliste)
+        if (Kuerzel == K)
             return true;
     return false;
 }
@@ -38,15 +39,15 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
     const bool IstMSA = aPrognose == pMSA || aPrognose == pMSAQ;
     // With a grade of its own, Gesellschaftslehre replaces its single subjects.
     const bool GLBenotet = HatFachFGNote(QStringLiteral("GL"));
+    // Rows the version does not know and the learning areas that ESA and MSA
+    // do not grade are named even without a grade, so that the reader sees
+    // they were left out on purpose.
+    const bool ImmerNennen = IstESA || IstMSA;
 
     for (int i = 1; i <= FAnzahlFaecher; ++i) {
         tPFach& F = FFaecher[i];
         const QString& K = F.Kuerzel;
         const bool Benotet = NoteToFGNote(F.Note) != -1;
-        // Rows the version does not know and the learning areas that ESA and MSA
-        // do not grade are named even without a grade, so that the reader sees
-        // they were left out on purpose.
-        const bool ImmerNennen = IstESA || IstMSA;
 
         // a. rows the regulation version does not know
         if (F.KLWIgno) {
@@ -55,7 +56,7 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
             continue;
         }
         // b. learning areas
-        if ((IstESA || IstMSA) && (K == u"LBNW" || K == u"LBAL")) {
+        if (ImmerNennen && (K == Kz::LBNW || K == Kz::LBAL)) {
             KuerzelAnhaengen(Ignoriert, K);
             continue;
         }
@@ -64,39 +65,40 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
         if (F.FGNote == -1)
             continue;
         // d. single grades beside a Gesellschaftslehre grade
-        if (GLBenotet && IstEiner(K, {u"EK", u"GE", u"PK", u"WP"})) {
+        if (GLBenotet && IstEiner(K, {Kz::EK, Kz::GE, Kz::PK, Kz::WP})) {
             KuerzelAnhaengen(Ignoriert, K);
             continue;
         }
         // e. ESA and EESA do not tell the levels apart: an E course counts one step better
-        if ((IstESA || IstEESA) && F.Niveau == u"E" && F.FGNote > 1) {
+        if ((IstESA || IstEESA) && F.Niveau == Niv::E && F.FGNote > 1) {
             VerbessereNote(F.FGNote);
             KuerzelAnhaengen(Niveauersetzungen, K + QStringLiteral("(G):") + QString::number(F.FGNote));
         }
         // f. FG1
         bool InFG1 = false;
         if (IstESA)
-            InFG1 = K == u"D" || K == u"M";
+            InFG1 = K == Kz::D || K == Kz::M;
         else if (IstEESA)
-            InFG1 = K == u"D" || K == u"M" || K == u"LBNW" || (K == u"LBAL" && IsKLW05());
+            InFG1 = K == Kz::D || K == Kz::M || K == Kz::LBNW || (K == Kz::LBAL && IsKLW05());
         else if (IstMSA)
-            InFG1 = IstEiner(K, {u"D", u"M", u"E", u"WPU"});
+            InFG1 = IstEiner(K, {Kz::D, Kz::M, Kz::E, Kz::WPU});
         if (InFG1) {
             FFG[0].Hinzufuegen(i);
             continue;
         }
         // g. EESA: the sciences count through LBNW, the work studies through LBAL
-        if (IstEESA && (IstEiner(K, {u"BI", u"PH", u"CH"}) || (IsKLW05() && IstEiner(K, {u"AT", u"AW", u"AH"})) ||
-                        (IsKLW20() && K == u"LBAL"))) {
+        if (IstEESA && (IstEiner(K, {Kz::BI, Kz::PH, Kz::CH}) || (IsKLW05() && IstEiner(K, {Kz::AT, Kz::AW, Kz::AH})) ||
+                        (IsKLW20() && K == Kz::LBAL))) {
             KuerzelAnhaengen(Ignoriert, K);
             continue;
         }
         // h. an additional foreign language does not count for ESA and EESA
-        if ((IstESA || IstEESA) && IsZusaetzlicheFremdsprache(F.Fach)) {
+        // (A row without subject text is no language, though an empty list would "contain" it.)
+        if ((IstESA || IstEESA) && !F.Fach.isEmpty() && IsZusaetzlicheFremdsprache(F.Fach)) {
             KuerzelAnhaengen(Ignoriert, F.Fach);
             continue;
         }
-        // i.
+        // i. everything else
         FFG[1].Hinzufuegen(i);
     }
 
@@ -135,7 +137,7 @@ void tPrognoseBerechnung::PrepareZusaetzlicheEFaecher(tPrognose aPrognose, QStri
         if (FI < 1)
             return;
         tPFach& F = FFaecher[FI];
-        if (F.Niveau != u"E")
+        if (F.Niveau != Niv::E)
             return;
         VerbessereNote(F.FGNote);
         F.Niveau = QStringLiteral("G");
@@ -155,6 +157,7 @@ QString tPrognoseBerechnung::GetFKsAusFG(int aFG, tPrognose aPrognose, bool Erwe
 {
     const bool MitNiveau = aPrognose == pMSA || aPrognose == pMSAQ;
     QString Liste;
+    QString Eintrag; // reused: one buffer for all entries
     for (int i = 1; i <= FAnzahlFaecher; ++i) {
         if (!MatchFG(i, aFG))
             continue;
@@ -163,10 +166,18 @@ QString tPrognoseBerechnung::GetFKsAusFG(int aFG, tPrognose aPrognose, bool Erwe
             KuerzelAnhaengen(Liste, F.Kuerzel);
             continue;
         }
-        QString Eintrag = F.Kuerzel.trimmed() + u'(';
-        if (MitNiveau && (F.Niveau == u"E" || F.Niveau == u"G"))
-            Eintrag += F.Niveau + u',';
-        Eintrag += QString::number(F.FGNote) + u')';
+        Eintrag.clear();
+        Eintrag += QStringView(F.Kuerzel).trimmed();
+        Eintrag += u'(';
+        if (MitNiveau && (F.Niveau == Niv::E || F.Niveau == Niv::G)) {
+            Eintrag += F.Niveau;
+            Eintrag += u',';
+        }
+        if (F.FGNote >= 0 && F.FGNote <= 9)
+            Eintrag += QChar(u'0' + F.FGNote);
+        else
+            Eintrag += QString::number(F.FGNote);
+        Eintrag += u')';
         KuerzelAnhaengen(Liste, Eintrag);
     }
     return Liste;

@@ -1,5 +1,6 @@
 #include "engine/PrognoseBerechnung.h"
 
+#include "engine/Kuerzel.h"
 #include "engine/KuerzelListe.h"
 #include "engine/Note.h"
 #include "engine/TextAnhaengen.h"
@@ -176,7 +177,7 @@ void tPrognoseBerechnung::VersucheNachpruefungenEESA(const QString& L, tPrognose
         NPDokuText(QStringLiteral("Prüfe Fächer: ") + L);
     for (QStringView Eintrag : QStringView(L).split(u',', Qt::SkipEmptyParts)) {
         // EESA allows no re-examination in the core subjects.
-        if (aPrognose == pEESA && (Eintrag == u"D" || Eintrag == u"E" || Eintrag == u"M"))
+        if (aPrognose == pEESA && (Eintrag == Kz::D || Eintrag == Kz::E || Eintrag == Kz::M))
             continue;
         const QString FK = Eintrag.toString();
         const int FI = GetFachIndexByFK(FK, true);

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 void FuelleSchueler(tPrognoseBerechnung& PB, const tSchueler& Schueler)
@@ -25,7 +27,7 @@ void FuelleSchueler(tPrognoseBerechnung& PB, const QString& Noten, int PruefOrdI
         const qsizetype Gleich = Eintrag.indexOf(u'=');
         ASSERT_GT(Gleich, 0) << "Eintrag ohne '=': " << Eintrag.toStdString();
         QString Kuerzel = Eintrag.left(Gleich);
-        QString Fach;
+        std::optional<QString> Fach;
         if (const qsizetype Klammer = Kuerzel.indexOf(u'('); Klammer > 0 && Kuerzel.endsWith(u')')) {
             Fach = Kuerzel.mid(Klammer + 1, Kuerzel.size() - Klammer - 2);
             Kuerzel = Kuerzel.left(Klammer);
@@ -40,8 +42,8 @@ void FuelleSchueler(tPrognoseBerechnung& PB, const QString& Noten, int PruefOrdI
         const int FI = PB.GetFachIndexByFK(Kuerzel, false);
         ASSERT_GT(FI, 0) << "Keine Zeile für " << Kuerzel.toStdString();
         tPFach F = PB.GetFach(FI);
-        if (!Fach.isEmpty())
-            F.Fach = Fach;
+        if (Fach)
+            F.Fach = *Fach;
         F.Note = F.NoteOrg = F.NoteInit = Note;
         F.FGNote = F.FGNoteOrg = F.FGNoteInit = NoteToFGNote(Note);
         F.Niveau = F.NiveauOrg = F.NiveauInit = Niveau;

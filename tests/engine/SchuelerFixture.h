@@ -9,7 +9,7 @@
 //   "D=3E;E=4G;M=2;WPU(F6)=3;LBNW=2-;CH=E"
 // Entries are separated by ";" or blanks. Each is a row code (looked up
 // without replacement), optionally the subject behind the row in brackets
-// (the Fach field, e.g. the code of a WPU subject), "=", the grade text and
+// (the Fach field, e.g. the code of a WPU subject; "WPU()" empties it), "=", the grade text and
 // optionally a trailing level "E" or "G". "CH=E" files a level without a grade.
 struct tSchueler
 {
