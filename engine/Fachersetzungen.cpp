@@ -44,8 +44,12 @@ int tPrognoseBerechnung::GetFachIndexByFK(const QString& FK, bool MitFachersetzu
             }
         }
     }
-    for (int i = 1; i <= FAnzahlFaecher; ++i)
-        if (Gesucht.compare(FFaecher[i].Kuerzel, Qt::CaseInsensitive) == 0)
+    // Codes of another length never match (case folding keeps the length),
+    // so most rows are passed over without the folding comparison.
+    for (int i = 1; i <= FAnzahlFaecher; ++i) {
+        const QString& Kuerzel = FFaecher[i].Kuerzel;
+        if (Kuerzel.size() == Gesucht.size() && Gesucht.compare(Kuerzel, Qt::CaseInsensitive) == 0)
             return i;
+    }
     return -1;
 }
