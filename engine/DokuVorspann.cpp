@@ -15,10 +15,36 @@ bool IstAngegeben(const QString& Wert)
 // Date and time of "now" in the German short date and long time formats.
 QString DatumUndZeit()
 {
-    const QLocale Deutsch(QLocale::German, QLocale::Germany);
+    // Formatting through the locale costs more than a whole check; a class
+    // computes many students within the same second.
+    thread_local QDateTime Formatiert;
+    thread_local QString Text;
     const QDateTime Jetzt = tUhr::Jetzt();
-    return Deutsch.toString(Jetzt.date(), QLocale::ShortFormat) + u' ' +
-           Deutsch.toString(Jetzt, Deutsch.timeFormat(QLocale::LongFormat));
+    if (Text.isEmpty() || Jetzt.toSecsSinceEpoch() != Formatiert.toSecsSinceEpoch() ||
+        Jetzt.offsetFromUtc() != Formatiert.offsetFromUtc()) {
+        const QLocale Deutsch(QLocale::German, QLocale::Germany);
+        Text = Deutsch.toString(Jetzt.date(), QLocale::ShortFormat) + u' ' +
+               Deutsch.toString(Jetzt, Deutsch.timeFormat(QLocale::LongFormat));
+        Formatiert = Jetzt;
+    }
+    return Text;
+}
+
+// Every "~Prognose~" of the documentation, in any case, becomes the result.
+void ErsetzePlatzhalter(QString& Doku, const QString& Ergebnis)
+{
+    // Looks for the "~" first: a case-insensitive search over the whole text
+    // folds every character of it.
+    static constexpr QStringView Platzhalter = u"~Prognose~";
+    qsizetype Pos = Doku.indexOf(u'~');
+    while (Pos >= 0 && Pos + Platzhalter.size() <= Doku.size()) {
+        if (QStringView(Doku).mid(Pos, Platzhalter.size()).compare(Platzhalter, Qt::CaseInsensitive) == 0) {
+            Doku.replace(Pos, Platzhalter.size(), Ergebnis);
+            Pos = Doku.indexOf(u'~', Pos + Ergebnis.size());
+        } else {
+            Pos = Doku.indexOf(u'~', Pos + 1);
+        }
+    }
 }
 } // namespace
 
@@ -86,7 +112,7 @@ void tPrognoseBerechnung::DokuNachspann()
                                  "Entscheidungsfindung!") +
                   DokuUmbruch() + DokuPunkt() + DokuLink(QStringLiteral("KLWVer"), QStringLiteral("KLWVer:")) +
                   GetPruefOrdInfo(0) + QStringLiteral(": ") + GetPruefOrdInfo(1) + DokuListenEnde());
-    FPrognoseErgebnis.replace(QStringLiteral("~Prognose~"), PrognoseToText(FPrognose), Qt::CaseInsensitive);
+    ErsetzePlatzhalter(FPrognoseErgebnis, PrognoseToText(FPrognose));
 }
 
 void tPrognoseBerechnung::GetManuellesPrognoseErgebnis()
