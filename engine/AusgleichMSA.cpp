@@ -30,30 +30,19 @@ void OhneNPFach(int& Anz, QString& Liste, const QString& NPFach)
     Liste = LoescheFKAusFachListe(NPFach, Liste);
 }
 
-// The counts of one subject group that both rules start from.
-struct tGruppenBilanz
-{
-    int D = 0;  // all deficits
-    int Da = 0; // exactly 1 NS
-    int Db = 0; // exactly 2 NS
-    int A = 0;  // compensating grades
-    QString LD; // codes of the deficits
-    QString LA; // codes of the compensating grades
-};
+} // namespace
 
-tGruppenBilanz Bilanz(const tPrognoseBerechnung& PB, int aFG, tPrognose aPrognose, const QString& NPFach)
+tPrognoseBerechnung::tGruppenBilanz tPrognoseBerechnung::Bilanz(int aFG, tPrognose aPrognose,
+                                                                const QString& NPFach) const
 {
     tGruppenBilanz B;
-    QString Unbenutzt;
-    PB.GetAnzFKsDef(B.D, B.LD, aFG, aPrognose, 1, true);
-    PB.GetAnzFKsDef(B.Da, Unbenutzt, aFG, aPrognose, 1, false);
-    PB.GetAnzFKsDef(B.Db, Unbenutzt, aFG, aPrognose, 2, false);
-    PB.GetAnzFKsAusgleiche(B.A, B.LA, aFG, aPrognose);
+    B.D = AnzahlDefizite(aFG, aPrognose, 1, true, true, &B.LD);
+    B.Da = AnzahlDefizite(aFG, aPrognose, 1, false);
+    B.Db = AnzahlDefizite(aFG, aPrognose, 2, false);
+    GetAnzFKsAusgleiche(B.A, B.LA, aFG, aPrognose);
     OhneNPFach(B.A, B.LA, NPFach);
     return B;
 }
-
-} // namespace
 
 bool tPrognoseBerechnung::CheckMSAAusgleich(QString& ProgErgebnis, bool& CheckNP, const QString& NPFach)
 {
@@ -65,16 +54,13 @@ bool tPrognoseBerechnung::CheckMSAAusgleich(QString& ProgErgebnis, bool& CheckNP
     const QString Umbruch = DokuUmbruch();
 
     // One count over both groups: the missing threes are no deficits of three steps.
-    int D3 = 0;
-    QString L3;
-    GetAnzFKsDef(D3, L3, 0, pMSA, 3, true);
-    if (D3 > 0) {
+    if (QString L3; AnzahlDefizite(0, pMSA, 3, true, true, &L3) > 0) {
         Anhaengen(P, QStringLiteral("- Unterschreitung um mindestens 3 Notenstufen (") + L3 + u')', Umbruch);
         return false;
     }
 
     // FG1: at most one deficit of one step, compensated in FG1.
-    const tGruppenBilanz G1 = Bilanz(*this, 1, pMSA, NPFach);
+    const tGruppenBilanz G1 = Bilanz(1, pMSA, NPFach);
     if (!G1.LD.isEmpty()) {
         Anhaengen(P, MitPlural(QStringLiteral("FG1: Defizit"), G1.LD), Umbruch);
         if (G1.D > 0 && !G1.LA.isEmpty())
@@ -101,7 +87,7 @@ bool tPrognoseBerechnung::CheckMSAAusgleich(QString& ProgErgebnis, bool& CheckNP
     }
 
     // FG2: the missing threes count as deficits of one step.
-    tGruppenBilanz G2 = Bilanz(*this, 2, pMSA, NPFach);
+    tGruppenBilanz G2 = Bilanz(2, pMSA, NPFach);
     const int x = GetAnzMitNote(tNoten{5, 6}, 2, OhneNiv);
     const int x6 = GetAnzMitNote(tNoten{6}, 2, OhneNiv);
     if (!G2.LD.isEmpty()) {
@@ -193,16 +179,13 @@ bool tPrognoseBerechnung::CheckMSAQAusgleich(QString& ProgErgebnis, bool& CheckN
     CheckNP = false;
     const QString Umbruch = DokuUmbruch();
 
-    int D3 = 0;
-    QString L3;
-    GetAnzFKsDef(D3, L3, 0, pMSAQ, 3, true);
-    if (D3 > 0) {
+    if (QString L3; AnzahlDefizite(0, pMSAQ, 3, true, true, &L3) > 0) {
         Anhaengen(P, QStringLiteral("Unterschreitung um mindestens 3 Notenstufen (") + L3 + u')', Umbruch);
         return false;
     }
 
     // FG1: at most one deficit of one step, compensated in FG1.
-    tGruppenBilanz G1 = Bilanz(*this, 1, pMSAQ, NPFach);
+    tGruppenBilanz G1 = Bilanz(1, pMSAQ, NPFach);
     if (!G1.LD.isEmpty()) {
         Anhaengen(P, MitPlural(QStringLiteral("FG1: Defizit"), G1.LD), Umbruch);
         if (G1.D > 0 && !G1.LA.isEmpty())
@@ -234,7 +217,7 @@ bool tPrognoseBerechnung::CheckMSAQAusgleich(QString& ProgErgebnis, bool& CheckN
 
     // FG2: up to three deficits of one or two steps, each with a compensation
     // from FG2 or from those left over in FG1.
-    const tGruppenBilanz G2 = Bilanz(*this, 2, pMSAQ, NPFach);
+    const tGruppenBilanz G2 = Bilanz(2, pMSAQ, NPFach);
     if (!G2.LD.isEmpty()) {
         Anhaengen(P, MitPlural(QStringLiteral("FG2: Defizit"), G2.LD), Umbruch);
         if (G2.D > 0 && !G2.LA.isEmpty())

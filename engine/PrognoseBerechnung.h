@@ -332,6 +332,22 @@ private:
     bool PruefeVerbesserungsZiel(tPrognose aPrognose);
     // CH or PH (the FLD subject) with a grade worse than the limit of its level.
     bool FLDUnterschreitetUm2NS(int GrenzeE, int GrenzeG) const;
+    // Deficits of MSA and MSAQ as GetAnzFKsDef counts them; the code list only
+    // when FKs is given. MitFehlendenDreien false leaves out the missing threes of MSA.
+    int AnzahlDefizite(int aFG, tPrognose aPrognose, int aAnzNS, bool AlleDefizite, bool MitFehlendenDreien = true,
+                       QString* FKs = nullptr) const;
+    // The counts of one subject group that both compensation rules start from;
+    // NPFach (under trial re-examination) is taken out of the compensations.
+    struct tGruppenBilanz
+    {
+        int D = 0;  // all deficits
+        int Da = 0; // exactly 1 NS
+        int Db = 0; // exactly 2 NS
+        int A = 0;  // compensating grades
+        QString LD; // codes of the deficits
+        QString LA; // codes of the compensating grades
+    };
+    tGruppenBilanz Bilanz(int aFG, tPrognose aPrognose, const QString& NPFach) const;
     void DokuNPVersuch(const QString& FK, const tPFach& Zeile);
     // One MSA re-examination trial: FK one step better, if its grade value is Wert.
     void NPVersuchMSA(const QString& FK, int Wert);

@@ -12,39 +12,65 @@ const QString NivE = QStringLiteral("E");
 const QString NivG = QStringLiteral("G");
 const QString OhneNiv = QStringLiteral("X");
 
-// Grades that miss the requirement, per level of the row.
-struct tNiveauNoten
-{
-    tNoten E;
-    tNoten G;
-    tNoten X;
-};
-
-// MSA requires E/none 4, G 3; MSAQ one step more.
-const tNiveauNoten MSADef1{{5, 6}, {4, 5, 6}, {5, 6}};
-const tNiveauNoten MSADef2{{6}, {5, 6}, {6}};
-
-int AnzahlNachNiveau(const tPrognoseBerechnung& PB, int aFG, const tNiveauNoten& Noten)
-{
-    return PB.GetAnzMitNote(Noten.E, aFG, NivE) + PB.GetAnzMitNote(Noten.G, aFG, NivG) +
-           PB.GetAnzMitNote(Noten.X, aFG, OhneNiv);
-}
-
-// Codes in the order E rows, G rows, rows without level.
-QString KuerzelNachNiveau(const tPrognoseBerechnung& PB, int aFG, const tNiveauNoten& Noten)
-{
-    QString FKs = PB.GetFKsMitNote(Noten.E, aFG, NivE);
-    KuerzelListeAnhaengen(FKs, PB.GetFKsMitNote(Noten.G, aFG, NivG));
-    KuerzelListeAnhaengen(FKs, PB.GetFKsMitNote(Noten.X, aFG, OhneNiv));
-    return FKs;
-}
-
 void Anhaengen(QString& Ergebnis, const QString& Text, const QString& Trenner)
 {
     Ergebnis = TextAnhaengen(Ergebnis, Text, Trenner, true, false);
 }
 
 } // namespace
+
+int tPrognoseBerechnung::AnzahlDefizite(int aFG, tPrognose aPrognose, int aAnzNS, bool AlleDefizite,
+                                        bool MitFehlendenDreien, QString* FKs) const
+{
+    // The count of GetAnzFKsDef in one walk over the rows, the code list only
+    // when asked for: the rules ask for deficits several times per check and trial.
+    if (FKs)
+        FKs->clear();
+    if ((aPrognose != pMSA && aPrognose != pMSAQ) || aAnzNS < 1)
+        return 0;
+    const int MindestA = aPrognose == pMSA ? 4 : 3; // E and no level; G one step better
+    const auto Trifft = [aAnzNS, AlleDefizite](int FGNote, int Mindest) {
+        const int Stufen = FGNote - Mindest;
+        return FGNote >= 1 && FGNote <= 6 && (AlleDefizite ? Stufen >= aAnzNS : Stufen == aAnzNS);
+    };
+    int Anz = 0;
+    int Dreien = 0;
+    QString E, G, X;
+    for (int i = 1; i <= FAnzahlFaecher; ++i) {
+        if (!MatchFG(i, aFG))
+            continue;
+        const tPFach& F = FFaecher[i];
+        QString* Liste = nullptr;
+        if (F.Niveau == NivE) {
+            if (Trifft(F.FGNote, MindestA))
+                Liste = &E;
+        } else if (F.Niveau == NivG) {
+            if (Trifft(F.FGNote, MindestA - 1))
+                Liste = &G;
+        } else if (F.Niveau.isEmpty()) {
+            Dreien += F.FGNote >= 1 && F.FGNote <= 3;
+            if (Trifft(F.FGNote, MindestA))
+                Liste = &X;
+        }
+        if (Liste) {
+            ++Anz;
+            if (FKs)
+                KuerzelAnhaengen(*Liste, F.Kuerzel);
+        }
+    }
+    if (FKs && Anz > 0) {
+        *FKs = E;
+        KuerzelListeAnhaengen(*FKs, G);
+        KuerzelListeAnhaengen(*FKs, X);
+    }
+    // MSA: each missing three of the two among the FG2 subjects without level.
+    if (MitFehlendenDreien && aPrognose == pMSA && aFG == 2 && (AlleDefizite || aAnzNS == 1) && Dreien < 2) {
+        Anz += 2 - Dreien;
+        if (FKs)
+            KuerzelAnhaengen(*FKs, QString(QString::number(2 - Dreien) + QStringLiteral("x3")));
+    }
+    return Anz;
+}
 
 bool tPrognoseBerechnung::FLDUnterschreitetUm2NS(int GrenzeE, int GrenzeG) const
 {
@@ -66,15 +92,16 @@ bool tPrognoseBerechnung::IsMSA(QString& Ergebnis, bool& CheckAusgleich, bool& C
     CheckNP = false;
 
     // The missing threes are no deficits of a subject here; they enter through t.
-    const int d1 = AnzahlNachNiveau(*this, 1, MSADef1);
-    const int d1b = AnzahlNachNiveau(*this, 1, MSADef2);
-    const int d2 = AnzahlNachNiveau(*this, 2, MSADef1);
-    const int d2b = AnzahlNachNiveau(*this, 2, MSADef2);
+    QString FKs1, FKs2;
+    const int d1 = AnzahlDefizite(1, pMSA, 1, true, true, &FKs1);
+    const int d1b = AnzahlDefizite(1, pMSA, 2, true);
+    const int d2 = AnzahlDefizite(2, pMSA, 1, true, false, &FKs2);
+    const int d2b = AnzahlDefizite(2, pMSA, 2, true, false);
     const int t = GetAnzMitNote(tNoten{1, 2, 3}, 2, OhneNiv);
     const int nE = GetAnzMitNiv(0, NivE);
     const bool FLD2 = FLDUnterschreitetUm2NS(5, 4);
 
-    DokuDefizite(KuerzelNachNiveau(*this, 1, MSADef1), KuerzelNachNiveau(*this, 2, MSADef1), Ergebnis);
+    DokuDefizite(FKs1, FKs2, Ergebnis);
     DokuAnalyse();
 
     const QString Umbruch = DokuUmbruch();
@@ -115,12 +142,11 @@ bool tPrognoseBerechnung::IsMSAQ(QString& Ergebnis, bool& CheckAusgleich, bool& 
     CheckAusgleich = false;
     CheckNP = false;
 
-    int d1 = 0, d1b = 0, d2 = 0, d2b = 0;
-    QString FKs1, FKs2, Unbenutzt;
-    GetAnzFKsDef(d1, FKs1, 1, pMSAQ, 1, true);
-    GetAnzFKsDef(d1b, Unbenutzt, 1, pMSAQ, 2, true);
-    GetAnzFKsDef(d2, FKs2, 2, pMSAQ, 1, true);
-    GetAnzFKsDef(d2b, Unbenutzt, 2, pMSAQ, 2, true);
+    QString FKs1, FKs2;
+    const int d1 = AnzahlDefizite(1, pMSAQ, 1, true, true, &FKs1);
+    const int d1b = AnzahlDefizite(1, pMSAQ, 2, true);
+    const int d2 = AnzahlDefizite(2, pMSAQ, 1, true, true, &FKs2);
+    const int d2b = AnzahlDefizite(2, pMSAQ, 2, true);
     const int nE = GetAnzMitNiv(0, NivE);
     const bool FLD2 = FLDUnterschreitetUm2NS(4, 3);
 
