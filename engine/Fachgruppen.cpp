@@ -178,7 +178,11 @@ QString tPrognoseBerechnung::GetFKsAusFG(int aFG, tPrognose aPrognose, bool Erwe
         else
             Eintrag += QString::number(F.FGNote);
         Eintrag += u')';
-        KuerzelAnhaengen(Liste, Eintrag);
+        // Every row has a code of its own, so no entry can repeat: no need to
+        // search the list before appending.
+        if (!Liste.isEmpty())
+            Liste += u',';
+        Liste += Eintrag;
     }
     return Liste;
 }
