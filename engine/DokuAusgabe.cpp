@@ -32,14 +32,23 @@ void tPrognoseBerechnung::ListenAusgabe(const QString& Text, bool MitPunkten)
     if (MitPunkten)
         FPrognoseErgebnis += DokuListenAnfang();
     const QStringView Rest(Text);
-    if (!Rest.contains(Umbruch)) {
+    // The break is found by its first character: a search for the whole break
+    // costs more than the short texts it runs over.
+    const auto NaechsterUmbruch = [Rest, Umbruch](qsizetype Von) {
+        for (qsizetype Pos = Rest.indexOf(Umbruch.front(), Von); Pos >= 0;
+             Pos = Rest.indexOf(Umbruch.front(), Pos + 1))
+            if (Rest.mid(Pos).startsWith(Umbruch))
+                return Pos;
+        return qsizetype(-1);
+    };
+    if (NaechsterUmbruch(0) < 0) {
         FPrognoseErgebnis += Punkt;
         FPrognoseErgebnis += Rest;
     } else {
         // A break at the very end closes the last item; it opens no empty one.
         qsizetype Von = 0;
         while (Von < Rest.size()) {
-            qsizetype Bis = Rest.indexOf(Umbruch, Von);
+            qsizetype Bis = NaechsterUmbruch(Von);
             if (Bis < 0)
                 Bis = Rest.size();
             FPrognoseErgebnis += Punkt;
