@@ -18,8 +18,16 @@ const QString Zeilenende = QStringLiteral("\r\n");
 void JSONText(QString& Aus, QStringView Text)
 {
     Aus += u'"';
-    for (const QChar Z : Text) {
-        switch (Z.unicode()) {
+    // The documentation lines are long and need escaping only here and there:
+    // copy the runs in between as a whole.
+    qsizetype Lauf = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const char16_t Z = Text[i].unicode();
+        if (Z >= 0x20 && Z != u'"' && Z != u'\\')
+            continue;
+        Aus += Text.mid(Lauf, i - Lauf);
+        Lauf = i + 1;
+        switch (Z) {
         case u'"':
             Aus += u"\\\"";
             break;
@@ -42,12 +50,10 @@ void JSONText(QString& Aus, QStringView Text)
             Aus += u"\\t";
             break;
         default:
-            if (Z.unicode() < 0x20)
-                Aus += QStringLiteral("\\u%1").arg(Z.unicode(), 4, 16, QChar(u'0'));
-            else
-                Aus += Z;
+            Aus += QStringLiteral("\\u%1").arg(int(Z), 4, 16, QChar(u'0'));
         }
     }
+    Aus += Text.mid(Lauf);
     Aus += u'"';
 }
 
@@ -86,19 +92,25 @@ QString LogJSON(const QString& Doku)
 {
     if (Doku.isEmpty())
         return QStringLiteral("null");
-    QStringList Zeilen;
+    const QStringView Text(Doku);
+    QString Aus;
+    Aus.reserve(Doku.size() + Doku.size() / 8 + 16);
+    Aus += u'[';
     qsizetype Anfang = 0;
-    for (qsizetype i = 0; i < Doku.size(); ++i) {
-        const QChar Z = Doku.at(i);
-        if (Z != u'\r' && Z != u'\n')
+    bool Erste = true;
+    for (qsizetype i = 0; i <= Text.size(); ++i) {
+        if (i < Text.size() && Text[i] != u'\r' && Text[i] != u'\n')
             continue;
-        Zeilen << Doku.mid(Anfang, i - Anfang);
-        if (Z == u'\r' && i + 1 < Doku.size() && Doku.at(i + 1) == u'\n')
+        if (!Erste)
+            Aus += u", ";
+        Erste = false;
+        JSONText(Aus, Text.mid(Anfang, i - Anfang));
+        if (i < Text.size() && Text[i] == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n')
             ++i;
         Anfang = i + 1;
     }
-    Zeilen << Doku.mid(Anfang);
-    return JSONTextListe(Zeilen);
+    Aus += u']';
+    return Aus;
 }
 
 QString Zahl(int Wert)

@@ -33,18 +33,22 @@ int tPrognoseBerechnung::AnzahlDefizite(int aFG, tPrognose aPrognose, int aAnzNS
         const int Stufen = FGNote - Mindest;
         return FGNote >= 1 && FGNote <= 6 && (AlleDefizite ? Stufen >= aAnzNS : Stufen == aAnzNS);
     };
+    if (aFG < 0 || aFG > 2)
+        return 0;
     int Anz = 0;
     int Dreien = 0;
     QString E, G, X;
     for (int i = 1; i <= FAnzahlFaecher; ++i) {
-        if (!MatchFG(i, aFG))
+        if (aFG == 0 ? !FFG[0].Enthaelt(i) && !FFG[1].Enthaelt(i) : !FFG[aFG - 1].Enthaelt(i))
             continue;
         const tPFach& F = FFaecher[i];
+        if (F.FGNote < 1)
+            continue;
         QString* Liste = nullptr;
-        if (F.Niveau == NivE) {
+        if (F.Niveau.size() == 1 && F.Niveau.front() == u'E') {
             if (Trifft(F.FGNote, MindestA))
                 Liste = &E;
-        } else if (F.Niveau == NivG) {
+        } else if (F.Niveau.size() == 1 && F.Niveau.front() == u'G') {
             if (Trifft(F.FGNote, MindestA - 1))
                 Liste = &G;
         } else if (F.Niveau.isEmpty()) {
