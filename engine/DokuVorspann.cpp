@@ -5,6 +5,7 @@
 #include "engine/Uhr.h"
 
 #include <QLocale>
+#include <QTimeZone>
 
 namespace {
 bool IstAngegeben(const QString& Wert)
@@ -20,8 +21,13 @@ QString DatumUndZeit()
     thread_local QDateTime Formatiert;
     thread_local QString Text;
     const QDateTime Jetzt = tUhr::Jetzt();
-    if (Text.isEmpty() || Jetzt.toSecsSinceEpoch() != Formatiert.toSecsSinceEpoch() ||
-        Jetzt.offsetFromUtc() != Formatiert.offsetFromUtc()) {
+    // Compared by the fields the text shows: converting a local time to an
+    // instant for the comparison would cost nearly as much as the formatting.
+    const auto Sekunde = [](const QTime& Zeit) { return Zeit.msecsSinceStartOfDay() / 1000; };
+    if (Text.isEmpty() || Jetzt.timeSpec() != Formatiert.timeSpec() || Jetzt.date() != Formatiert.date() ||
+        Sekunde(Jetzt.time()) != Sekunde(Formatiert.time()) ||
+        (Jetzt.timeSpec() != Qt::LocalTime && Jetzt.timeSpec() != Qt::UTC &&
+         (Jetzt.offsetFromUtc() != Formatiert.offsetFromUtc() || Jetzt.timeZone() != Formatiert.timeZone()))) {
         const QLocale Deutsch(QLocale::German, QLocale::Germany);
         Text = Deutsch.toString(Jetzt.date(), QLocale::ShortFormat) + u' ' +
                Deutsch.toString(Jetzt, Deutsch.timeFormat(QLocale::LongFormat));
