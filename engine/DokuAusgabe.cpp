@@ -35,8 +35,7 @@ void tPrognoseBerechnung::ListenAusgabe(const QString& Text, bool MitPunkten)
     // The break is found by its first character: a search for the whole break
     // costs more than the short texts it runs over.
     const auto NaechsterUmbruch = [Rest, Umbruch](qsizetype Von) {
-        for (qsizetype Pos = Rest.indexOf(Umbruch.front(), Von); Pos >= 0;
-             Pos = Rest.indexOf(Umbruch.front(), Pos + 1))
+        for (qsizetype Pos = Rest.indexOf(Umbruch.front(), Von); Pos >= 0; Pos = Rest.indexOf(Umbruch.front(), Pos + 1))
             if (Rest.mid(Pos).startsWith(Umbruch))
                 return Pos;
         return qsizetype(-1);

@@ -354,4 +354,3 @@ private:
 
     bool FInitIstEingabe = false;
 };
-
