@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(MSA, AbschlussPruefung, testing::Values(
         "==> Prognose: MSA wegen Ausgleichsregelung gem. KLW-SI §42 (3)", "FG1: Defizit: D / Ausgleich: M"},
     tPruefungsFall{"NachpruefungWPU", pMSA, "D=4E E=4E M=3G WPU=5 BI=3 CH=3G PH=4 GL=3 SP=4 KU=4 RePP=4", false, "WPU",
         "--> Prognose: kein MSA gem. KLW-SI §42 (3)" NP_IN("WPU"), "kein MSA, KEINE Ausgleichsregelung"},
+    // WPU 5 -> 4 leaves PH 5, which is disregarded; PH 5 -> 4 leaves WPU 5 without compensation.
+    tPruefungsFall{"NachpruefungNurInEinemFach", pMSA,
+        "D=4E E=4E M=3G WPU=5 BI=3 CH=3G PH=5 GL=3 SP=4 KU=4 RePP=4", false, "WPU",
+        "--> Prognose: kein MSA gem. KLW-SI §42 (3)" NP_IN("WPU"), "  - kein MSA !"},
     tPruefungsFall{"ZuVieleDefiziteOhneNachpruefung", pMSA,
         "D=3E E=3E M=3G WPU=3 BI=3 CH=4G PH=5 GL=3 SP=4 KU=5 RePP=5", false, "",
         "--> Prognose: kein MSA, KEINE Ausgleichsregelung gem. KLW-SI §42 (3)" KEINE_NP, "zu viele Defizite"},
@@ -85,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(MSAQ, AbschlussPruefung, testing::Values(
     // WPU 4 -> 3 leaves the BI deficit, which SP compensates; the trial of BI alone fails.
     tPruefungsFall{"NachpruefungWPU", pMSAQ, "D=3E E=3E M=3E WPU=4 BI=4 CH=2G PH=3 GL=3 SP=2 KU=3 RePP=3", false,
         "WPU", "--> Prognose: kein MSAQ gem. KLW-SI §43 (3)" NP_IN("WPU"), "MSAQ - wegen Ausgleichsregelung !"},
+    tPruefungsFall{"NachpruefungErreichtMSAQDirekt", pMSAQ,
+        "D=3E E=3E M=3E WPU=4 BI=3 CH=2G PH=3 GL=3 SP=3 KU=3 RePP=3", false, "WPU",
+        "--> Prognose: kein MSAQ gem. KLW-SI §43 (3)" NP_IN("WPU"), "  - MSAQ !"},
     tPruefungsFall{"KeinAusgleichOhneNachpruefung", pMSAQ,
         "D=4E E=3E M=3E WPU=3 BI=3 CH=2G PH=3 GL=3 SP=3 KU=3 RePP=3", false, "",
         "--> Prognose: kein MSAQ, KEINE Ausgleichsregelung gem. KLW-SI §43 (4)",
@@ -168,6 +175,10 @@ TEST(AbschlussPruefung, VorpruefungBeendetDiePruefung)
     PB.SetHTMLCodierung(false);
     FuelleSchueler(PB, QStringLiteral("D=3 E=3E M=3E WPU=3 BI=3 CH=3G GL=3 SP=3"), 0, QStringLiteral("10"));
     EXPECT_FALSE(PB.CheckMSA());
+    EXPECT_TRUE(DokuEnthaelt(PB, QStringLiteral("Eine FLD muss in D, E <B>und</B> M vorhanden sein!")));
+    EXPECT_FALSE(DokuEnthaelt(PB, QStringLiteral("1. Fächergruppen")));
+    PB.SetPrognoseErgebnis(QString());
+    EXPECT_FALSE(PB.CheckMSAQ());
     EXPECT_TRUE(DokuEnthaelt(PB, QStringLiteral("Eine FLD muss in D, E <B>und</B> M vorhanden sein!")));
     EXPECT_FALSE(DokuEnthaelt(PB, QStringLiteral("1. Fächergruppen")));
 }
