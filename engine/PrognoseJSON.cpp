@@ -165,7 +165,7 @@ void SchreibeEingabe(tJSONZeilen& J, const tPrognoseBerechnung& PB)
                          Mitglied(QStringLiteral("note"), QString::number(F.FGNote)) + QStringLiteral(", ") +
                          Mitglied(QStringLiteral("kursart"), JSONText(Kursart)) + QStringLiteral(", ") +
                          Mitglied(QStringLiteral("bezeichnung"), JSONText(F.Bezeichnung));
-        if (F.Kuerzel == u"E" || PB.IsZusaetzlicheFremdsprache(F.Fach))
+        if (F.Kuerzel == u"E" || (!F.Fach.isEmpty() && PB.IsZusaetzlicheFremdsprache(F.Fach)))
             Objekt += QStringLiteral(", ") + Mitglied(QStringLiteral("istFremdsprache"), QStringLiteral("true"));
         Objekt += u'}';
         Faecher << Objekt;
