@@ -56,7 +56,7 @@ QStringList AlsListe(const QJsonValue& Wert)
     return Liste;
 }
 
-class PrognoseJSON_ : public testing::Test
+class JSONDokument : public testing::Test
 {
 protected:
     void SetUp() override
@@ -75,7 +75,7 @@ protected:
     tPrognoseBerechnung PB;
 };
 
-TEST_F(PrognoseJSON_, Jahrgang10MitMSAQ)
+TEST_F(JSONDokument, Jahrgang10MitMSAQ)
 {
     FuelleSchueler(PB, QStringLiteral("D=2E E=2E M=2E WPU(F6)=3 LBNW=3 LBAL=3 BI=3 CH=2G PH=3 GL=3 SP=2 KU=3 RePP=3"),
                    0, QStringLiteral("10"));
@@ -140,7 +140,7 @@ TEST_F(PrognoseJSON_, Jahrgang10MitMSAQ)
     EXPECT_EQ(PB.Prognose(), pMSAQ);
 }
 
-TEST_F(PrognoseJSON_, EingabeStattDerAnpassungenDerBerechnung)
+TEST_F(JSONDokument, EingabeStattDerAnpassungenDerBerechnung)
 {
     // CH is a third E course (MSA makes it a G course 4, the MSA trials an E
     // course 5 again), LBNW is computed for EESA, and the counselling tries
@@ -170,7 +170,7 @@ TEST_F(PrognoseJSON_, EingabeStattDerAnpassungenDerBerechnung)
     EXPECT_EQ(AlsListe(J[u"MSA"][u"npFaecher"]), QStringList{u"CH"_qs});
 }
 
-TEST_F(PrognoseJSON_, OhneBerechnungDieZeilenWieGeladen)
+TEST_F(JSONDokument, OhneBerechnungDieZeilenWieGeladen)
 {
     FuelleSchueler(PB, QStringLiteral("D=3E E=6 M=3G WPU=3E EK=4"));
     const QByteArray Dokument = PrognoseJSON(PB);
@@ -190,7 +190,7 @@ TEST_F(PrognoseJSON_, OhneBerechnungDieZeilenWieGeladen)
     EXPECT_TRUE(J[u"EESA"].isNull());
 }
 
-TEST_F(PrognoseJSON_, NachpruefungsfaecherAlsListen)
+TEST_F(JSONDokument, NachpruefungsfaecherAlsListen)
 {
     FuelleSchueler(PB, QStringLiteral("D=5G E=4G M=5G WPU=4 LBNW=4 LBAL=4 BI=4 CH=4G GL=4 SP=3 KU=4 RePP=4"));
     PB.BerechnePrognose();
@@ -207,7 +207,7 @@ TEST_F(PrognoseJSON_, NachpruefungsfaecherAlsListen)
     EXPECT_FALSE(J[u"MSA_Q"][u"erworben"].toBool(true));
 }
 
-TEST_F(PrognoseJSON_, TexteWerdenMaskiert)
+TEST_F(JSONDokument, TexteWerdenMaskiert)
 {
     PB.SetNachname(QStringLiteral("Mül\"ler\\"));
     PB.SetVorName(QStringLiteral("A\tB"));
@@ -219,7 +219,7 @@ TEST_F(PrognoseJSON_, TexteWerdenMaskiert)
     EXPECT_EQ(AlsListe(Gelesen(Dokument)[u"Prognose"][u"log"]), Doku.split(u'\r'));
 }
 
-TEST_F(PrognoseJSON_, DateiUndZwischenablage)
+TEST_F(JSONDokument, DateiUndZwischenablage)
 {
     QTemporaryDir Ordner;
     ASSERT_TRUE(Ordner.isValid());
