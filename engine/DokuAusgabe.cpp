@@ -21,27 +21,43 @@ void tPrognoseBerechnung::ErgebnisZeile(const QString& Text)
 
 void tPrognoseBerechnung::ListenAusgabe(const QString& Text, bool MitPunkten)
 {
-    const QString Umbruch = DokuUmbruch();
-    const QString Anfang = MitPunkten ? DokuListenAnfang() : QString();
-    const QString Ende = MitPunkten ? DokuListenEnde() : QString();
-    const QString Punkt = MitPunkten ? DokuPunkt() : QString();
-    if (!Text.contains(Umbruch)) {
-        ErgebnisZeile(Anfang + Punkt + Text + Ende);
+    if (FSilentMode)
         return;
+    // Written straight into the documentation, item by item: the lists are the
+    // bulk of every check's output.
+    const QStringView Umbruch = FHTMLCodierung ? QStringView(u"<BR>") : QStringView(u"\r\n");
+    const QString Punkt = MitPunkten ? DokuPunkt() : QString();
+    if (!FPrognoseErgebnis.isEmpty())
+        FPrognoseErgebnis += u'\r';
+    if (MitPunkten)
+        FPrognoseErgebnis += DokuListenAnfang();
+    const QStringView Rest(Text);
+    // The break is found by its first character: a search for the whole break
+    // costs more than the short texts it runs over.
+    const auto NaechsterUmbruch = [Rest, Umbruch](qsizetype Von) {
+        for (qsizetype Pos = Rest.indexOf(Umbruch.front(), Von); Pos >= 0; Pos = Rest.indexOf(Umbruch.front(), Pos + 1))
+            if (Rest.mid(Pos).startsWith(Umbruch))
+                return Pos;
+        return qsizetype(-1);
+    };
+    if (NaechsterUmbruch(0) < 0) {
+        FPrognoseErgebnis += Punkt;
+        FPrognoseErgebnis += Rest;
+    } else {
+        // A break at the very end closes the last item; it opens no empty one.
+        qsizetype Von = 0;
+        while (Von < Rest.size()) {
+            qsizetype Bis = NaechsterUmbruch(Von);
+            if (Bis < 0)
+                Bis = Rest.size();
+            FPrognoseErgebnis += Punkt;
+            FPrognoseErgebnis += Rest.mid(Von, Bis - Von);
+            FPrognoseErgebnis += Umbruch;
+            Von = Bis + Umbruch.size();
+        }
     }
-    FslItems = Text.split(Umbruch);
-    // A break at the very end closes the last item; it opens no empty one.
-    if (FslItems.size() > 1 && FslItems.last().isEmpty())
-        FslItems.removeLast();
-    QString Zeile = Anfang;
-    for (const QString& Eintrag : std::as_const(FslItems)) {
-        Zeile += Punkt;
-        Zeile += Eintrag;
-        Zeile += Umbruch;
-    }
-    Zeile += Ende;
-    FslItems.clear();
-    ErgebnisZeile(Zeile);
+    if (MitPunkten)
+        FPrognoseErgebnis += DokuListenEnde();
 }
 
 void tPrognoseBerechnung::DokuListe(const QString& Text)

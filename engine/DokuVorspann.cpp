@@ -5,13 +5,44 @@
 #include "engine/TextAnhaengen.h"
 #include "engine/Uhr.h"
 
-
 namespace {
 bool IstAngegeben(const QString& Wert)
 {
     return !Wert.isEmpty() && Wert != u"-1";
 }
 
+// Date and time of "now" for the header.
+QString DatumUndZeit()
+{
+    // Formatting costs more than a whole check; a class computes many
+    // students within the same second.
+    thread_local QDateTime Formatiert;
+    thread_local QString Text;
+    const QDateTime Jetzt = tUhr::Jetzt();
+    const auto Sekunde = [](const QTime& Zeit) { return Zeit.msecsSinceStartOfDay() / 1000; };
+    if (Text.isEmpty() || Jetzt.date() != Formatiert.date() || Sekunde(Jetzt.time()) != Sekunde(Formatiert.time())) {
+        Text = DatumZeitText(Jetzt);
+        Formatiert = Jetzt;
+    }
+    return Text;
+}
+
+// Every "~Prognose~" of the documentation, in any case, becomes the result.
+void ErsetzePlatzhalter(QString& Doku, const QString& Ergebnis)
+{
+    // Looks for the "~" first: a case-insensitive search over the whole text
+    // folds every character of it.
+    static constexpr QStringView Platzhalter = u"~Prognose~";
+    qsizetype Pos = Doku.indexOf(u'~');
+    while (Pos >= 0 && Pos + Platzhalter.size() <= Doku.size()) {
+        if (QStringView(Doku).mid(Pos, Platzhalter.size()).compare(Platzhalter, Qt::CaseInsensitive) == 0) {
+            Doku.replace(Pos, Platzhalter.size(), Ergebnis);
+            Pos = Doku.indexOf(u'~', Pos + Ergebnis.size());
+        } else {
+            Pos = Doku.indexOf(u'~', Pos + 1);
+        }
+    }
+}
 } // namespace
 
 QString tPrognoseBerechnung::GetPruefOrdInfo(int Modus) const
@@ -51,7 +82,7 @@ void tPrognoseBerechnung::DokuVorspannPrognose()
         return;
     ErgebnisZeile(QStringLiteral("Name     : ") + DokuFett(NamensText()));
     ErgebnisZeile(QStringLiteral("Prognose : ") + DokuFett(QStringLiteral("~Prognose~")));
-    ErgebnisZeile(QStringLiteral("Datum    : ") + DokuFett(DatumZeitText(tUhr::Jetzt())));
+    ErgebnisZeile(QStringLiteral("Datum    : ") + DokuFett(DatumUndZeit()));
     ErgebnisZeile(DokuLink(QStringLiteral("KLWVer"), QStringLiteral("KLWVer")) + QStringLiteral("   : ") +
                   DokuFett(GetPruefOrdInfo(0)));
 }
@@ -62,7 +93,7 @@ void tPrognoseBerechnung::DokuVorspannPruefung(tPrognose aPrognose)
         return;
     ErgebnisZeile(QStringLiteral("Name        : ") + DokuFett(NamensText()));
     ErgebnisZeile(QStringLiteral("Überprüfung : ") + DokuFett(PrognoseToText(aPrognose)));
-    ErgebnisZeile(QStringLiteral("Datum       : ") + DokuFett(DatumZeitText(tUhr::Jetzt())));
+    ErgebnisZeile(QStringLiteral("Datum       : ") + DokuFett(DatumUndZeit()));
     ErgebnisZeile(QStringLiteral("KLWVer      : ") + DokuFett(GetPruefOrdInfo(0)));
     DokuTrennlinie();
 }
@@ -78,7 +109,7 @@ void tPrognoseBerechnung::DokuNachspann()
                                  "Entscheidungsfindung!") +
                   DokuUmbruch() + DokuPunkt() + DokuLink(QStringLiteral("KLWVer"), QStringLiteral("KLWVer:")) +
                   GetPruefOrdInfo(0) + QStringLiteral(": ") + GetPruefOrdInfo(1) + DokuListenEnde());
-    FPrognoseErgebnis.replace(QStringLiteral("~Prognose~"), PrognoseToText(FPrognose), Qt::CaseInsensitive);
+    ErsetzePlatzhalter(FPrognoseErgebnis, PrognoseToText(FPrognose));
 }
 
 void tPrognoseBerechnung::GetManuellesPrognoseErgebnis()
@@ -91,7 +122,7 @@ void tPrognoseBerechnung::GetManuellesPrognoseErgebnis()
         Name += QStringLiteral(" (") + FKlasse + u')';
     ErgebnisZeile(QStringLiteral("Name     : ") + DokuFett(Name));
     ErgebnisZeile(QStringLiteral("Prognose : ") + DokuFett(PrognoseToText(FPrognose)));
-    ErgebnisZeile(QStringLiteral("Datum    : ") + DokuFett(DatumZeitText(tUhr::Jetzt())));
+    ErgebnisZeile(QStringLiteral("Datum    : ") + DokuFett(DatumUndZeit()));
     ErgebnisZeile(DokuLink(QStringLiteral("KLWVer"), QStringLiteral("KLWVer")) + QStringLiteral("   : ") +
                   DokuFett(GetPruefOrdInfo(0)));
     ErgebnisZeile(QString());

@@ -120,7 +120,7 @@ void tPrognoseBerechnung::GetAnzFKsDef(int& Anz, QString& FKs, int aFG, tPrognos
         const int Dreien = GetAnzMitNote(tNoten{1, 2, 3}, 2, QStringLiteral("X"));
         if (Dreien < 2) {
             Anz += 2 - Dreien;
-            KuerzelAnhaengen(FKs, QString::number(2 - Dreien) + QStringLiteral("x3"));
+            KuerzelAnhaengen(FKs, QString(QString::number(2 - Dreien) + QStringLiteral("x3")));
         }
     }
 }

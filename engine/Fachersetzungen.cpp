@@ -2,7 +2,25 @@
 
 namespace {
 const QString Trenner = QStringLiteral(" — ");
+
+// Case-insensitive equality of two codes of the same length. Codes are ASCII
+// letters and digits almost always; anything else takes Qt's case folding.
+bool GleicherCode(QStringView A, QStringView B)
+{
+    for (qsizetype i = 0; i < A.size(); ++i) {
+        const char16_t a = A[i].unicode();
+        const char16_t b = B[i].unicode();
+        if (a == b)
+            continue;
+        if (a >= 128 || b >= 128)
+            return A.compare(B, Qt::CaseInsensitive) == 0;
+        const char16_t KleinA = a | 0x20;
+        if (KleinA != (b | 0x20) || KleinA < u'a' || KleinA > u'z')
+            return false;
+    }
+    return true;
 }
+} // namespace
 
 void tPrognoseBerechnung::SetFachersetzungen(const QString& Wert)
 {
@@ -44,8 +62,12 @@ int tPrognoseBerechnung::GetFachIndexByFK(const QString& FK, bool MitFachersetzu
             }
         }
     }
-    for (int i = 1; i <= FAnzahlFaecher; ++i)
-        if (Gesucht.compare(FFaecher[i].Kuerzel, Qt::CaseInsensitive) == 0)
+    // Codes of another length never match (case folding keeps the length),
+    // so most rows are passed over without the folding comparison.
+    for (int i = 1; i <= FAnzahlFaecher; ++i) {
+        const QString& Kuerzel = FFaecher[i].Kuerzel;
+        if (Kuerzel.size() == Gesucht.size() && GleicherCode(Gesucht, Kuerzel))
             return i;
+    }
     return -1;
 }

@@ -72,7 +72,7 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
         // e. ESA and EESA do not tell the levels apart: an E course counts one step better
         if ((IstESA || IstEESA) && F.Niveau == Niv::E && F.FGNote > 1) {
             VerbessereNote(F.FGNote);
-            KuerzelAnhaengen(Niveauersetzungen, K + QStringLiteral("(G):") + QString::number(F.FGNote));
+            KuerzelAnhaengen(Niveauersetzungen, QString(K + QStringLiteral("(G):") + QString::number(F.FGNote)));
         }
         // f. FG1
         bool InFG1 = false;
@@ -141,7 +141,7 @@ void tPrognoseBerechnung::PrepareZusaetzlicheEFaecher(tPrognose aPrognose, QStri
             return;
         VerbessereNote(F.FGNote);
         F.Niveau = QStringLiteral("G");
-        KuerzelAnhaengen(Liste, FK + QStringLiteral("(G):") + QString::number(F.FGNote));
+        KuerzelAnhaengen(Liste, QString(FK + QStringLiteral("(G):") + QString::number(F.FGNote)));
     };
     if (E2 > 0) {
         AlsGKurs(QStringLiteral("CH"));
@@ -178,7 +178,11 @@ QString tPrognoseBerechnung::GetFKsAusFG(int aFG, tPrognose aPrognose, bool Erwe
         else
             Eintrag += QString::number(F.FGNote);
         Eintrag += u')';
-        KuerzelAnhaengen(Liste, Eintrag);
+        // Every row has a code of its own, so no entry can repeat: no need to
+        // search the list before appending.
+        if (!Liste.isEmpty())
+            Liste += u',';
+        Liste += Eintrag;
     }
     return Liste;
 }

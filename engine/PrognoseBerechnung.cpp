@@ -25,6 +25,8 @@ void tPrognoseBerechnung::SetFach(int Index, const tPFach& Fach)
         return;
     tPFach& Zeile = FFaecher[Index];
     Zeile = Fach;
+    // A row filled anew is as entered; an earlier Init snapshot no longer is.
+    FInitIstEingabe = false;
     // Support courses (FFU, FUF, ...) are no levels in the sense of the rules.
     if (!Zeile.Niveau.isEmpty() && Zeile.Niveau.at(0) != u'E' && Zeile.Niveau.at(0) != u'G')
         Zeile.Niveau.clear();
@@ -118,6 +120,7 @@ void tPrognoseBerechnung::SetKLWIgnoFaecher()
 
 void tPrognoseBerechnung::ClearFGNoten()
 {
+    FInitIstEingabe = false;
     for (tPFach& F : FFaecher) {
         F.Note.clear();
         F.Niveau.clear();

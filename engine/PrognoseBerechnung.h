@@ -314,4 +314,43 @@ private:
     QStringList FslItems; // work list for splitting documentation text
 
     std::vector<tFachersetzung> FFachersetzungsTabelle; // slFFachersetzungen, parsed for the lookup
+
+    // ---- Forecast run, intermediate qualifications and the JSON document -------------------------------
+public:
+    // Whether the Init snapshot holds the grades as entered: a forecast or the
+    // check of one qualification ran since the rows were filled, so the rows
+    // may hold its adjustments. Otherwise the rows themselves are as entered.
+    bool InitIstEingabe() const { return FInitIstEingabe; }
+    // Puts the grades and levels as entered back into the rows and pushes them
+    // to the Org and Init snapshots (before the JSON document is written).
+    void StelleEingabeWiederHer();
+
+private:
+    // Runs the check of one qualification (pESA..pMSAQ); false for any other value.
+    bool PruefeAbschluss(tPrognose aPrognose);
+    // The test after a changed grade in the gain test of the counselling.
+    bool PruefeVerbesserungsZiel(tPrognose aPrognose);
+    // CH or PH (the FLD subject) with a grade worse than the limit of its level.
+    bool FLDUnterschreitetUm2NS(int GrenzeE, int GrenzeG) const;
+    // Deficits of MSA and MSAQ as GetAnzFKsDef counts them; the code list only
+    // when FKs is given. MitFehlendenDreien false leaves out the missing threes of MSA.
+    int AnzahlDefizite(int aFG, tPrognose aPrognose, int aAnzNS, bool AlleDefizite, bool MitFehlendenDreien = true,
+                       QString* FKs = nullptr) const;
+    // The counts of one subject group that both compensation rules start from;
+    // NPFach (under trial re-examination) is taken out of the compensations.
+    struct tGruppenBilanz
+    {
+        int D = 0;  // all deficits
+        int Da = 0; // exactly 1 NS
+        int Db = 0; // exactly 2 NS
+        int A = 0;  // compensating grades
+        QString LD; // codes of the deficits
+        QString LA; // codes of the compensating grades
+    };
+    tGruppenBilanz Bilanz(int aFG, tPrognose aPrognose, const QString& NPFach) const;
+    void DokuNPVersuch(const QString& FK, const tPFach& Zeile);
+    // One MSA re-examination trial: FK one step better, if its grade value is Wert.
+    void NPVersuchMSA(const QString& FK, int Wert);
+
+    bool FInitIstEingabe = false;
 };

@@ -1,0 +1,150 @@
+#include "engine/PrognoseBerechnung.h"
+
+#include "engine/Note.h"
+#include "engine/TextAnhaengen.h"
+
+// Counselling: which single grade one step worse would lose the qualification
+// reached, and which one step better would gain the next one. The trials run
+// the real checks silently on a changed Init snapshot and put everything back.
+
+namespace {
+// Puts the Init snapshot of one row back when the trial ends, however it ends.
+class tInitZeileSichern
+{
+public:
+    explicit tInitZeileSichern(tPFach& Zeile) : FZeile(Zeile), FNoteInit(Zeile.NoteInit), FFGNoteInit(Zeile.FGNoteInit)
+    {
+    }
+    ~tInitZeileSichern()
+    {
+        FZeile.NoteInit = FNoteInit;
+        FZeile.FGNoteInit = FFGNoteInit;
+        FZeile.Note = FNoteInit;
+    }
+    tInitZeileSichern(const tInitZeileSichern&) = delete;
+    tInitZeileSichern& operator=(const tInitZeileSichern&) = delete;
+
+private:
+    tPFach& FZeile;
+    QString FNoteInit;
+    int FFGNoteInit;
+};
+} // namespace
+
+void tPrognoseBerechnung::EvaluierePrognose(tPrognose aPrognose)
+{
+    if (!FBeratungsMode)
+        return;
+
+    // The trials run whole checks: they regroup the subjects and refill the
+    // re-examination lists, which belong to the real calculation.
+    const auto FGGesichert = FFG;
+    const QString NPESA = FNPFaecherESA;
+    const QString NPEESA = FNPFaecherEESA;
+    const QString NPMSA = FNPFaecherMSA;
+    const QString NPMSAQ = FNPFaecherMSAQ;
+    const bool SilentGesichert = FSilentMode;
+    FSilentMode = true;
+
+    QString Verlust;
+    QString Gewinn;
+    PruefePrognoseVerlust(aPrognose, Verlust);
+    PruefePrognoseVerbesserung(aPrognose, Gewinn);
+
+    FSilentMode = SilentGesichert;
+
+    if (!Verlust.isEmpty() || !Gewinn.isEmpty()) {
+        DokuTrennlinie();
+        DokuAbschnitt(DokuBild(QStringLiteral("hint")) +
+                      QStringLiteral("Beratungshinweis zum derzeitigen Abschluss (Berechtigung) ") +
+                      PrognoseToText(aPrognose) + u':');
+        QString Hinweis;
+        if (!Verlust.isEmpty()) {
+            Hinweis = TextAnhaengen(Hinweis,
+                                    QStringLiteral("schlechtere Prognose: ") + PrognoseToText(aPrognose) +
+                                        QStringLiteral(" auf ") + PrognoseToText(PrognoseTiefer(aPrognose)),
+                                    DokuUmbruch(), true, true);
+            Hinweis = TextAnhaengen(Hinweis, QStringLiteral("wenn: ") + Verlust, QStringLiteral(", "), true, true);
+        }
+        if (!Gewinn.isEmpty()) {
+            Hinweis = TextAnhaengen(Hinweis,
+                                    QStringLiteral("bessere Prognose: ") + PrognoseToText(aPrognose) +
+                                        QStringLiteral(" auf ") + PrognoseToText(PrognoseHoeher(aPrognose)),
+                                    DokuUmbruch(), true, true);
+            Hinweis = TextAnhaengen(Hinweis, QStringLiteral("wenn: ") + Gewinn, QStringLiteral(", "), true, true);
+        }
+        DokuListe(Hinweis);
+    }
+
+    FFG = FGGesichert;
+    FNPFaecherESA = NPESA;
+    FNPFaecherEESA = NPEESA;
+    FNPFaecherMSA = NPMSA;
+    FNPFaecherMSAQ = NPMSAQ;
+}
+
+void tPrognoseBerechnung::PruefePrognoseVerlust(tPrognose aPrognose, QString& Ergebnis)
+{
+    Ergebnis.clear();
+    if (aPrognose < pESA || aPrognose > pMSAQ)
+        return;
+    if (!PruefeAbschluss(aPrognose))
+        return;
+
+    for (int i = 1; i <= FAnzahlFaecher; ++i) {
+        tPFach& Zeile = FFaecher[i];
+        const int Wert = NoteToFGNote(Zeile.Note);
+        if (Wert < 1 || Wert > 5)
+            continue;
+        const tInitZeileSichern Sicherung(Zeile);
+        const QString Schlechter = QString::number(Wert + 1);
+        Zeile.Note = Schlechter;
+        Zeile.NoteInit = Schlechter;
+        Zeile.FGNoteInit = Wert + 1;
+        if (!PruefeAbschluss(aPrognose))
+            Ergebnis = TextAnhaengen(Ergebnis, Zeile.Kuerzel + u'>' + Schlechter, QStringLiteral(","), false, false);
+    }
+}
+
+bool tPrognoseBerechnung::PruefeVerbesserungsZiel(tPrognose aPrognose)
+{
+    if (aPrognose == pOA)
+        return CheckESA() || CheckEESA();
+    if (aPrognose == pESA || aPrognose == pEESA)
+        return CheckMSA();
+    return CheckMSAQ(); // pMSA
+}
+
+void tPrognoseBerechnung::PruefePrognoseVerbesserung(tPrognose aPrognose, QString& Ergebnis)
+{
+    Ergebnis.clear();
+    bool Voraussetzung = false;
+    switch (aPrognose) {
+    case pOA:
+        Voraussetzung = !CheckESA() && !CheckEESA() && !CheckMSA() && !CheckMSAQ();
+        break;
+    case pESA:
+    case pEESA:
+    case pMSA:
+        Voraussetzung = PruefeAbschluss(aPrognose);
+        break;
+    default:
+        break;
+    }
+    if (!Voraussetzung)
+        return;
+
+    for (int i = 1; i <= FAnzahlFaecher; ++i) {
+        tPFach& Zeile = FFaecher[i];
+        const int Wert = NoteToFGNote(Zeile.Note);
+        if (Wert < 2 || Wert > 6)
+            continue;
+        const tInitZeileSichern Sicherung(Zeile);
+        const QString Besser = QString::number(Wert - 1);
+        Zeile.Note = Besser;
+        Zeile.NoteInit = Besser;
+        Zeile.FGNoteInit = Wert - 1;
+        if (PruefeVerbesserungsZiel(aPrognose))
+            Ergebnis = TextAnhaengen(Ergebnis, Zeile.Kuerzel + u'>' + Besser, QStringLiteral(","), false, false);
+    }
+}

@@ -1,0 +1,109 @@
+#include "engine/PrognoseBerechnung.h"
+
+#include "engine/TextAnhaengen.h"
+
+// The course of the MSA and MSAQ checks: minimum requirements, then the
+// compensation check, then the re-examination trials, each documented.
+
+bool tPrognoseBerechnung::CheckMSA()
+{
+    if (!PruefungBeginnen(pMSA))
+        return false;
+
+    QString Ergebnis;
+    bool CheckAusgleich = false;
+    bool CheckNP = false;
+    if (IsMSA(Ergebnis, CheckAusgleich, CheckNP)) {
+        DokuListe(Ergebnis);
+        if (DokuAn())
+            ErgebnisZeile(ErfolgsZeile(QStringLiteral("MSA gem. KLW-SI §42 (3)"), true));
+        return true;
+    }
+
+    DokuListe(Ergebnis);
+    if (CheckAusgleich) {
+        DokuListe(QStringLiteral("kein MSA"));
+        DokuAusgleichspruefung();
+        QString Ausgleich;
+        bool AusgleichNP = false;
+        const bool Erreicht = CheckMSAAusgleich(Ausgleich, AusgleichNP, QString());
+        DokuListe(Ausgleich);
+        if (Erreicht) {
+            if (DokuAn())
+                ErgebnisZeile(ErfolgsZeile(QStringLiteral("MSA wegen Ausgleichsregelung gem. KLW-SI §42 (3)"), true));
+            return true;
+        }
+        if (AusgleichNP) {
+            DokuListe(QStringLiteral("kein MSA, KEINE Ausgleichsregelung"));
+            NachpruefungMSA();
+            if (DokuAn())
+                ErgebnisZeile(
+                    MisserfolgsZeile(QStringLiteral("kein MSA gem. KLW-SI §42 (3)") + GetNPInfo(FNPFaecherMSA)));
+        } else if (DokuAn()) {
+            ErgebnisZeile(MisserfolgsZeile(QStringLiteral("kein MSA, KEINE Ausgleichsregelung gem. KLW-SI §42 (3)") +
+                                           GetNPInfo(FNPFaecherMSA)));
+        }
+        return false;
+    }
+
+    if (DokuAn())
+        ErgebnisZeile(DokuFett(QStringLiteral("kein Ausgleich möglich !")));
+    if (CheckNP)
+        NachpruefungMSA();
+    if (DokuAn())
+        ErgebnisZeile(MisserfolgsZeile(QStringLiteral("kein MSA gem. KLW-SI §42 (3)") + GetNPInfo(FNPFaecherMSA)));
+    return false;
+}
+
+bool tPrognoseBerechnung::CheckMSAQ()
+{
+    if (!PruefungBeginnen(pMSAQ))
+        return false;
+
+    QString Ergebnis;
+    bool CheckAusgleich = false;
+    bool CheckNP = false;
+    if (IsMSAQ(Ergebnis, CheckAusgleich, CheckNP)) {
+        DokuListe(Ergebnis);
+        if (DokuAn())
+            ErgebnisZeile(ErfolgsZeile(QStringLiteral("MSAQ gem. KLW-SI §43 (4)"), true));
+        return true;
+    }
+
+    if (CheckAusgleich) {
+        DokuListe(Ergebnis);
+        DokuListe(QStringLiteral("kein MSAQ"));
+        DokuAusgleichspruefung();
+        QString Ausgleich;
+        bool AusgleichNP = false;
+        const bool Erreicht = CheckMSAQAusgleich(Ausgleich, AusgleichNP, QString());
+        DokuListe(Ausgleich);
+        if (Erreicht) {
+            if (DokuAn())
+                ErgebnisZeile(ErfolgsZeile(QStringLiteral("MSAQ wegen Ausgleichsregelung gem. KLW-SI §43 (4)"), true));
+            return true;
+        }
+        if (AusgleichNP) {
+            DokuListe(QStringLiteral("kein MSAQ"));
+            NachpruefungMSAQ();
+            if (DokuAn())
+                ErgebnisZeile(
+                    MisserfolgsZeile(QStringLiteral("kein MSAQ gem. KLW-SI §43 (3)") + GetNPInfo(FNPFaecherMSAQ)));
+        } else if (DokuAn()) {
+            ErgebnisZeile(MisserfolgsZeile(QStringLiteral("kein MSAQ, KEINE Ausgleichsregelung gem. KLW-SI §43 (4)")));
+        }
+        return false;
+    }
+
+    const QString Umbruch = DokuUmbruch();
+    Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("keine Ausgleichsmöglichkeiten"), Umbruch, true, true);
+    if (CheckNP)
+        Ergebnis =
+            TextAnhaengen(Ergebnis, QStringLiteral("Nachprüfungsmöglichkeiten werden untersucht"), Umbruch, true, true);
+    DokuListe(Ergebnis);
+    if (CheckNP)
+        NachpruefungMSAQ();
+    if (DokuAn())
+        ErgebnisZeile(MisserfolgsZeile(QStringLiteral("kein MSAQ gem. KLW-SI §43 (3)") + GetNPInfo(FNPFaecherMSAQ)));
+    return false;
+}
