@@ -3,6 +3,8 @@
 #include "app/Admindaten.h"
 #include "app/Benutzerdaten.h"
 #include "app/Formular.h"
+#include "app/KlasseLeistungsdaten.h"
+#include "app/PrognoseDaten.h"
 #include "app/ProgParameter.h"
 #include "app/ProxyVD.h"
 #include "app/Varnikdaten.h"
@@ -48,6 +50,8 @@ struct tQZ4Dat
     QStringList slUserLAKlassen;
 
     tPrognoseBerechnung PrognoseBerechnung; // the one shared calculator, refilled for every student
+    tKlasseLeistungsdaten KlasseLeistungsdaten; // the host class shown in the class table
+    tPrognoseDatenListe dicPrognoseDaten;       // the marked students handed to form printing
     tReportParameter ReportParameter;
     tProgParameter Parameter;
     tProxyVD ProxyVD;
