@@ -1,0 +1,112 @@
+#include "cli/BatchEingabe.h"
+
+#include "app/Meldung.h"
+#include "app/NotendateiDatei.h"
+#include "app/TextTabelle.h"
+#include "classview/KlassenTabelle.h"
+#include "classview/SpaltenKopf.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kTitel = QStringLiteral("qz4-prognose");
+
+void Fehler(const QString& Anweisung, const QString& Inhalt)
+{
+    ZeigeMeldung(kTitel, Anweisung, Inhalt, miFehler, MeldungsButton::OK);
+}
+
+// Column of the class table a file header belongs to: the same field name, or
+// for a bare subject code its grade column ("D" fills "D-Note").
+int ZielSpalte(const tKlassenTabelle& Tabelle, const QString& DateiKopf)
+{
+    const QString Feld = KopfOhneZusatz(DateiKopf).trimmed();
+    if (Feld.isEmpty())
+        return -1;
+    int NotenSpalte = -1;
+    const QString NotenFeld = Feld + QStringLiteral("-Note");
+    for (int C = 1; C < Tabelle.Spaltenzahl(); ++C) {
+        const QString Kopf = KopfOhneZusatz(Tabelle.RohKopf(C));
+        if (Kopf.compare(Feld, Qt::CaseInsensitive) == 0)
+            return C;
+        if (NotenSpalte < 0 && Kopf.compare(NotenFeld, Qt::CaseInsensitive) == 0)
+            NotenSpalte = C;
+    }
+    return NotenSpalte;
+}
+
+} // namespace
+
+bool BatchPasswort(const tBatchOptionen& Optionen, QString& Passwort)
+{
+    if (Optionen.PasswortDatei.isEmpty()) {
+        Passwort = qEnvironmentVariable("QZ4_PASSWORT");
+        return true;
+    }
+    QFile Datei(Optionen.PasswortDatei);
+    if (!Datei.open(QIODevice::ReadOnly)) {
+        Fehler(QStringLiteral("Passwortdatei kann nicht gelesen werden"),
+               Optionen.PasswortDatei + QStringLiteral("\r") + Datei.errorString());
+        return false;
+    }
+    QByteArray Zeile = Datei.readLine();
+    while (Zeile.endsWith('\n') || Zeile.endsWith('\r'))
+        Zeile.chop(1);
+    Passwort = QString::fromUtf8(Zeile);
+    return true;
+}
+
+bool LadeBatchEingabe(const tBatchOptionen& Optionen, const QString& Passwort, tKlassenTabelle& Tabelle)
+{
+    const QString& Pfad = Optionen.Datei;
+    if (!QFileInfo(Pfad).isFile()) {
+        Fehler(QStringLiteral("Datei nicht gefunden"), Pfad);
+        return false;
+    }
+
+    tTextTabelle Eingabe;
+    const QString Endung = QFileInfo(Pfad).suffix().toLower();
+    bool Gelesen = false;
+    if (Endung == u"qz4c" || Endung == u"qz4l") {
+        const bool Verschluesselt = NotendateiStatus(Pfad) == NotendateiKrypto::Verschluesselt;
+        if (Verschluesselt && Passwort.isEmpty()) {
+            Fehler(QStringLiteral("Kein Passwort für die verschlüsselte Notendatei"),
+                   QStringLiteral("Geben Sie es mit --passwort-datei oder in der Umgebungsvariablen QZ4_PASSWORT an."));
+            return false;
+        }
+        // Grade files are always separated by ";"; a file holding only its
+        // header line would otherwise let the hyphens of the headers win.
+        Gelesen = LiesNotendatei(Pfad, Verschluesselt ? Passwort : QString(), Eingabe,
+                                 QStringLiteral("QZ4-Leistungsdatei öffnen"), QLatin1Char(';'));
+    } else {
+        Gelesen = LiesImportdatei(Pfad, QString(), Eingabe);
+    }
+    if (!Gelesen)
+        return false;
+
+    Tabelle.KlasseLeeren();
+    Tabelle.KlassenTabelleEinrichten(StandardKopf(), false);
+
+    const QStringList Kopf = Eingabe.Kopf();
+    QList<int> Ziel(Kopf.size(), -1);
+    int Treffer = 0;
+    for (int j = 0; j < Kopf.size(); ++j) {
+        Ziel[j] = ZielSpalte(Tabelle, Kopf[j]);
+        Treffer += Ziel[j] >= 0;
+    }
+    if (Treffer == 0) {
+        Fehler(QStringLiteral("Keine passende Spalte gefunden"),
+               QStringLiteral("Keine Spaltenüberschrift der Datei gehört zur Klassentabelle:\r") + Kopf.join(u';'));
+        return false;
+    }
+
+    const int Datensaetze = Eingabe.AnzahlDatensaetze();
+    Tabelle.SetzeGroesse(Datensaetze + 1, Tabelle.Spaltenzahl());
+    for (int R = 1; R <= Datensaetze; ++R)
+        for (int j = 0; j < Kopf.size(); ++j)
+            if (Ziel[j] >= 0)
+                Tabelle.SetzeZelle(R, Ziel[j], Eingabe.Zelle(R, j));
+    return true;
+}

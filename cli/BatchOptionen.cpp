@@ -1,0 +1,155 @@
+#include "cli/BatchOptionen.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString Unbekannt(const QString& Option, const QString& Wert)
+{
+    return QStringLiteral("Ungültiger Wert für %1: '%2'").arg(Option, Wert);
+}
+
+// Accepts "--name wert" and "--name=wert"; advances i past the value.
+std::optional<QString> Wert(const QStringList& Argumente, qsizetype& i, const QString& Name, QString& Fehler)
+{
+    const QString& arg = Argumente[i];
+    const qsizetype gleich = arg.indexOf(QLatin1Char('='));
+    if (gleich >= 0)
+        return arg.mid(gleich + 1);
+    if (i + 1 >= Argumente.size()) {
+        Fehler = QStringLiteral("Für %1 fehlt der Wert").arg(Name);
+        return std::nullopt;
+    }
+    return Argumente[++i];
+}
+
+} // namespace
+
+tBatchAufruf LiesBatchOptionen(const QStringList& Argumente)
+{
+    tBatchAufruf aufruf;
+    tBatchOptionen opt;
+    QStringList dateien;
+    bool nurDateien = false;
+
+    for (qsizetype i = 0; i < Argumente.size(); ++i) {
+        const QString& arg = Argumente[i];
+        if (nurDateien || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+            dateien << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            nurDateien = true;
+            continue;
+        }
+        const QString name = arg.section(QLatin1Char('='), 0, 0);
+        if (name == QLatin1String("-h") || name == QLatin1String("--hilfe")) {
+            opt.Hilfe = true;
+        } else if (name == QLatin1String("--beratung")) {
+            opt.Beratung = true;
+        } else if (name == QLatin1String("--lb-noten")) {
+            opt.LBNoten = true;
+        } else {
+            QString fehler;
+            const std::optional<QString> wert = Wert(Argumente, i, name, fehler);
+            if (!wert) {
+                aufruf.Fehler = fehler;
+                return aufruf;
+            }
+            const QString& w = *wert;
+            if (name == QLatin1String("--pruefordnung")) {
+                if (w == QLatin1String("05"))
+                    opt.PruefOrdID = 0;
+                else if (w == QLatin1String("20"))
+                    opt.PruefOrdID = 1;
+                else if (w == QLatin1String("auto"))
+                    opt.PruefOrdID = -1;
+                else
+                    fehler = Unbekannt(name, w);
+            } else if (name == QLatin1String("--schuljahr")) {
+                static const QRegularExpression jahr(QStringLiteral("^(19|20)\\d\\d$"));
+                if (jahr.match(w).hasMatch())
+                    opt.Schuljahr = w.toInt();
+                else
+                    fehler = Unbekannt(name, w);
+            } else if (name == QLatin1String("--halbjahr")) {
+                if (w == QLatin1String("1") || w == QLatin1String("2"))
+                    opt.Halbjahr = w.toInt();
+                else
+                    fehler = Unbekannt(name, w);
+            } else if (name == QLatin1String("--jahrgang")) {
+                static const QRegularExpression jg(QStringLiteral("^\\d\\d$"));
+                if (jg.match(w).hasMatch())
+                    opt.Jahrgang = w;
+                else
+                    fehler = Unbekannt(name, w);
+            } else if (name == QLatin1String("--reihenfolge")) {
+                if (w == QLatin1String("auf"))
+                    opt.Reihenfolge = 0;
+                else if (w == QLatin1String("ab"))
+                    opt.Reihenfolge = 1;
+                else
+                    fehler = Unbekannt(name, w);
+            } else if (name == QLatin1String("--format")) {
+                if (w == QLatin1String("tabelle"))
+                    opt.Format = tBatchOptionen::tFormat::Tabelle;
+                else if (w == QLatin1String("json"))
+                    opt.Format = tBatchOptionen::tFormat::Json;
+                else if (w == QLatin1String("text"))
+                    opt.Format = tBatchOptionen::tFormat::Text;
+                else if (w == QLatin1String("notendatei"))
+                    opt.Format = tBatchOptionen::tFormat::Notendatei;
+                else
+                    fehler = Unbekannt(name, w);
+            } else if (name == QLatin1String("--passwort-datei")) {
+                opt.PasswortDatei = w;
+            } else if (name == QLatin1String("-o") || name == QLatin1String("--ausgabe")) {
+                opt.Ausgabe = w;
+            } else {
+                fehler = QStringLiteral("Unbekannte Option: %1").arg(name);
+            }
+            if (!fehler.isEmpty()) {
+                aufruf.Fehler = fehler;
+                return aufruf;
+            }
+        }
+    }
+
+    if (!opt.Hilfe) {
+        if (dateien.isEmpty()) {
+            aufruf.Fehler = QStringLiteral("Keine Notentabelle angegeben");
+            return aufruf;
+        }
+        if (dateien.size() > 1) {
+            aufruf.Fehler = QStringLiteral("Nur eine Notentabelle erlaubt, angegeben: %1").arg(dateien.join(u", "));
+            return aufruf;
+        }
+        opt.Datei = dateien.first();
+    }
+    aufruf.Optionen = opt;
+    return aufruf;
+}
+
+QString BatchHilfeText()
+{
+    return QStringLiteral(
+        "Aufruf: qz4-prognose [OPTIONEN] DATEI\n"
+        "Berechnet die Prognosen aller Schülerinnen und Schüler einer Notentabelle nach KLW-SI 05 und KLW-SI 20.\n"
+        "\n"
+        "  DATEI                      Notentabelle: .qz4l, .qz4c, .csv oder .xlsx (Spalten nach Überschrift)\n"
+        "  --pruefordnung 05|20|auto  Prüfungsordnung der JSON- und Textausgabe (Vorgabe auto: die für den\n"
+        "                             Jahrgang \"JG\" und das Schuljahr geltende)\n"
+        "  --schuljahr JJJJ           Schuljahr (erstes Kalenderjahr); Vorgabe: das laufende Schuljahr\n"
+        "  --halbjahr 1|2             Halbjahr des Lernabschnitts (Vorgabe: nicht gesetzt)\n"
+        "  --jahrgang JJ              Jahrgang für Zeilen ohne Eintrag in \"JG\"\n"
+        "  --beratung                 Beratungshinweise\n"
+        "  --reihenfolge auf|ab       Reihenfolge der Prüfungen (Vorgabe auf)\n"
+        "  --lb-noten                 fehlende Lernbereichsnoten berechnen\n"
+        "  --format tabelle|json|text|notendatei   (Vorgabe tabelle)\n"
+        "  --passwort-datei DATEI     Passwort einer .qz4c-Datei (erste Zeile); sonst die Umgebungsvariable\n"
+        "                             QZ4_PASSWORT\n"
+        "  -o, --ausgabe DATEI        Ausgabe in diese Datei statt auf die Standardausgabe\n"
+        "  -h, --hilfe                diese Hilfe\n"
+        "\n"
+        "Rückgabewert: 0 Erfolg, 2 Aufruffehler, 3 Eingabe nicht lesbar.\n");
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the batch tool was asked to do, read from its command line.
+struct tBatchOptionen
+{
+    enum class tFormat { Tabelle, Json, Text, Notendatei };
+
+    QString Datei;
+    int PruefOrdID = -1;        // 0 = KLW-SI 05, 1 = KLW-SI 20, -1 = by grade level and school year
+    int Schuljahr = 0;          // first calendar year; 0 = the current school year
+    int Halbjahr = 0;           // 1 or 2; 0 = not set
+    QString Jahrgang;           // for rows without a "JG" cell
+    bool Beratung = false;
+    int Reihenfolge = 0;        // 0 ascending, 1 descending
+    bool LBNoten = false;
+    tFormat Format = tFormat::Tabelle;
+    QString PasswortDatei;
+    QString Ausgabe;            // empty: standard output
+    bool Hilfe = false;
+};
+
+// Outcome of reading the command line: the options, or the German message of
+// a usage error.
+struct tBatchAufruf
+{
+    std::optional<tBatchOptionen> Optionen;
+    QString Fehler;
+};
+
+tBatchAufruf LiesBatchOptionen(const QStringList& Argumente);
+
+// The text of "--hilfe".
+QString BatchHilfeText();

@@ -1,0 +1,39 @@
+#include "app/KonsolenPresenter.h"
+#include "app/Meldung.h"
+#include "cli/Batchlauf.h"
+#include "cli/BatchOptionen.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTextStream>
+
+// qz4-prognose: the forecasts of a whole grade table without the desktop.
+int main(int argc, char** argv)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("QZ4"));
+    QCoreApplication::setApplicationName(QStringLiteral("qz4-prognose"));
+
+    tKonsolenPresenter konsole;
+    SetzeMeldungsPresenter(&konsole);
+
+    QStringList argumente = QCoreApplication::arguments();
+    argumente.removeFirst();
+    const tBatchAufruf aufruf = LiesBatchOptionen(argumente);
+    if (!aufruf.Optionen) {
+        QTextStream(stderr) << "qz4-prognose: " << aufruf.Fehler << Qt::endl
+                            << "Hilfe: qz4-prognose --hilfe" << Qt::endl;
+        return BatchStatus::Aufruffehler;
+    }
+    if (aufruf.Optionen->Hilfe) {
+        QTextStream(stdout) << BatchHilfeText();
+        return BatchStatus::Erfolg;
+    }
+
+    QByteArray ausgabe;
+    const int status = FuehreBatchlaufAus(*aufruf.Optionen, ausgabe);
+    if (status != BatchStatus::Erfolg)
+        return status;
+    return SchreibeBatchAusgabe(*aufruf.Optionen, ausgabe);
+}

@@ -1,0 +1,180 @@
+#include "support/TestPfade.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// The batch tool as a user runs it: the real executable on real files.
+namespace {
+
+struct tLauf
+{
+    int Status = -1;
+    QByteArray Ausgabe;
+    QString Fehler;
+};
+
+tLauf Starte(const QStringList& Argumente, const QString& Passwort = {})
+{
+    QProcess Prozess;
+    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+    Umgebung.remove(QStringLiteral("QZ4_PASSWORT"));
+    if (!Passwort.isEmpty())
+        Umgebung.insert(QStringLiteral("QZ4_PASSWORT"), Passwort);
+    Prozess.setProcessEnvironment(Umgebung);
+    Prozess.start(QStringLiteral(QZ4_PROGNOSE_EXE), Argumente);
+    EXPECT_TRUE(Prozess.waitForFinished(60000));
+    return {Prozess.exitCode(), Prozess.readAllStandardOutput(), QString::fromUtf8(Prozess.readAllStandardError())};
+}
+
+QString Demo(const QString& Name)
+{
+    return QStringLiteral(QZ4_SOURCE_DIR "/demo/") + Name;
+}
+
+QString Schreibe(const QTemporaryDir& Ordner, const QString& Name, const QByteArray& Inhalt)
+{
+    const QString Pfad = Ordner.filePath(Name);
+    QFile Datei(Pfad);
+    EXPECT_TRUE(Datei.open(QIODevice::WriteOnly));
+    Datei.write(Inhalt);
+    return Pfad;
+}
+
+} // namespace
+
+TEST(Programmaufruf, TabelleDerDemoklasse)
+{
+    const tLauf Lauf = Starte({QStringLiteral("--beratung"), Demo(QStringLiteral("klasse-10a.qz4l"))});
+    ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler.toStdString();
+    const QStringList Zeilen = QString::fromUtf8(Lauf.Ausgabe).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(Zeilen.size(), 27); // header and 26 students
+    EXPECT_TRUE(Zeilen[0].startsWith(u"ID  Name"));
+    EXPECT_TRUE(Zeilen[0].endsWith(u"GP"));
+    // A student whose forecast differs between the versions is marked in "GP".
+    int Unterschiede = 0;
+    for (const QString& Z : Zeilen.mid(1))
+        Unterschiede += Z.endsWith(u" X");
+    EXPECT_GE(Unterschiede, 1);
+    // A re-examination possibility appears with its subject.
+    EXPECT_TRUE(QString::fromUtf8(Lauf.Ausgabe).contains(u"EESA: LBNW"));
+}
+
+TEST(Programmaufruf, JsonEinDokumentJeSchueler)
+{
+    const tLauf Lauf = Starte({QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("--pruefordnung"),
+                               QStringLiteral("20"), Demo(QStringLiteral("klasse-09a.qz4l"))});
+    ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler.toStdString();
+    QJsonParseError Fehler;
+    const QJsonDocument Dokument = QJsonDocument::fromJson(Lauf.Ausgabe, &Fehler);
+    ASSERT_EQ(Fehler.error, QJsonParseError::NoError) << Fehler.errorString().toStdString();
+    ASSERT_TRUE(Dokument.isArray());
+    const QJsonArray Schueler = Dokument.array();
+    ASSERT_EQ(Schueler.size(), 28);
+    for (const QJsonValue& S : Schueler) {
+        const QJsonObject Eingabe = S.toObject().value(u"input").toObject();
+        EXPECT_EQ(Eingabe.value(u"klw-s1").toString(), u"KLW-SI 20");
+        EXPECT_EQ(Eingabe.value(u"jahrgang").toString(), u"09");
+    }
+}
+
+TEST(Programmaufruf, TextOhneDatum)
+{
+    const tLauf Lauf = Starte({QStringLiteral("--format=text"), Demo(QStringLiteral("klasse-08a.qz4l"))});
+    ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler.toStdString();
+    const QString Text = QString::fromUtf8(Lauf.Ausgabe);
+    EXPECT_EQ(Text.count(QStringLiteral("Name     : ")), 24);
+    EXPECT_FALSE(Text.contains(u"Datum"));
+    EXPECT_TRUE(Text.contains(u"\n\nName     : "));
+    EXPECT_FALSE(Text.contains(u'\r'));
+}
+
+TEST(Programmaufruf, NotendateiUndVerschluesselteNotendatei)
+{
+    QTemporaryDir Ordner;
+    const QString Klar = Ordner.filePath(QStringLiteral("ergebnis.qz4l"));
+    tLauf Lauf = Starte({QStringLiteral("--format"), QStringLiteral("notendatei"), QStringLiteral("-o"), Klar,
+                         Demo(QStringLiteral("klasse-10a.qz4l"))});
+    ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler.toStdString();
+    QFile Datei(Klar);
+    ASSERT_TRUE(Datei.open(QIODevice::ReadOnly));
+    const QByteArray Inhalt = Datei.readAll();
+    EXPECT_TRUE(Inhalt.startsWith("\xEF\xBB\xBFID;Name;Vorname;"));
+    EXPECT_TRUE(Inhalt.contains("MSAQ"));
+
+    // Written encrypted with the password file, read back with the environment.
+    const QString PasswortDatei = Schreibe(Ordner, QStringLiteral("pw.txt"), "Geheim#2024\n");
+    const QString Verschluesselt = Ordner.filePath(QStringLiteral("ergebnis.qz4c"));
+    Lauf = Starte({QStringLiteral("--format"), QStringLiteral("notendatei"), QStringLiteral("--passwort-datei"),
+                   PasswortDatei, QStringLiteral("-o"), Verschluesselt, Klar});
+    ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler.toStdString();
+    QFile Chiffrat(Verschluesselt);
+    ASSERT_TRUE(Chiffrat.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(Chiffrat.readAll().contains("Name;Vorname"));
+
+    const tLauf Klartext = Starte({Klar});
+    const tLauf AusChiffrat = Starte({Verschluesselt}, QStringLiteral("Geheim#2024"));
+    ASSERT_EQ(AusChiffrat.Status, 0) << AusChiffrat.Fehler.toStdString();
+    EXPECT_EQ(AusChiffrat.Ausgabe, Klartext.Ausgabe);
+
+    const tLauf Falsch = Starte({Verschluesselt}, QStringLiteral("falsch"));
+    EXPECT_EQ(Falsch.Status, 3);
+    EXPECT_FALSE(Falsch.Fehler.isEmpty());
+    const tLauf Ohne = Starte({Verschluesselt});
+    EXPECT_EQ(Ohne.Status, 3);
+    EXPECT_TRUE(Ohne.Fehler.contains(u"Kein Passwort"));
+}
+
+TEST(Programmaufruf, CsvMitFachkuerzeln)
+{
+    QTemporaryDir Ordner;
+    const QString Csv = Schreibe(Ordner, QStringLiteral("klasse.csv"),
+                                 "ID;Name;Vorname;JG;D-Niv;D;E-Niv;E;M-Niv;M;WPU-Fach;WPU-Note;LBNW;GL;SP\r\n"
+                                 "1;Muster;Mia;10;E;2;E;2;E;2;F6;2;2;2;2\r\n"
+                                 "2;Beispiel;Ben;10;G;5;G;5;G;6;AL;5;5;5;4\r\n");
+    const tLauf Lauf = Starte({QStringLiteral("--pruefordnung"), QStringLiteral("05"), Csv});
+    ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler.toStdString();
+    const QStringList Zeilen = QString::fromUtf8(Lauf.Ausgabe).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(Zeilen.size(), 3);
+    EXPECT_TRUE(Zeilen[1].contains(u"Muster"));
+    // The bare codes filled the grade columns: the strong student gets more than
+    // the first qualification that every grade-10 student holds.
+    EXPECT_TRUE(Zeilen[1].contains(u"EESA")) << Zeilen[1].toStdString();
+    EXPECT_TRUE(Zeilen[2].contains(u"  ESA  ")) << Zeilen[2].toStdString();
+}
+
+TEST(Programmaufruf, FehlerUndRueckgabewerte)
+{
+    QTemporaryDir Ordner;
+    const QString Fremd = Schreibe(Ordner, QStringLiteral("fremd.csv"), "Artikel;Preis\r\nApfel;1\r\n");
+    const QString Leer = Schreibe(Ordner, QStringLiteral("leer.csv"), "");
+    // clang-format off
+    struct Fall { const char* name; QStringList args; int status; const char* meldung; };
+    const Fall faelle[] = {
+        {"ohne Datei",         {},                                               2, "Keine Notentabelle angegeben"},
+        {"unbekannte Option",  {"--xyz", Fremd},                                 2, "Unbekannte Option: --xyz"},
+        {"fehlende Datei",     {Ordner.filePath("gibtsnicht.qz4l")},             3, "Datei nicht gefunden"},
+        {"keine Spalte passt", {Fremd},                                          3, "Keine passende Spalte gefunden"},
+        {"leere Datei",        {Leer},                                           3, ""},
+        {"Passwortdatei fehlt",{"--passwort-datei", Ordner.filePath("x"), Fremd}, 3, "Passwortdatei kann nicht gelesen werden"},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const tLauf Lauf = Starte(f.args);
+        EXPECT_EQ(Lauf.Status, f.status);
+        EXPECT_TRUE(Lauf.Ausgabe.isEmpty());
+        EXPECT_FALSE(Lauf.Fehler.isEmpty());
+        EXPECT_TRUE(Lauf.Fehler.contains(QString::fromUtf8(f.meldung))) << Lauf.Fehler.toStdString();
+    }
+    const tLauf Hilfe = Starte({QStringLiteral("--hilfe")});
+    EXPECT_EQ(Hilfe.Status, 0);
+    EXPECT_TRUE(Hilfe.Ausgabe.startsWith("Aufruf: qz4-prognose"));
+}
