@@ -224,3 +224,43 @@ TEST_F(DateiBefehleTest, SpeicherfrageVorDemOeffnen)
             EXPECT_EQ(m_dat.Parameter.Steuerung.DateiFN, andere);
     }
 }
+
+TEST_F(DateiBefehleTest, FehlgeschlagenesSpeichernLaesstDieAenderungenStehen)
+{
+    // clang-format off
+    struct Fall { const char* name; QString passwort; QString titel; };
+    const Fall faelle[] = {
+        {"unverschluesselt", "",        "Notendatei speichern"},
+        {"verschluesselt",   "geheim",  "Fehler beim Verschlüsseln der Datei"},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        FuelleKlasse(2);
+        m_dat.Parameter.Steuerung.DateiFN = Pfad("fehlt/klasse.qz4l");
+        m_dat.Parameter.Steuerung.QZ4CryptPW = f.passwort;
+        m_tabelle.SetzeAenderungsvermerk("X", 1, false);
+        m_tabelle.SetzeVeraendert(true);
+        const tTabellenStand vorher = Stand();
+        m_meldungen.Leeren();
+        // The folder is gone: the dialog asks, and the name chosen cannot be written either.
+        m_auswahl.Antworte(Pfad("fehlt/neu"));
+        EXPECT_FALSE(m_befehle.Action_PrognosedatenSave());
+        EXPECT_EQ(m_meldungen.Letzte().Titel, f.titel);
+        EXPECT_EQ(m_meldungen.Letzte().Icon, miFehler);
+        EXPECT_EQ(Stand(), vorher);
+        EXPECT_TRUE(m_tabelle.HatAenderungen());
+    }
+}
+
+TEST_F(DateiBefehleTest, LeeresPasswortSpeichertUnverschluesselt)
+{
+    FuelleKlasse(2);
+    m_passwort.Antworte(QString());
+    m_auswahl.Antworte(Pfad("klasse"));
+    ASSERT_TRUE(m_befehle.Action_KlasseSaveAsQZ4C());
+    EXPECT_EQ(m_auswahl.Dialoge().last().StandardEndung, "qz4l");
+    EXPECT_EQ(m_meldungen.Letzte().Inhalt,
+              "Datei: " + Pfad("klasse.qz4l") + "\rDateiformat: Unverschlüsselte QZ4-Notendatei");
+    EXPECT_TRUE(Inhalt(Pfad("klasse.qz4l")).startsWith("\xEF\xBB\xBFID;"));
+}
