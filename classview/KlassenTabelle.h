@@ -153,8 +153,9 @@ public:
     void PrognoseDatenFuellen(tPrognoseBerechnung& PB);
 
     // ---- Host class ------------------------------------------------------------------------------------
-    // Fills the table from KlasseLeistungsdaten of the data record; PB is the
-    // calculator whose subject replacements map host subjects to rows.
+    // Fills the table from KlasseLeistungsdaten of the data record (the caller
+    // has switched to host mode, amVarnik); PB is the calculator whose subject
+    // replacements map host subjects to rows, and it keeps the column mapping.
     void KlassendatenUebernehmen(tPrognoseBerechnung& PB);
 
     // ---- Change markers and derived columns ---------------------------------------------------------

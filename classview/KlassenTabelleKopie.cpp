@@ -230,7 +230,10 @@ bool tKlassenTabelle::CopyPrognoseBerechnungToasgKlasse(int R, tPrognoseBerechnu
                                  ? ErgebnisAlsText(PB.PrognoseErgebnis(), false)
                                  : PB.PrognoseErgebnis();
     SchreibeWert(R, SpaltePE, Ergebnis, Geaendert);
-    if (PB.Prognose() != AltePrognose || ErgebnisGeaendert(AltesErgebnis, Ergebnis))
+    // The comparison of two documentation texts is costly: it is only needed
+    // when nothing else has shown a change and the texts are not the same.
+    if (!Geaendert &&
+        (PB.Prognose() != AltePrognose || (AltesErgebnis != Ergebnis && ErgebnisGeaendert(AltesErgebnis, Ergebnis))))
         Geaendert = true;
 
     SchreibeWert(R, CbH(QStringLiteral("NP"), false), PB.GetNPFaecher(pOA), Geaendert);

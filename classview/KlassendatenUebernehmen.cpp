@@ -17,7 +17,7 @@ void tKlassenTabelle::KlassendatenUebernehmen(tPrognoseBerechnung& PB)
         KlassenTabelleEinrichten(StandardKopf(), false);
         const std::array<tFachSpalten, MaxFaecher>& Spalten = FachSpaltenFuer(PB);
         PB.SetFachSpalten(SpaltenKopfText());
-        SetzeGroesse(Klasse.AnzahlLD() + 1, FSpaltenzahl);
+        SetzeGroesse(std::max(Klasse.AnzahlLD() + 1, 2), FSpaltenzahl);
         SetzeFesteSpalten(4);
 
         const int SpalteLBNW = CbH(QStringLiteral("LBNW"), false);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 struct tVermerkFall
 {
     const char* Name;
@@ -12,6 +14,12 @@ struct tVermerkFall
     const char16_t* Nachher;
     bool Aenderung; // under the same version afterwards
 };
+
+// Test names in listings show the case, not its bytes.
+inline void PrintTo(const tVermerkFall& Fall, std::ostream* Aus)
+{
+    *Aus << Fall.Name;
+}
 
 class Aenderungsvermerk : public tKlassenFixture, public ::testing::WithParamInterface<tVermerkFall>
 {
@@ -90,6 +98,12 @@ struct tVergleichsFall
     const char16_t* Dif;
     const char16_t* GP;
 };
+
+// Test names in listings show the case, not its bytes.
+inline void PrintTo(const tVergleichsFall& Fall, std::ostream* Aus)
+{
+    *Aus << Fall.Name;
+}
 
 class Vergleichsspalten : public tKlassenFixture, public ::testing::WithParamInterface<tVergleichsFall>
 {

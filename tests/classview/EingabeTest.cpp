@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 constexpr const char16_t* kPrognoseText =
@@ -21,6 +23,12 @@ struct tEingabeFall
     bool Gueltig;
     const char16_t* Ergebnis; // the cell's new value, or the error text
 };
+
+// Test names in listings show the case, not its bytes.
+inline void PrintTo(const tEingabeFall& Fall, std::ostream* Aus)
+{
+    *Aus << Fall.Name;
+}
 
 class Eingabepruefung : public tKlassenFixture, public ::testing::WithParamInterface<tEingabeFall>
 {
@@ -99,6 +107,12 @@ struct tRechtFall
     const char16_t* Zellwert;
     bool Erwartet;
 };
+
+// Test names in listings show the case, not its bytes.
+inline void PrintTo(const tRechtFall& Fall, std::ostream* Aus)
+{
+    *Aus << Fall.Name;
+}
 
 class Bearbeitungsrecht : public tKlassenFixture, public ::testing::WithParamInterface<tRechtFall>
 {

@@ -195,3 +195,10 @@ TEST_F(HostKlasse, PrognoseDatenMitHostSchuelerID)
     EXPECT_EQ(Dat->dicPrognoseDaten.value(0).VarnikSchuelerIDx, 4711);
     EXPECT_EQ(Dat->dicPrognoseDaten.value(0).Klasse, QStringLiteral("10a"));
 }
+
+TEST_F(tKlassenFixture, HostKlasseOhneSchuelerIstLeer)
+{
+    Modus(amVarnik);
+    T->KlassendatenUebernehmen(Dat->PrognoseBerechnung);
+    EXPECT_TRUE(T->KlasseIstLeer(false));
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 class Kopie : public tKlassenFixture
@@ -211,6 +213,12 @@ struct tNPFall
     const char16_t* Text;
     tNPListen Erwartet;
 };
+
+// Test names in listings show the case, not its bytes.
+inline void PrintTo(const tNPFall& Fall, std::ostream* Aus)
+{
+    *Aus << Fall.Name;
+}
 
 class NPZelle : public ::testing::TestWithParam<tNPFall>
 {

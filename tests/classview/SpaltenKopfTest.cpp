@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 TEST(SpaltenKopf, StandardKopfHat54FelderVonIDBisVarnik)
 {
     const QStringList Felder = StandardKopf().split(u';');
@@ -21,6 +23,12 @@ struct tKopfFall
     const char16_t* Datei;
     int FI;
 };
+
+// Test names in listings show the case, not its bytes.
+inline void PrintTo(const tKopfFall& Fall, std::ostream* Aus)
+{
+    *Aus << Fall.Name;
+}
 
 class KopfGrammatik : public ::testing::TestWithParam<tKopfFall>
 {
@@ -54,6 +62,12 @@ struct tCbHFall
     const char16_t* Unter05;
     const char16_t* Unter20;
 };
+
+// Test names in listings show the case, not its bytes.
+inline void PrintTo(const tCbHFall& Fall, std::ostream* Aus)
+{
+    *Aus << Fall.Name;
+}
 
 class CbHSchluessel : public tKlassenFixture, public ::testing::WithParamInterface<tCbHFall>
 {

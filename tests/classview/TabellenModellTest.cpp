@@ -18,8 +18,8 @@ protected:
     {
         tKlassenFixture::SetUp();
         M = std::make_unique<tKlassenTabellenModell>(*T);
-        Pruefer = std::make_unique<QAbstractItemModelTester>(M.get(),
-                                                             QAbstractItemModelTester::FailureReportingMode::Warning);
+        Pruefer =
+            std::make_unique<QAbstractItemModelTester>(M.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         DateiTabelle(3);
         Setze(1, QStringLiteral("Name"), QStringLiteral("Zorn"));
         Setze(2, QStringLiteral("Name"), QStringLiteral("Albrecht"));
