@@ -143,6 +143,10 @@ TEST_F(DateiBefehleTest, KopfartenBeimOeffnen)
         EXPECT_EQ(m_tabelle.Marke(1), tMarke::Aus);
         EXPECT_EQ(m_tabelle.GetCellByHeader(1, "Name", false), "Muster");
         EXPECT_EQ(m_tabelle.GetCellByHeader(1, "D", false), "2");
+        // Whichever way the columns came, the calculator finds the grade.
+        m_tabelle.CopyasgKlasseToPrognoseBerechnung(1, m_dat.PrognoseBerechnung);
+        EXPECT_EQ(m_dat.PrognoseBerechnung.GetFach(1).Note, "2");
+        EXPECT_EQ(m_dat.PrognoseBerechnung.Nachname(), "Muster");
         EXPECT_EQ(m_dat.Parameter.Steuerung.DateiFN, datei);
         EXPECT_EQ(m_dat.Parameter.Steuerung.AnalyseModus, amDatei);
         EXPECT_FALSE(m_tabelle.HatAenderungen());
