@@ -24,7 +24,7 @@ struct tTsvZeile
 
 QList<tTsvZeile> liesTsv(const QString& Datei, bool MitKopf)
 {
-    QFile f(SharedPfad(Datei));
+    QFile f(DatenPfad(Datei));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Datei.toStdString();
     QList<tTsvZeile> zeilen;
     const QList<QByteArray> roh = f.readAll().split('\n');
@@ -53,7 +53,7 @@ QString passphrase(const QString& Feld)
 
 TEST(ParameterChiffre, AlleVektorenDesHosts)
 {
-    const QList<tTsvZeile> zeilen = liesTsv("testdata/startparameter/vectors.tsv", false);
+    const QList<tTsvZeile> zeilen = liesTsv("startparameter/vectors.tsv", false);
     ASSERT_EQ(zeilen.size(), 10);
     for (const tTsvZeile& z : zeilen) {
         SCOPED_TRACE(z.Nummer);
@@ -65,7 +65,7 @@ TEST(ParameterChiffre, AlleVektorenDesHosts)
 
 TEST(ParameterChiffre, ZwischenwerteJederStufe)
 {
-    const QList<tTsvZeile> zeilen = liesTsv("testdata/startparameter/primitives.tsv", true);
+    const QList<tTsvZeile> zeilen = liesTsv("startparameter/primitives.tsv", true);
     ASSERT_GE(zeilen.size(), 20);
     // The vector_* rows describe one encoded parameter each, named by the note before ":".
     QMap<QString, QMap<QString, tTsvZeile>> ketten;
@@ -138,7 +138,7 @@ TEST(ParameterChiffre, Base64WieDerHost)
 TEST(ParameterChiffre, SchreibweisenDesParameters)
 {
     // Line 3 of the host's vectors, written the ways the host's decoder still accepts.
-    const QList<tTsvZeile> zeilen = liesTsv("testdata/startparameter/vectors.tsv", false);
+    const QList<tTsvZeile> zeilen = liesTsv("startparameter/vectors.tsv", false);
     ASSERT_GE(zeilen.size(), 3);
     const QString text = zeilen[2].Felder[1];
     const QString klartext = zeilen[2].Felder[2];
@@ -199,7 +199,7 @@ TEST(ParameterChiffre, PassphraseAusDenEinstellungen)
     QSettings einstellungen(ordner.filePath("qz4.ini"), QSettings::IniFormat);
     EXPECT_EQ(ParameterPassphrase(einstellungen), StandardParameterPassphrase());
     einstellungen.setValue("Sicherheit/ParameterPassphrase", QStringLiteral("Schlüssel §42-Weg"));
-    const QList<tTsvZeile> zeilen = liesTsv("testdata/startparameter/vectors.tsv", false);
+    const QList<tTsvZeile> zeilen = liesTsv("startparameter/vectors.tsv", false);
     ASSERT_GE(zeilen.size(), 5);
     EXPECT_EQ(EntschluesseleParameter(zeilen[4].Felder[1], ParameterPassphrase(einstellungen)), zeilen[4].Felder[2]);
 }

@@ -71,7 +71,7 @@ protected:
 
     static QString Vektor(int Zeile, int Feld)
     {
-        QFile f(SharedPfad("testdata/startparameter/vectors.tsv"));
+        QFile f(DatenPfad("startparameter/vectors.tsv"));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> zeilen = f.readAll().split('\n');
         return QString::fromUtf8(zeilen.value(Zeile - 1)).split('\t').value(Feld - 1);

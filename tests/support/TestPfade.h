@@ -2,13 +2,8 @@
 
 #include <QString>
 
-// Folders the tests read from; fixed at configure time.
-inline QString SharedPfad(const QString& relativ)
+// The test data the repository carries (tests/data); fixed at configure time.
+inline QString DatenPfad(const QString& relativ)
 {
-    return QStringLiteral(QZ4_SHARED_DIR "/") + relativ;
-}
-
-inline QString FixturePfad(const QString& relativ)
-{
-    return QStringLiteral(QZ4_FIXTURES_DIR "/") + relativ;
+    return QStringLiteral(QZ4_DATA_DIR "/") + relativ;
 }
