@@ -1,6 +1,6 @@
-#include "app/QZ4Dat.h"
-#include "app/SetupPrognoseBerechnung.h"
-#include "app/TrennTextLeser.h"
+#include "app/files/TrennTextLeser.h"
+#include "app/settings/QZ4Dat.h"
+#include "app/settings/SetupPrognoseBerechnung.h"
 #include "classview/KlassenTabelle.h"
 #include "engine/PrognoseBerechnung.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ProgModus.h"
-#include "app/TextTabelle.h"
+#include "app/files/TextTabelle.h"
+#include "app/settings/ProgModus.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,8 +26,6 @@ struct tDateiBefehlAnbindung
     std::function<void()> LernabschnittsleisteVerbergen;
     // Shows the result texts modally in the text editor (lines separated by "\n").
     std::function<void(const QString& Text)> ErgebnisseZeigen;
-    // Whether the view filters rows at the moment; unbound: no filter.
-    std::function<bool()> FilterAktiv;
     // Progress of a command over many rows: Text at the start, Position 1..
     // Anzahl per row, Anzahl 0 at the end.
     std::function<void(const QString& Text, int Position, int Anzahl)> Fortschritt;
@@ -76,7 +74,6 @@ public:
     // on the clipboard); true when every document was written.
     bool Action_JSONExport();
     bool Action_ExportPrognoseErgebnisse();
-    bool Action_StandardExport();
 
     // The result texts of the marked students as the text export shows them;
     // empty when none has a result.

@@ -1,7 +1,7 @@
 #include "classview/KlassenTabelle.h"
 
-#include "app/Meldung.h"
-#include "app/QZ4Dat.h"
+#include "app/messages/Meldung.h"
+#include "app/settings/QZ4Dat.h"
 #include "classview/SpaltenKopf.h"
 #include "engine/PruefOrdnung.h"
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/ExportTabelle.h"
-#include "app/ProgModus.h"
-#include "app/TextTabelle.h"
+#include "app/files/TextTabelle.h"
+#include "app/settings/Farbwert.h"
+#include "app/settings/ProgModus.h"
 #include "engine/PFach.h"
 
-#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -29,8 +28,8 @@ enum class tMarke : quint8 {
 // How a cell looks, for the screen and for printing.
 struct tZellenStil
 {
-    QColor Hintergrund; // invalid: the view's own colour
-    QColor Schrift;     // invalid: the view's own colour
+    tFarbwert Hintergrund; // empty: the view's own colour
+    tFarbwert Schrift;     // empty: the view's own colour
     bool Fett = false;
 };
 
@@ -56,7 +55,7 @@ struct tKlassenStammdaten
 //
 // A row argument R of -1 means the current row, a column argument -1 the
 // current column (SetzeAktuelleZelle).
-class tKlassenTabelle : public QObject, public tExportTabelle
+class tKlassenTabelle : public QObject
 {
     Q_OBJECT
 
@@ -69,8 +68,8 @@ public:
     void SetzeStammdaten(const tKlassenStammdaten& Stammdaten) { FStammdaten = Stammdaten; }
 
     // ---- Layout ------------------------------------------------------------------------------------
-    int Zeilenzahl() const override { return int(FZellen.size()); }
-    int Spaltenzahl() const override { return FSpaltenzahl; }
+    int Zeilenzahl() const { return int(FZellen.size()); }
+    int Spaltenzahl() const { return FSpaltenzahl; }
     int FesteZeilen() const { return FFesteZeilen; }
     int FesteSpalten() const { return FFesteSpalten; }
     void SetzeFesteSpalten(int Anzahl);
@@ -197,15 +196,13 @@ public:
     bool ZeilenLoeschenMoeglich() const { return Modus() == amDatei; } // menu "Zeilen löschen"
     bool FormulardruckMoeglich() const { return Modus() == amVarnik; } // menu "Formulardruck"
 
-    // ---- tExportTabelle ----------------------------------------------------------------------------------
-    QString Anzeigetext(int Zeile, int Spalte) const override;
-    bool ZeileSichtbar(int Zeile) const override { return !ZeileVersteckt(Zeile); }
-    bool SpalteSichtbar(int Spalte) const override { return !SpalteVersteckt(Spalte); }
-    QColor Hintergrundfarbe(int Zeile, int Spalte) const override;
-    QColor Schriftfarbe(int Zeile, int Spalte) const override;
-    bool Fett(int Zeile, int Spalte) const override;
-    QString Schriftart() const override { return FSchriftart; }
-    int Schriftgroesse() const override { return FSchriftgroesse; }
+    // ---- Printing and exports ---------------------------------------------------------------------------
+    QString Anzeigetext(int Zeile, int Spalte) const;
+    tFarbwert Hintergrundfarbe(int Zeile, int Spalte) const;
+    tFarbwert Schriftfarbe(int Zeile, int Spalte) const;
+    bool Fett(int Zeile, int Spalte) const;
+    QString Schriftart() const { return FSchriftart; }
+    int Schriftgroesse() const { return FSchriftgroesse; }
     void SetzeSchrift(const QString& Name, int Groesse);
 
     // ---- Window fields ---------------------------------------------------------------------------------

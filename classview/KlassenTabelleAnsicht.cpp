@@ -1,6 +1,6 @@
 #include "classview/KlassenTabelle.h"
 
-#include "app/QZ4Dat.h"
+#include "app/settings/QZ4Dat.h"
 #include "classview/SpaltenKopf.h"
 
 // Which columns the table shows: run after every load, view change and

@@ -1,18 +1,17 @@
 #include "classview/KlassenTabelle.h"
 
-#include "app/Farbe.h"
-#include "app/QZ4Dat.h"
-#include "app/Zeilenfarbe.h"
+#include "app/settings/QZ4Dat.h"
+#include "app/settings/Zeilenfarbe.h"
 #include "engine/PrognoseBerechnung.h"
 
 // How the cells look: alignment, colours and fonts, hints and the info line.
 
 namespace {
 
-const QColor kGruen(0, 128, 0);
-const QColor kRot(255, 0, 0);
-const QColor kMittelgrau(160, 160, 164);
-const QColor kSilber(192, 192, 192);
+constexpr quint32 kGruen = FarbwertAusRGB(0, 128, 0);
+constexpr quint32 kRot = FarbwertAusRGB(255, 0, 0);
+constexpr quint32 kMittelgrau = FarbwertAusRGB(160, 160, 164);
+constexpr quint32 kSilber = FarbwertAusRGB(192, 192, 192);
 
 QString FettText(const QString& Wert)
 {
@@ -55,8 +54,8 @@ tZellenStil tKlassenTabelle::ZellenStilFuer(int R, int C, bool Bildschirm) const
     const bool Fokus = Bildschirm && R == FAktZeile && C == FAktSpalte;
 
     // 1. Alternating rows; the dark style paints every other cell black.
-    const tZeilenwechsel Wechsel{A.ZeilenwechselModus, FarbeAusFarbwert(quint32(A.ZeilenwechselFarbe)), Dunkel};
-    S.Hintergrund = ZellenHintergrund(R, QColor(), Fest, false, Fokus, Wechsel);
+    const tZeilenwechsel Wechsel{A.ZeilenwechselModus, quint32(A.ZeilenwechselFarbe), Dunkel};
+    S.Hintergrund = ZellenHintergrund(R, std::nullopt, Fest, false, Fokus, Wechsel);
     if (Dunkel && Fest) {
         S.Hintergrund = kMittelgrau;
         S.Schrift = kSilber;
@@ -81,29 +80,29 @@ tZellenStil tKlassenTabelle::ZellenStilFuer(int R, int C, bool Bildschirm) const
                        {u"AL", F.ALFarbe}, {u"SF", F.SFFarbe}, {u"EF", F.EFFarbe}};
         for (const auto& G : Gruppen) {
             if (Gruppe == G.Gruppe) {
-                S.Hintergrund = FarbeAusFarbwert(quint32(G.Farbe));
+                S.Hintergrund = quint32(G.Farbe);
                 Farbig = true;
             }
         }
         if (I.Niveau && !F.NivWieFG) {
             const QString& Text = FZellen.at(R).at(C);
             if (Text == u"E") {
-                S.Hintergrund = FarbeAusFarbwert(quint32(F.ENFarbe));
+                S.Hintergrund = quint32(F.ENFarbe);
                 Farbig = true;
             } else if (Text == u"G") {
-                S.Hintergrund = FarbeAusFarbwert(quint32(F.GNFarbe));
+                S.Hintergrund = quint32(F.GNFarbe);
                 Farbig = true;
             }
         }
         if (I.Version == 0 || I.Version == 1) {
-            S.Hintergrund = FarbeAusFarbwert(quint32(I.Version == 0 ? F.P05Farbe : F.P20Farbe));
+            S.Hintergrund = quint32(I.Version == 0 ? F.P05Farbe : F.P20Farbe);
             S.Fett = true;
             Farbig = true;
         }
     }
     // The light colours of the colour mode need dark text in the dark style.
     if (Dunkel && !Fest)
-        S.Schrift = Farbig ? QColor(Qt::black) : QColor(Qt::white);
+        S.Schrift = Farbig ? kFarbwertSchwarz : kFarbwertWeiss;
 
     // 2. Grades: bold, good ones green, failing ones red.
     if (I.Note && R >= FFesteZeilen) {
@@ -191,14 +190,14 @@ QString tKlassenTabelle::InfoZeile(int C, int R) const
     return Text;
 }
 
-// ---- Export view: the colours of the screen without focus and dark style -------------------------------
+// ---- Printing and exports: the colours of the screen without focus and dark style -------------------------------
 
-QColor tKlassenTabelle::Hintergrundfarbe(int Zeile, int Spalte) const
+tFarbwert tKlassenTabelle::Hintergrundfarbe(int Zeile, int Spalte) const
 {
     return ZellenStilFuer(Zeile, Spalte, false).Hintergrund;
 }
 
-QColor tKlassenTabelle::Schriftfarbe(int Zeile, int Spalte) const
+tFarbwert tKlassenTabelle::Schriftfarbe(int Zeile, int Spalte) const
 {
     return ZellenStilFuer(Zeile, Spalte, false).Schrift;
 }

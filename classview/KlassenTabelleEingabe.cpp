@@ -1,7 +1,7 @@
 #include "classview/KlassenTabelle.h"
 
-#include "app/Meldung.h"
-#include "app/QZ4Dat.h"
+#include "app/messages/Meldung.h"
+#include "app/settings/QZ4Dat.h"
 #include "engine/StandardListen.h"
 
 // What the user may change in the table, and how an entry is checked.

@@ -1,7 +1,7 @@
 #include "classview/KlassenTabelle.h"
 
-#include "app/Halbjahr.h"
-#include "app/QZ4Dat.h"
+#include "app/settings/Halbjahr.h"
+#include "app/settings/QZ4Dat.h"
 #include "classview/NPText.h"
 #include "classview/SpaltenKopf.h"
 #include "engine/ErgebnisText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TextTabelle.h"
+#include "app/files/TextTabelle.h"
 
 #include <QStringList>
 

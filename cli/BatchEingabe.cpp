@@ -1,8 +1,8 @@
 #include "cli/BatchEingabe.h"
 
-#include "app/Meldung.h"
-#include "app/NotendateiDatei.h"
-#include "app/TextTabelle.h"
+#include "app/files/NotendateiDatei.h"
+#include "app/files/TextTabelle.h"
+#include "app/messages/Meldung.h"
 #include "classview/KlassenTabelle.h"
 #include "classview/SpaltenKopf.h"
 

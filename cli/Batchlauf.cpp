@@ -1,11 +1,11 @@
 #include "cli/Batchlauf.h"
 
-#include "app/Meldung.h"
-#include "app/NotendateiDatei.h"
-#include "app/NotendateiSchreiber.h"
-#include "app/QZ4Dat.h"
-#include "app/SetupPrognoseBerechnung.h"
-#include "app/Verschluesselung.h"
+#include "app/files/NotendateiDatei.h"
+#include "app/files/NotendateiSchreiber.h"
+#include "app/files/Verschluesselung.h"
+#include "app/messages/Meldung.h"
+#include "app/settings/QZ4Dat.h"
+#include "app/settings/SetupPrognoseBerechnung.h"
 #include "classview/KlassenTabelle.h"
 #include "cli/BatchEingabe.h"
 #include "engine/ErgebnisText.h"
@@ -28,8 +28,7 @@ const QString kTitel = QStringLiteral("qz4-prognose");
 class tBatchKlasse
 {
 public:
-    explicit tBatchKlasse(const tBatchOptionen& Optionen)
-        : FOptionen(Optionen), FTabelle(FDat)
+    explicit tBatchKlasse(const tBatchOptionen& Optionen) : FOptionen(Optionen), FTabelle(FDat)
     {
         FDat.Parameter.Steuerung.AnalyseModus = amDatei;
         FDat.Parameter.Analyse.LBNotenBerechnen = Optionen.LBNoten;
@@ -111,11 +110,10 @@ private:
 
 QByteArray AlsTabelle(tKlassenTabelle& T)
 {
-    const QStringList Spalten = {QStringLiteral("ID"),          QStringLiteral("Name"),
-                                 QStringLiteral("Vorname"),     QStringLiteral("JG"),
-                                 QStringLiteral("Prognose/05"), QStringLiteral("NP/05"),
-                                 QStringLiteral("Prognose/20"), QStringLiteral("NP/20"),
-                                 QStringLiteral("GP")};
+    const QStringList Spalten = {
+        QStringLiteral("ID"),          QStringLiteral("Name"),        QStringLiteral("Vorname"),
+        QStringLiteral("JG"),          QStringLiteral("Prognose/05"), QStringLiteral("NP/05"),
+        QStringLiteral("Prognose/20"), QStringLiteral("NP/20"),       QStringLiteral("GP")};
     QList<QStringList> Zeilen{Spalten};
     for (int R = 1; R < T.Zeilenzahl(); ++R) {
         QStringList Zeile;
@@ -170,9 +168,10 @@ int FuehreBatchlaufAus(const tBatchOptionen& Optionen, QByteArray& Ausgabe)
     if (!BatchPasswort(Optionen, Passwort))
         return BatchStatus::EingabeNichtLesbar;
     if (IstVerschluesselteAusgabe(Optionen) && Passwort.isEmpty()) {
-        ZeigeMeldung(kTitel, QStringLiteral("Kein Passwort für die verschlüsselte Ausgabe"),
-                     QStringLiteral("Geben Sie es mit --passwort-datei oder in der Umgebungsvariablen QZ4_PASSWORT an."),
-                     miFehler, MeldungsButton::OK);
+        ZeigeMeldung(
+            kTitel, QStringLiteral("Kein Passwort für die verschlüsselte Ausgabe"),
+            QStringLiteral("Geben Sie es mit --passwort-datei oder in der Umgebungsvariablen QZ4_PASSWORT an."),
+            miFehler, MeldungsButton::OK);
         return BatchStatus::Aufruffehler;
     }
 
@@ -210,7 +209,7 @@ int SchreibeBatchAusgabe(const tBatchOptionen& Optionen, const QByteArray& Ausga
         QString Passwort;
         BatchPasswort(Optionen, Passwort);
         return VerschluesseleInDatei(Ausgabe, Optionen.Ausgabe, Passwort) ? BatchStatus::Erfolg
-                                                                           : BatchStatus::AusgabeFehler;
+                                                                          : BatchStatus::AusgabeFehler;
     }
     QSaveFile Datei(Optionen.Ausgabe);
     if (!Datei.open(QIODevice::WriteOnly) || Datei.write(Ausgabe) != Ausgabe.size() || !Datei.commit()) {

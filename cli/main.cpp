@@ -1,7 +1,7 @@
-#include "app/KonsolenPresenter.h"
-#include "app/Meldung.h"
-#include "cli/Batchlauf.h"
+#include "app/messages/KonsolenPresenter.h"
+#include "app/messages/Meldung.h"
 #include "cli/BatchOptionen.h"
+#include "cli/Batchlauf.h"
 
 #include <QCoreApplication>
 #include <QLocale>

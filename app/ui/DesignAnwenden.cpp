@@ -1,6 +1,6 @@
 #include "app/ui/DesignAnwenden.h"
 
-#include "app/Design.h"
+#include "app/ui/Design.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DateiAuswahl.h"
+#include "app/messages/DateiAuswahl.h"
 
 // The file dialogs of the desktop, over the active window; a save dialog
 // asks before it replaces a file.

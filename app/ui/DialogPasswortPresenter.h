@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PasswortAbfrage.h"
+#include "app/messages/PasswortAbfrage.h"
 
 class QWidget;
 

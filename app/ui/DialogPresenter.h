@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Meldung.h"
+#include "app/messages/Meldung.h"
 
 // Presenter of the desktop program: every message becomes a modal dialog in
 // front of the window that has the focus.

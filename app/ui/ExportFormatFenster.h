@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ExportFormat.h"
-#include "app/ExportFormatWahl.h"
+#include "export/ExportFormat.h"
+#include "export/ExportFormatWahl.h"
 
 #include <QDialog>
 

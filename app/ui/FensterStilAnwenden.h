@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FensterStil.h"
+#include "app/ui/FensterStil.h"
 
 #include <QList>
 

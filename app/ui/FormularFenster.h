@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Formular.h"
+#include "app/settings/Formular.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Meldung.h"
+#include "app/messages/Meldung.h"
 
 #include <QDialog>
 #include <QList>

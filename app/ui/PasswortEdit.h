@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PasswortEditLogik.h"
+#include "app/passwords/PasswortEditLogik.h"
 
 #include <QDialog>
 

@@ -1,7 +1,8 @@
-#include "app/Meldung.h"
-#include "app/ModulStart.h"
-#include "app/PasswortAbfrage.h"
-#include "app/ProgrammStopp.h"
+#include "app/messages/Meldung.h"
+#include "app/messages/PasswortAbfrage.h"
+#include "app/start/ModulStart.h"
+#include "app/start/ProgrammStopp.h"
+#include "app/ui/DesktopUrlOeffner.h"
 #include "app/ui/DialogPasswortPresenter.h"
 #include "app/ui/DialogPresenter.h"
 #include "classview/ui/FQZ4.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
 
     tDialogPresenter meldungen;
     SetzeMeldungsPresenter(&meldungen);
+    tDesktopUrlOeffner oeffner;
+    SetzeUrlOeffner(&oeffner);
 
     TFQZ4 hauptfenster;
     tDialogPasswortPresenter passwoerter(&hauptfenster);

@@ -2,11 +2,11 @@
 
 #include "../engine/QStringDruck.h"
 #include "SkriptPasswort.h"
-#include "app/ModulStartParameter.h"
-#include "app/QZ4Dat.h"
-#include "app/SkriptDateiAuswahl.h"
+#include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
 #include "classview/DateiBefehle.h"
 #include "classview/KlassenTabelle.h"
+#include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptPresenter.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QZ4Dat.h"
+#include "app/settings/QZ4Dat.h"
 #include "classview/KlassenTabelle.h"
 #include "classview/SpaltenKopf.h"
 

@@ -139,3 +139,22 @@ TEST(Menge, Grenzen)
 }
 
 } // namespace
+
+TEST(TrennzeichenErmitteln, HaeufigstesInFesterReihenfolge)
+{
+    // clang-format off
+    struct Fall { const char* name; QString zeile; QChar erwartet; };
+    const Fall faelle[] = {
+        {"Semikolon",          "a;b;c",         ';'},
+        {"Komma",              "a,b,c;d",       ','},
+        {"Tabulator",          "a\tb\tc|d",     '\t'},
+        {"Gleichstand: Semikolon vor Komma", "a;b,c", ';'},
+        {"Gleichstand: Pipe vor Tab", "a\tb|c", '|'},
+        {"keines",             "abc",           ';'},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(TrennzeichenErmitteln(f.zeile), f.erwartet);
+    }
+}

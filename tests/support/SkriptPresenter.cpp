@@ -1,9 +1,8 @@
 #include "support/SkriptPresenter.h"
 
-#include "app/KonsolenPresenter.h"
+#include "app/messages/KonsolenPresenter.h"
 
-tSkriptPresenter::tSkriptPresenter()
-    : m_vorher(AktuellerMeldungsPresenter())
+tSkriptPresenter::tSkriptPresenter() : m_vorher(AktuellerMeldungsPresenter())
 {
     SetzeMeldungsPresenter(this);
 }

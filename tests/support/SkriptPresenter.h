@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Meldung.h"
+#include "app/messages/Meldung.h"
 
 #include <QList>
 #include <QQueue>
@@ -19,7 +19,11 @@ public:
     void Antworte(int Ergebnis) { m_antworten.enqueue(Ergebnis); }
     const QList<tMeldung>& Meldungen() const { return m_meldungen; }
     const tMeldung& Letzte() const { return m_meldungen.last(); }
-    void Leeren() { m_meldungen.clear(); m_antworten.clear(); }
+    void Leeren()
+    {
+        m_meldungen.clear();
+        m_antworten.clear();
+    }
 
 private:
     tMeldungsPresenter* m_vorher;

@@ -1,8 +1,8 @@
 #include "app/ui/ExportFormatFenster.h"
-#include "../SkriptDateiAuswahl.h"
-#include "../TestTabelle.h"
-#include "app/GridExport.h"
+#include "export/GridExport.h"
+#include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptPresenter.h"
+#include "support/TestTabelle.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "app/ui/MeldungsDialog.h"
-#include "app/Meldung.h"
+#include "app/messages/Meldung.h"
 #include "app/ui/DialogPresenter.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/PasswortAbfrage.h"
+#include "app/messages/PasswortAbfrage.h"
 #include "app/ui/DialogPasswortPresenter.h"
 #include "app/ui/PasswortEdit.h"
 #include "app/ui/PasswortEingabe.h"

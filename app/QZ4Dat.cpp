@@ -1,7 +1,0 @@
-#include "app/QZ4Dat.h"
-
-tQZ4Dat& QZ4Dat()
-{
-    static tQZ4Dat daten;
-    return daten;
-}

@@ -1,0 +1,100 @@
+#include "app/files/NotendateiDatei.h"
+
+#include "app/files/NotendateiSchreiber.h"
+#include "app/files/TabellenkalkulationLeser.h"
+#include "app/files/TextKodierung.h"
+#include "app/files/TrennTextLeser.h"
+#include "app/files/Verschluesselung.h"
+#include "app/messages/Meldung.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Enough for the first line's start in any of the encodings.
+constexpr qint64 StatusLeseumfang = 4096;
+
+void MeldeLesefehler(const QString& Titel, const QString& Pfad, const QString& Fehler)
+{
+    ZeigeMeldung(Titel, QStringLiteral("Datei kann nicht gelesen werden"),
+                 QStringLiteral("Datei: ") + Pfad + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") + Fehler,
+                 miFehler, MeldungsButton::OK);
+}
+
+} // namespace
+
+int NotendateiStatus(const QString& FileName)
+{
+    const QFileInfo info(FileName);
+    if (!info.exists())
+        return NotendateiKrypto::FehltDatei;
+    if (info.suffix().compare(QLatin1String("qz4c"), Qt::CaseInsensitive) != 0)
+        return NotendateiKrypto::KeineQz4c;
+    QFile datei(FileName);
+    if (!datei.open(QIODevice::ReadOnly))
+        return NotendateiKrypto::Verschluesselt;
+    const QString anfang = DekodiereText(datei.read(StatusLeseumfang));
+    return anfang.startsWith(QLatin1String("ID;Name;Vorname;")) ? NotendateiKrypto::NichtVerschluesselt
+                                                                : NotendateiKrypto::Verschluesselt;
+}
+
+bool SchreibeNotendatei(const QString& Pfad, const tTextTabelle& Raster, const QString& Passwort)
+{
+    const QByteArray inhalt = NotendateiInhalt(Raster);
+    if (!Passwort.isEmpty())
+        return VerschluesseleInDatei(inhalt, Pfad, Passwort);
+    QSaveFile datei(Pfad);
+    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit())
+        return true;
+    ZeigeMeldung(QStringLiteral("Notendatei speichern"), QStringLiteral("Fehler beim Speichern"),
+                 QStringLiteral("Datei: ") + Pfad + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") +
+                     datei.errorString(),
+                 miFehler, MeldungsButton::OK);
+    return false;
+}
+
+bool LiesNotendatei(const QString& Pfad, const QString& Passwort, tTextTabelle& Tabelle, const QString& Titel,
+                    QChar Trenner)
+{
+    QByteArray daten;
+    QString fehler;
+    if (!Passwort.isEmpty()) {
+        if (!EntschluesseleInSpeicher(Pfad, Passwort, daten))
+            return false;
+    } else {
+        QFile datei(Pfad);
+        if (!datei.open(QIODevice::ReadOnly))
+            fehler = QStringLiteral("Die Datei kann nicht geöffnet werden: ") + datei.errorString();
+        else
+            daten = datei.readAll();
+        if (fehler.isEmpty() && datei.error() != QFileDevice::NoError)
+            fehler = QStringLiteral("Die Datei kann nicht gelesen werden: ") + datei.errorString();
+    }
+    tTrennTextErgebnis ergebnis;
+    if (fehler.isEmpty()) {
+        ergebnis = LiesTrennText(daten, Trenner);
+        fehler = ergebnis.Fehler;
+    }
+    if (!fehler.isEmpty()) {
+        MeldeLesefehler(Titel, Pfad, fehler);
+        return false;
+    }
+    Tabelle = ergebnis.Tabelle;
+    return true;
+}
+
+bool LiesImportdatei(const QString& Pfad, const QString& Passwort, tTextTabelle& Tabelle, const QString& Titel)
+{
+    const QString endung = QFileInfo(Pfad).suffix().toLower();
+    if (endung != QLatin1String("xls") && endung != QLatin1String("xlsx"))
+        return LiesNotendatei(Pfad, Passwort, Tabelle, Titel);
+    const tTabellenkalkulationErgebnis ergebnis = LiesTabellenkalkulation(Pfad);
+    if (!ergebnis.Ok()) {
+        MeldeLesefehler(Titel, Pfad, ergebnis.Fehler);
+        return false;
+    }
+    Tabelle = ergebnis.Tabelle;
+    return true;
+}

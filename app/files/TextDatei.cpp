@@ -1,0 +1,70 @@
+#include "app/files/TextDatei.h"
+
+#include "app/files/Windows1252.h"
+#include "app/messages/Meldung.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace {
+
+QStringList zeilenVon(const QString& Text)
+{
+    static const QRegularExpression umbruch(QStringLiteral("\\r\\n|\\n|\\r"));
+    QStringList zeilen = Text.split(umbruch);
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
+        zeilen.removeLast();
+    return zeilen;
+}
+
+QString dekodiereMit(QStringDecoder::Encoding Kodierung, const QByteArray& Daten)
+{
+    QStringDecoder decoder(Kodierung, QStringDecoder::Flag::Stateless);
+    return decoder(Daten);
+}
+
+} // namespace
+
+QStringList DekodiereTextZeilen(const QByteArray& Daten, bool Erkennen)
+{
+    if (Daten.startsWith("\xEF\xBB\xBF"))
+        return zeilenVon(dekodiereMit(QStringDecoder::Utf8, Daten.mid(3)));
+    if (Daten.startsWith("\xFF\xFE"))
+        return zeilenVon(dekodiereMit(QStringDecoder::Utf16LE, Daten.mid(2)));
+    if (Daten.startsWith("\xFE\xFF"))
+        return zeilenVon(dekodiereMit(QStringDecoder::Utf16BE, Daten.mid(2)));
+    if (!Erkennen)
+        return zeilenVon(DekodiereWindows1252(Daten));
+
+    // Line by line: files that were appended to by different programs mix both.
+    QStringList zeilen;
+    for (const QString& roh : zeilenVon(QString::fromLatin1(Daten))) {
+        const QByteArray bytes = roh.toLatin1();
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString alsUtf8 = utf8(bytes);
+        zeilen.append(utf8.hasError() ? DekodiereWindows1252(bytes) : alsUtf8);
+    }
+    return zeilen;
+}
+
+bool OeffneTextDatei(QFile& Datei, bool Meldung)
+{
+    if (Datei.open(QIODevice::ReadOnly))
+        return true;
+    if (Meldung)
+        ZeigeKurzMeldung(QStringLiteral("Die Datei\r") + Datei.fileName() +
+                             QStringLiteral("\rkann nicht geöffnet werden!"),
+                         miFehler, MeldungsButton::OK);
+    return false;
+}
+
+bool LiesTextDatei(const QString& Pfad, QStringList& Zeilen, bool Erkennen, bool Meldung)
+{
+    Zeilen.clear();
+    QFile datei(Pfad);
+    if (!OeffneTextDatei(datei, Meldung))
+        return false;
+    Zeilen = DekodiereTextZeilen(datei.readAll(), Erkennen);
+    return true;
+}

@@ -1,0 +1,12 @@
+#include "app/start/ModulStartParameter.h"
+
+void InitStartParameter(tModulStartParameter& SP)
+{
+    SP = tModulStartParameter();
+}
+
+tModulStartParameter& ModulStartParameter()
+{
+    static tModulStartParameter sp;
+    return sp;
+}

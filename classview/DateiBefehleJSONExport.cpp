@@ -1,0 +1,86 @@
+#include "app/files/Dateiname.h"
+#include "app/messages/Meldung.h"
+#include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
+#include "classview/DateiBefehle.h"
+#include "classview/KlassenTabelle.h"
+#include "engine/ErgebnisText.h"
+#include "engine/PrognoseJSON.h"
+
+#include <QDir>
+
+// The forecast JSON document per student.
+
+namespace {
+
+// Cells may hold anything; the name they make must stay one visible file in
+// the temporary folder.
+QString SichererDateiname(const QString& Name)
+{
+    QString sicher = BereinigeDateiname(Name);
+    for (QChar& c : sicher)
+        if (c.unicode() < 0x20)
+            c = u'_';
+    for (qsizetype i = 0; i < sicher.size() && sicher.at(i) == u'.'; ++i)
+        sicher[i] = u'_';
+    return sicher;
+}
+
+} // namespace
+
+QString tDateiBefehle::JSONDateiname(int Zeile) const
+{
+    const QString name = FTabelle.GetCellByHeader(Zeile, QStringLiteral("Name"), true) + QLatin1Char('_') +
+                         FTabelle.GetCellByHeader(Zeile, QStringLiteral("Vorname"), true) + QLatin1Char('_') +
+                         FTabelle.GetZeilenID(Zeile);
+    return QDir(FStart.TempPath).filePath(SichererDateiname(name) + QStringLiteral(".JSON"));
+}
+
+bool tDateiBefehle::Action_JSONExport()
+{
+    if (FTabelle.KlasseIstLeer(true))
+        return false;
+    tQZ4Dat& dat = FTabelle.Dat();
+    tPrognoseBerechnung& pb = dat.PrognoseBerechnung;
+    const int codierung = dat.Parameter.Allgemein.ErgebnisCodierung2;
+    QStringList fehler;
+    const auto schreibe = [&](int Zeile, bool InZwischenablage) {
+        FTabelle.CopyasgKlasseToPrognoseBerechnung(Zeile, pb);
+        pb.SetPrognoseErgebnis(ErgebnisExport(pb.PrognoseErgebnis(), codierung));
+        const QString datei = JSONDateiname(Zeile);
+        QString text;
+        if (SchreibePrognoseJSON(pb, datei, InZwischenablage, &text))
+            return true;
+        fehler << QLatin1Char('\'') + datei + QStringLiteral("': ") + text;
+        return false;
+    };
+    const auto meldeFehler = [&fehler] {
+        ZeigeMeldung(QStringLiteral("JSON-Export"), QStringLiteral("Fehler beim Export im JSON-Format"),
+                     fehler.join(QLatin1Char('\r')), miFehler, MeldungsButton::OK);
+    };
+
+    const QList<int> zeilen = FTabelle.MarkierteZeilen();
+    if (zeilen.isEmpty()) {
+        // The current student, also onto the clipboard, which reports itself.
+        if (schreibe(FTabelle.AktuelleZeile(), true))
+            return true;
+        meldeFehler();
+        return false;
+    }
+
+    const QString fortschritt = QStringLiteral("Exportiere Prognosedaten im JSON-Format ...");
+    MeldeFortschritt(fortschritt, 0, int(zeilen.size()));
+    for (int i = 0; i < zeilen.size(); ++i) {
+        MeldeFortschritt(fortschritt, i + 1, int(zeilen.size()));
+        schreibe(zeilen.at(i), false);
+    }
+    MeldeFortschritt(fortschritt, 0, 0);
+    if (!fehler.isEmpty()) {
+        meldeFehler();
+        return false;
+    }
+    ZeigeKurzMeldung(QStringLiteral("Prognosedaten im JSON-Format wurden im Ordner '") + FStart.TempPath +
+                         QStringLiteral("' gespeichert."),
+                     miInformation, MeldungsButton::OK);
+    return true;
+}

@@ -1,0 +1,125 @@
+#include "export/RtfExport.h"
+
+#include "export/ExportTabelle.h"
+
+#include <QList>
+#include <QString>
+
+namespace {
+
+// A4 in twips, 1 cm margins.
+constexpr int kA4Kurz = 11906;
+constexpr int kA4Lang = 16838;
+constexpr int kRand = 567;
+constexpr int kHochformatBisSpalten = 8;
+
+QString rtfText(const QString& Text)
+{
+    QString rtf;
+    const QString normal = QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar c : normal) {
+        const char16_t u = c.unicode();
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            rtf += QLatin1Char('\\');
+            rtf += c;
+        } else if (u == u'\n') {
+            rtf += QStringLiteral("\\line ");
+        } else if (u == u'\t') {
+            rtf += QStringLiteral("\\tab ");
+        } else if (u < 0x20) {
+            // control characters have no place in the text
+        } else if (u < 0x80) {
+            rtf += c;
+        } else {
+            // \uN takes a signed 16-bit number; "?" is for readers without Unicode.
+            rtf += QStringLiteral("\\u%1?").arg(int(qint16(u)));
+        }
+    }
+    return rtf;
+}
+
+class tFarbtabelle
+{
+public:
+    // Index into the colour table; 0 is the reader's default.
+    int Index(const QColor& Farbe)
+    {
+        if (!Farbe.isValid())
+            return 0;
+        const QRgb rgb = Farbe.rgb();
+        qsizetype i = m_farben.indexOf(rgb);
+        if (i < 0) {
+            m_farben.append(rgb);
+            i = m_farben.size() - 1;
+        }
+        return int(i) + 1;
+    }
+
+    QString Rtf() const
+    {
+        QString rtf = QStringLiteral("{\\colortbl ;");
+        for (const QRgb rgb : m_farben)
+            rtf += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
+        return rtf + QLatin1Char('}');
+    }
+
+private:
+    QList<QRgb> m_farben;
+};
+
+// Twips available for the table on the page the export chooses.
+int seitenbreite(int SichtbareSpalten)
+{
+    return (SichtbareSpalten > kHochformatBisSpalten ? kA4Lang : kA4Kurz) - 2 * kRand;
+}
+
+} // namespace
+
+QByteArray ErzeugeRtf(const tExportTabelle& Tabelle)
+{
+    const QList<int> spalten = Tabelle.SichtbareSpalten();
+    const bool quer = spalten.size() > kHochformatBisSpalten;
+    const int breite = seitenbreite(int(spalten.size()));
+    const int spaltenbreite = spalten.isEmpty() ? breite : breite / int(spalten.size());
+    const int punkte = Tabelle.Schriftgroesse() > 0 ? Tabelle.Schriftgroesse() : (quer ? 8 : 10);
+    const QString schrift = Tabelle.Schriftart().isEmpty() ? QStringLiteral("Arial") : Tabelle.Schriftart();
+
+    tFarbtabelle farben;
+    QString koerper;
+    for (const int z : Tabelle.SichtbareZeilen()) {
+        koerper += QStringLiteral("\\trowd\\trgaph70\\trleft0");
+        if (z < Tabelle.Kopfzeilen())
+            koerper += QStringLiteral("\\trhdr");
+        int rechts = 0;
+        for (const int s : spalten) {
+            rechts += spaltenbreite;
+            koerper += QStringLiteral("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
+                                      "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
+            const int hintergrund = farben.Index(Tabelle.Hintergrundfarbe(z, s));
+            if (hintergrund > 0)
+                koerper += QStringLiteral("\\clcbpat%1").arg(hintergrund);
+            koerper += QStringLiteral("\\cellx%1").arg(rechts);
+        }
+        koerper += QStringLiteral("\n");
+        for (const int s : spalten) {
+            koerper += QStringLiteral("\\pard\\intbl\\plain\\f0\\fs%1").arg(2 * punkte);
+            const int schriftfarbe = farben.Index(Tabelle.Schriftfarbe(z, s));
+            if (schriftfarbe > 0)
+                koerper += QStringLiteral("\\cf%1").arg(schriftfarbe);
+            if (Tabelle.Fett(z, s))
+                koerper += QStringLiteral("\\b");
+            koerper += QLatin1Char(' ') + rtfText(Tabelle.Anzeigetext(z, s)) + QStringLiteral("\\cell\n");
+        }
+        koerper += QStringLiteral("\\row\n");
+    }
+
+    QString rtf =
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss %1;}}\n").arg(rtfText(schrift));
+    rtf += farben.Rtf() + QLatin1Char('\n');
+    rtf += quer ? QStringLiteral("\\paperw%1\\paperh%2\\landscape").arg(kA4Lang).arg(kA4Kurz)
+                : QStringLiteral("\\paperw%1\\paperh%2").arg(kA4Kurz).arg(kA4Lang);
+    rtf += QStringLiteral("\\margl%1\\margr%1\\margt%1\\margb%1\n").arg(kRand);
+    rtf += koerper;
+    rtf += QStringLiteral("\\pard\\par\n}\n");
+    return rtf.toLatin1(); // only ASCII remains after the escapes
+}

@@ -1,0 +1,65 @@
+#include "app/files/TextDatei.h"
+#include "app/files/DateiKopie.h"
+#include "support/SkriptPresenter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void schreibe(const QString& Pfad, const QByteArray& Inhalt, const QDateTime& Zeit = {})
+{
+    QFile datei(Pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(Inhalt);
+    datei.flush(); // a later flush would set the time again
+    if (Zeit.isValid())
+        datei.setFileTime(Zeit, QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
+TEST(TextDatei, KodierungNachBomUndZeilenweiserErkennung)
+{
+    // clang-format off
+    struct Fall { const char* name; QByteArray daten; bool erkennen; QStringList zeilen; };
+    const Fall faelle[] = {
+        {"UTF-8 mit BOM",      "\xEF\xBB\xBFM\xC3\xBCller\r\nWei\xC3\x9F\r\n", false, {"Müller", "Weiß"}},
+        {"UTF-16 LE",          QByteArray("\xFF\xFE" "\xFC\x00" "\n\x00" "a\x00", 8), false, {"ü", "a"}},
+        {"UTF-16 BE",          QByteArray("\xFE\xFF" "\x00\xFC" "\x00\r" "\x00" "a", 8), false, {"ü", "a"}},
+        {"ANSI",               "M\xFCller\r\x80", false, {"Müller", "€"}},
+        {"ANSI ohne Erkennung liest UTF-8 falsch", "M\xC3\xBCller", false, {"MÃ¼ller"}},
+        {"gemischt, erkannt",  "M\xC3\xBCller\nM\xFCller\n", true, {"Müller", "Müller"}},
+        {"Leerzeilen bleiben", "a\n\nb", true, {"a", "", "b"}},
+        {"leer",               "", true, {}},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(DekodiereTextZeilen(f.daten, f.erkennen), f.zeilen);
+    }
+}
+
+TEST(TextDatei, NichtLesbareDateiWirdGemeldet)
+{
+    QTemporaryDir ordner;
+    schreibe(ordner.filePath("a.txt"), "eins\ntwo\n");
+    tSkriptPresenter skript;
+    QStringList zeilen;
+    EXPECT_TRUE(LiesTextDatei(ordner.filePath("a.txt"), zeilen));
+    EXPECT_EQ(zeilen, QStringList({"eins", "two"}));
+
+    const QString fehlt = ordner.filePath("fehlt.txt");
+    EXPECT_FALSE(LiesTextDatei(fehlt, zeilen));
+    EXPECT_TRUE(zeilen.isEmpty());
+    ASSERT_EQ(skript.Meldungen().size(), 1);
+    EXPECT_EQ(skript.Letzte().Anweisung, QStringLiteral("Die Datei\r%1\rkann nicht geöffnet werden!").arg(fehlt));
+    EXPECT_EQ(skript.Letzte().Icon, miFehler);
+    EXPECT_FALSE(LiesTextDatei(fehlt, zeilen, true, false));
+    EXPECT_EQ(skript.Meldungen().size(), 1);
+}

@@ -1,0 +1,164 @@
+#include "DateiBefehleFixture.h"
+
+#include "app/files/NotendateiDatei.h"
+#include "classview/SpaltenKopf.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+// The system's python, which carries the distribution's spreadsheet modules.
+QString Python()
+{
+    return QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+}
+
+} // namespace
+
+TEST_F(DateiBefehleTest, FachkuerzelFuellenDieNotenspalten)
+{
+    const QString datei = Pfad("noten.csv");
+    Schreibe(datei, "ID;Name;Vorname;D;E;M\r\n11;Muster;Eva;2;3-;1\r\n12;Beispiel;Tom;4;;5\r\n");
+    ASSERT_TRUE(m_befehle.LeistungsdatenImportieren(-2, datei));
+
+    EXPECT_EQ(m_tabelle.Zeilenzahl(), 3);
+    EXPECT_EQ(m_tabelle.Zelle(1, 1), "11");
+    EXPECT_EQ(m_tabelle.GetCellByHeader(1, "Name", false), "Muster");
+    EXPECT_EQ(m_tabelle.GetCellByHeader(1, "D", false), "2");
+    EXPECT_EQ(m_tabelle.GetCellByHeader(1, "E", false), "3-");
+    EXPECT_EQ(m_tabelle.GetCellByHeader(1, "M", false), "1");
+    EXPECT_EQ(m_tabelle.GetCellByHeader(2, "M", false), "5");
+    EXPECT_EQ(m_tabelle.RohKopf(m_tabelle.CbH("D", false)), "D-Note//FI=1;");
+
+    const tMeldung& m = m_meldungen.Letzte();
+    EXPECT_EQ(m.Titel, "Datenimport");
+    EXPECT_EQ(m.Anweisung, "Daten wurden importiert !");
+    EXPECT_TRUE(m.Inhalt.startsWith(QStringLiteral("6 von %1 Spalten konnten zugeordnet werden.\r"
+                                                   "Nicht zugeordnete Spalten: D-Niv, E-Niv, M-Niv, WPU-Fach, WPU, ")
+                                        .arg(m_tabelle.Spaltenzahl())))
+        << m.Inhalt.toStdString();
+    EXPECT_TRUE(m.Inhalt.endsWith("\rEs wurden 2 Datensätze importiert.")) << m.Inhalt.toStdString();
+    EXPECT_FALSE(m.Inhalt.contains("Ä"));
+
+    // An import makes a file table that still has to be saved somewhere.
+    EXPECT_EQ(m_dat.Parameter.Steuerung.AnalyseModus, amDatei);
+    EXPECT_TRUE(m_dat.Parameter.Steuerung.DateiFN.isEmpty());
+    EXPECT_EQ(m_tabelle.Marke(1), tMarke::Aus);
+    EXPECT_TRUE(m_tabelle.HatAenderungsvermerk(1));
+    EXPECT_TRUE(m_tabelle.HatAenderungsvermerk(2));
+}
+
+TEST_F(DateiBefehleTest, OhneIDSpalteWirdNummeriert)
+{
+    const QString datei = Pfad("ohne.csv");
+    Schreibe(datei, "Vorname,Name,D\r\nEva,Muster,2\r\nTom,Beispiel,3\r\n");
+    ASSERT_TRUE(m_befehle.LeistungsdatenImportieren(-2, datei));
+    EXPECT_EQ(m_tabelle.Zelle(1, 1), "1");
+    EXPECT_EQ(m_tabelle.Zelle(2, 1), "2");
+    EXPECT_EQ(m_tabelle.GetCellByHeader(2, "Vorname", false), "Tom");
+}
+
+TEST_F(DateiBefehleTest, ImportErsetztDieGezeigtenDatensaetze)
+{
+    const QString datei = Pfad("noten.csv");
+    Schreibe(datei, "ID;Name;Vorname;D\r\n1;Neu;Eva;2\r\n2;Neuer;Tom;3\r\n");
+    // clang-format off
+    struct Fall { const char* name; int antwort; bool importiert; };
+    const Fall faelle[] = {
+        {"Änderungen verworfen", MeldungsErgebnis::Nein,      true},
+        {"abgebrochen",          MeldungsErgebnis::Abbrechen, false},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        FuelleKlasse(5);
+        m_tabelle.SetzeAenderungsvermerk("X", 4, false);
+        const tTabellenStand vorher = Stand();
+        const qsizetype dialoge = m_auswahl.Dialoge().size();
+        m_meldungen.Leeren();
+        m_meldungen.Antworte(f.antwort);
+        m_auswahl.Antworte(datei);
+
+        EXPECT_EQ(m_befehle.Action_ImportLeistungsdaten(), f.importiert);
+        EXPECT_EQ(m_meldungen.Meldungen().first().Anweisung, "Daten wurden verändert");
+        if (!f.importiert) {
+            EXPECT_EQ(m_auswahl.Dialoge().size(), dialoge);
+            EXPECT_EQ(Stand(), vorher);
+            continue;
+        }
+        EXPECT_EQ(m_tabelle.Zeilenzahl(), 3);
+        EXPECT_EQ(m_tabelle.GetCellByHeader(1, "Name", false), "Neu");
+        EXPECT_EQ(m_tabelle.GetCellByHeader(2, "Name", false), "Neuer");
+        // Nothing of the former class remains.
+        EXPECT_TRUE(m_tabelle.GetCellByHeader(1, "Prognose/05", true).isEmpty());
+    }
+}
+
+TEST_F(DateiBefehleTest, ImportFiltertDenDialog)
+{
+    EXPECT_FALSE(m_befehle.Action_ImportLeistungsdaten());
+    ASSERT_EQ(m_auswahl.Dialoge().size(), 1);
+    EXPECT_EQ(m_auswahl.Dialoge().first().Filter,
+              QStringList({"CSV-Dateien (*.csv)", "MS-Excel-Dateien (*.xls)", "MS-Excel-Dateien (*.xlsx)",
+                           "Alle CSV-Notendateien (*.csv *.xls *.xlsx)", "Alle QZ4-Notendateien (*.qz4l *.qz4c)"}));
+    // Unknown extensions and missing files are left alone without a word.
+    Schreibe(Pfad("noten.txt"), "ID;Name\r\n1;Muster\r\n");
+    EXPECT_FALSE(m_befehle.LeistungsdatenImportieren(-2, Pfad("noten.txt")));
+    EXPECT_FALSE(m_befehle.LeistungsdatenImportieren(-2, Pfad("fehlt.csv")));
+    EXPECT_TRUE(m_meldungen.Meldungen().isEmpty());
+}
+
+TEST_F(DateiBefehleTest, ImportInEineHostklasseWirdAbgelehnt)
+{
+    FuelleKlasse(2);
+    m_dat.Parameter.Steuerung.AnalyseModus = amVarnik;
+    const tTabellenStand vorher = Stand();
+    EXPECT_FALSE(m_befehle.Action_ImportLeistungsdaten());
+    EXPECT_TRUE(m_meldungen.Letzte().Anweisung.startsWith(
+        "In einer Varnik-Klassenansicht können keine weiteren Daten zusätzlich importiert werden."));
+    EXPECT_TRUE(m_auswahl.Dialoge().isEmpty());
+    EXPECT_EQ(Stand(), vorher);
+}
+
+TEST_F(DateiBefehleTest, VerschluesselteNotendateiImportieren)
+{
+    const QString datei = Pfad("fremd.qz4c");
+    tTextTabelle t;
+    t.Zeilen = {{"Name", "Vorname", "D-Note", "Bemerkung"}, {"Muster", "Eva", "2", "x"}};
+    ASSERT_TRUE(SchreibeNotendatei(datei, t, "geheim"));
+    m_passwort.Antworte("geheim");
+    ASSERT_TRUE(m_befehle.LeistungsdatenImportieren(-2, datei));
+    EXPECT_EQ(m_tabelle.GetCellByHeader(1, "D", false), "2");
+    // Saved later with the same password, but under a name still to choose.
+    EXPECT_EQ(m_dat.Parameter.Steuerung.QZ4CryptPW, "geheim");
+    EXPECT_TRUE(m_dat.Parameter.Steuerung.DateiFN.isEmpty());
+    EXPECT_EQ(m_passwort.Gefragt, QStringList{"Passwort für verschlüsselte QZ4-Notendatei eingeben:"});
+    EXPECT_EQ(m_meldungen.Letzte().Anweisung, "Daten wurden importiert !");
+}
+
+TEST_F(DateiBefehleTest, ArbeitsmappeEinesEchtenProgramms)
+{
+    const QString datei = Pfad("noten.xlsx");
+    QProcess python;
+    python.start(Python(), {"-c", R"(
+import sys, openpyxl
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.append(['ID', 'Name', 'Vorname', 'D', 'E', 'M', 'D-Niv'])
+ws.append([1, 'Müller', 'Jörg', 2, '3-', 1, 'E'])
+ws.append([2, 'Öztürk', 'Ayşe', 4, 3, None, 'G'])
+wb.save(sys.argv[1])
+)",
+                            datei});
+    ASSERT_TRUE(python.waitForFinished(60000) && python.exitCode() == 0) << python.readAllStandardError().toStdString();
+
+    ASSERT_TRUE(m_befehle.LeistungsdatenImportieren(-2, datei));
+    EXPECT_EQ(m_tabelle.Zeilenzahl(), 3);
+    EXPECT_EQ(m_tabelle.GetCellByHeader(1, "Name", false), "Müller");
+    EXPECT_EQ(m_tabelle.GetCellByHeader(1, "E", false), "3-");
+    EXPECT_EQ(m_tabelle.GetCellByHeader(2, "D", false), "4");
+    EXPECT_EQ(m_tabelle.GetCellByHeader(2, "M", false), "");
+    EXPECT_EQ(m_tabelle.Zelle(2, m_tabelle.CbH("D-Niv//FI=1;", true)), "G");
+    EXPECT_TRUE(m_meldungen.Letzte().Inhalt.startsWith("7 von "));
+}
