@@ -46,7 +46,7 @@ QString WaehleImportdatei(const QString& DatPath)
                      QStringLiteral("MS-Excel-Dateien (*.xlsx)"),
                      QStringLiteral("Alle CSV-Notendateien (*.csv *.xls *.xlsx)"),
                      QStringLiteral("Alle QZ4-Notendateien (*.qz4l *.qz4c)")};
-    return DateiAuswahl().Oeffnen(dialog);
+    return DateiAuswahl()->Oeffnen(dialog);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "app/files/Dateiname.h"
 #include "app/messages/Meldung.h"
+#include "app/messages/Zwischenablage.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/DateiBefehle.h"
 #include "classview/KlassenTabelle.h"
 #include "engine/ErgebnisText.h"
+#include "engine/PrognoseBerechnung.h"
 #include "engine/PrognoseJSON.h"
 
 #include <QDir>
@@ -40,19 +42,34 @@ bool tDateiBefehle::Action_JSONExport()
 {
     if (FTabelle.KlasseIstLeer(true))
         return false;
-    tQZ4Dat& dat = FTabelle.Dat();
-    tPrognoseBerechnung& pb = dat.PrognoseBerechnung;
+    const tQZ4Dat& dat = FTabelle.Dat();
+    // Every document is computed on a copy: the shared calculator belongs to
+    // the window and keeps what it shows.
+    tPrognoseBerechnung pb = dat.PrognoseBerechnung;
     const int codierung = dat.Parameter.Allgemein.ErgebnisCodierung2;
     QStringList fehler;
     const auto schreibe = [&](int Zeile, bool InZwischenablage) {
         FTabelle.CopyasgKlasseToPrognoseBerechnung(Zeile, pb);
         pb.SetPrognoseErgebnis(ErgebnisExport(pb.PrognoseErgebnis(), codierung));
         const QString datei = JSONDateiname(Zeile);
+        const QByteArray dokument = PrognoseJSON(pb);
         QString text;
-        if (SchreibePrognoseJSON(pb, datei, InZwischenablage, &text))
+        if (!SchreibePrognoseJSON(dokument, datei, text)) {
+            fehler << QLatin1Char('\'') + datei + QStringLiteral("': ") + text;
+            return false;
+        }
+        if (!InZwischenablage)
             return true;
-        fehler << QLatin1Char('\'') + datei + QStringLiteral("': ") + text;
-        return false;
+        if (!Zwischenablage()->SetzeText(QString::fromUtf8(dokument))) {
+            fehler << QLatin1Char('\'') + datei + QStringLiteral("': ") +
+                          QStringLiteral("Die Prognosedaten wurden in die Datei '") + datei +
+                          QStringLiteral("' gespeichert, konnten aber nicht in die Zwischenablage übernommen werden.");
+            return false;
+        }
+        ZeigeKurzMeldung(QStringLiteral("Prognosedaten wurden in die Datei '") + datei +
+                             QStringLiteral("' und in die Zwischenablage gespeichert."),
+                         miInformation, MeldungsButton::OK);
+        return true;
     };
     const auto meldeFehler = [&fehler] {
         ZeigeMeldung(QStringLiteral("JSON-Export"), QStringLiteral("Fehler beim Export im JSON-Format"),
@@ -61,7 +78,7 @@ bool tDateiBefehle::Action_JSONExport()
 
     const QList<int> zeilen = FTabelle.MarkierteZeilen();
     if (zeilen.isEmpty()) {
-        // The current student, also onto the clipboard, which reports itself.
+        // The current student, also onto the clipboard.
         if (schreibe(FTabelle.AktuelleZeile(), true))
             return true;
         meldeFehler();

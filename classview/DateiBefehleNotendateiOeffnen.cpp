@@ -23,7 +23,7 @@ QString WaehleNotendatei(const QString& LetzteDatei, const QString& DatPath)
     dialog.Filter = {QStringLiteral("Alle QZ4-Notendateien (*.qz4l *.qz4c)"),
                      QStringLiteral("QZ4-Notendateien (unverschlüsselt) (*.qz4l)"),
                      QStringLiteral("QZ4-Notendateien (verschlüsselt) (*.qz4c)")};
-    return DateiAuswahl().Oeffnen(dialog);
+    return DateiAuswahl()->Oeffnen(dialog);
 }
 
 } // namespace

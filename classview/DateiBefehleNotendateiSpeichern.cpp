@@ -72,7 +72,7 @@ bool tDateiBefehle::NotendateiSpeichern(QString& FileName, QString& Passwort)
         dialog.StandardEndung = verschluesselt ? kEndungVerschluesselt : kEndungKlar;
         dialog.Filter = {verschluesselt ? QStringLiteral("Leistungsdateien (verschlüsselt) (*.qz4c)")
                                         : QStringLiteral("Leistungsdateien (unverschlüsselt) (*.qz4l)")};
-        ziel = DateiAuswahl().Speichern(dialog);
+        ziel = DateiAuswahl()->Speichern(dialog);
         if (ziel.isEmpty())
             return false;
         if (IstGueltigerDateiname(QFileInfo(ziel).fileName())) {

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("qz4-prognose"));
 
     tKonsolenPresenter konsole;
-    SetzeMeldungsPresenter(&konsole);
+    MeldungsPresenter().Setze(&konsole);
 
     QStringList argumente = QCoreApplication::arguments();
     argumente.removeFirst();

@@ -3,7 +3,6 @@
 #include "engine/FachListe.h"
 #include "engine/PrognoseBerechnung.h"
 #include "engine/PruefOrdnung.h"
-#include "engine/ZwischenablageAnbindung.h"
 
 #include <QSaveFile>
 #include <QStringList>
@@ -237,27 +236,12 @@ QByteArray PrognoseJSON(tPrognoseBerechnung& PB)
     return J.Utf8();
 }
 
-bool SchreibePrognoseJSON(tPrognoseBerechnung& PB, const QString& FileName, bool InZwischenablage, QString* Fehler)
+bool SchreibePrognoseJSON(const QByteArray& Dokument, const QString& FileName, QString& Fehler)
 {
-    const auto Melde = [Fehler](const QString& Text) {
-        if (Fehler)
-            *Fehler = Text;
-        return false;
-    };
-
-    const QByteArray Dokument = PrognoseJSON(PB);
     QSaveFile Datei(FileName);
-    if (!Datei.open(QIODevice::WriteOnly) || Datei.write(Dokument) != Dokument.size() || !Datei.commit())
-        return Melde(QStringLiteral("Die Prognosedaten konnten nicht in die Datei '") + FileName +
-                     QStringLiteral("' geschrieben werden: ") + Datei.errorString());
-
-    if (!InZwischenablage)
+    if (Datei.open(QIODevice::WriteOnly) && Datei.write(Dokument) == Dokument.size() && Datei.commit())
         return true;
-    tZwischenablageAnbindung* Ablage = AktuelleZwischenablageAnbindung();
-    if (!Ablage || !Ablage->SetzeText(QString::fromUtf8(Dokument)))
-        return Melde(QStringLiteral("Die Prognosedaten wurden in die Datei '") + FileName +
-                     QStringLiteral("' gespeichert, konnten aber nicht in die Zwischenablage übernommen werden."));
-    Ablage->ZeigeInformation(QStringLiteral("Prognosedaten wurden in die Datei '") + FileName +
-                             QStringLiteral("' und in die Zwischenablage gespeichert."));
-    return true;
+    Fehler = QStringLiteral("Die Prognosedaten konnten nicht in die Datei '") + FileName +
+             QStringLiteral("' geschrieben werden: ") + Datei.errorString();
+    return false;
 }

@@ -16,10 +16,6 @@ class tPrognoseBerechnung;
 // afterwards recalculate first.
 QByteArray PrognoseJSON(tPrognoseBerechnung& PB);
 
-// Writes the document to FileName (atomically: a failed write keeps an
-// existing file). With InZwischenablage the document also goes onto the
-// clipboard through the installed tZwischenablageAnbindung, which then tells
-// the user. True when all that was asked for succeeded; otherwise false, and
-// Fehler (if given) receives a German description of what failed.
-bool SchreibePrognoseJSON(tPrognoseBerechnung& PB, const QString& FileName, bool InZwischenablage,
-                          QString* Fehler = nullptr);
+// Writes a document to FileName atomically: a failed write keeps an existing
+// file. On failure Fehler receives a German description of what failed.
+[[nodiscard]] bool SchreibePrognoseJSON(const QByteArray& Dokument, const QString& FileName, QString& Fehler);

@@ -1,27 +1,23 @@
 #include "engine/Uhr.h"
 
-#include <optional>
-
 namespace {
-std::optional<QDateTime>& gesetzteZeit()
+
+class tSystemUhr : public tUhr
 {
-    static std::optional<QDateTime> zeit;
-    return zeit;
-}
+public:
+    QDateTime Zeit() const override { return QDateTime::currentDateTime(); }
+};
+
 } // namespace
+
+tAustauschbar<tUhr>& Uhr()
+{
+    static tSystemUhr system;
+    static tAustauschbar<tUhr> anbindung(system);
+    return anbindung;
+}
 
 QDateTime tUhr::Jetzt()
 {
-    const auto& zeit = gesetzteZeit();
-    return zeit ? *zeit : QDateTime::currentDateTime();
-}
-
-void tUhr::Setze(const QDateTime& Zeitpunkt)
-{
-    gesetzteZeit() = Zeitpunkt;
-}
-
-void tUhr::Freigeben()
-{
-    gesetzteZeit().reset();
+    return Uhr()->Zeit();
 }

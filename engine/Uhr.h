@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Austauschbar.h"
+
 #include <QDateTime>
 
 // The one source of "now": the school year, documentation dates and file
@@ -7,10 +9,13 @@
 class tUhr
 {
 public:
+    virtual ~tUhr() = default;
+    virtual QDateTime Zeit() const = 0;
+
+    // "Now" of the clock in force.
     static QDateTime Jetzt();
     static QDate Heute() { return Jetzt().date(); }
-
-    // Pins "now" until Freigeben() is called.
-    static void Setze(const QDateTime& Zeitpunkt);
-    static void Freigeben();
 };
+
+// The clock in force; by default the system's.
+tAustauschbar<tUhr>& Uhr();

@@ -4,7 +4,12 @@
 
 namespace {
 
-tExportFormatWaehler* gWaehler = nullptr;
+// Without a desktop nobody can choose.
+class tKeinExportFormatWaehler : public tExportFormatWaehler
+{
+public:
+    void Waehle(tExportFormat& Format) override { Format.Format = ExportFormat::Abgebrochen; }
+};
 
 } // namespace
 
@@ -70,15 +75,14 @@ QString MitFormatEndung(const QString& Pfad, QChar Format)
     return ohne + QLatin1Char('.') + info->Endung;
 }
 
-void SetzeExportFormatWaehler(tExportFormatWaehler* Waehler)
+tAustauschbar<tExportFormatWaehler>& ExportFormatWaehler()
 {
-    gWaehler = Waehler;
+    static tKeinExportFormatWaehler keiner;
+    static tAustauschbar<tExportFormatWaehler> anbindung(keiner);
+    return anbindung;
 }
 
 void WaehleExportFormat(tExportFormat& Format)
 {
-    if (gWaehler)
-        gWaehler->Waehle(Format);
-    else
-        Format.Format = ExportFormat::Abgebrochen;
+    ExportFormatWaehler()->Waehle(Format);
 }

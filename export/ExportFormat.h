@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Austauschbar.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -52,7 +54,6 @@ public:
     virtual void Waehle(tExportFormat& Format) = 0;
 };
 
-// Installs the chooser; nullptr restores the one without a desktop, which
-// cancels. The caller keeps ownership.
-void SetzeExportFormatWaehler(tExportFormatWaehler* Waehler);
+// The chooser in force; without a desktop every choice is cancelled.
+tAustauschbar<tExportFormatWaehler>& ExportFormatWaehler();
 void WaehleExportFormat(tExportFormat& Format);

@@ -47,7 +47,7 @@ bool tExportFormatWahl::DateiWaehlen()
     dialog.Pfad = aufgeloesterName();
     dialog.Filter = {info->Filter};
     dialog.StandardEndung = info->Endung;
-    const QString gewaehlt = DateiAuswahl().Speichern(dialog);
+    const QString gewaehlt = DateiAuswahl()->Speichern(dialog);
     if (gewaehlt.isEmpty())
         return false;
     m_dateiname = gewaehlt;

@@ -10,17 +10,11 @@ public:
     QString Oeffnen(const tDateiDialog&) override { return {}; }
 };
 
-tDateiAuswahl* gAuswahl = nullptr;
-
 } // namespace
 
-void SetzeDateiAuswahl(tDateiAuswahl* Auswahl)
-{
-    gAuswahl = Auswahl;
-}
-
-tDateiAuswahl& DateiAuswahl()
+tAustauschbar<tDateiAuswahl>& DateiAuswahl()
 {
     static tKeineDateiAuswahl keine;
-    return gAuswahl ? *gAuswahl : keine;
+    static tAustauschbar<tDateiAuswahl> anbindung(keine);
+    return anbindung;
 }

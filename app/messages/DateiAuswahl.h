@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Austauschbar.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +26,5 @@ public:
     virtual QString Oeffnen(const tDateiDialog& Dialog) = 0;
 };
 
-// Installs the chooser for all following choices; nullptr restores the one
-// without a desktop, which cancels every choice. The caller keeps ownership.
-void SetzeDateiAuswahl(tDateiAuswahl* Auswahl);
-tDateiAuswahl& DateiAuswahl();
+// The chooser in force; without a desktop every choice is cancelled.
+tAustauschbar<tDateiAuswahl>& DateiAuswahl();

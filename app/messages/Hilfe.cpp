@@ -39,5 +39,5 @@ bool ZeigeHilfe(const QString& Thema, const tHilfeEinstellungen& Einstellungen)
                          miInformation, MeldungsButton::OK);
         return false;
     }
-    return UrlOeffner().Oeffne(adresse);
+    return UrlOeffner()->Oeffne(adresse);
 }

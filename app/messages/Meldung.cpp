@@ -4,18 +4,10 @@
 
 namespace {
 
-tMeldungsPresenter* gPresenter = nullptr;
-
-tMeldungsPresenter& presenter()
-{
-    static tKonsolenPresenter konsole;
-    return gPresenter ? *gPresenter : konsole;
-}
-
 int zeige(tMeldung& Meldung)
 {
     BereiteMeldungVor(Meldung);
-    return presenter().Zeige(Meldung);
+    return MeldungsPresenter()->Zeige(Meldung);
 }
 
 } // namespace
@@ -42,14 +34,11 @@ void BereiteMeldungVor(tMeldung& Meldung)
     Meldung.HatOwnerFenster = !Meldung.IstAuswahl;
 }
 
-void SetzeMeldungsPresenter(tMeldungsPresenter* Presenter)
+tAustauschbar<tMeldungsPresenter>& MeldungsPresenter()
 {
-    gPresenter = Presenter;
-}
-
-tMeldungsPresenter* AktuellerMeldungsPresenter()
-{
-    return &presenter();
+    static tKonsolenPresenter konsole;
+    static tAustauschbar<tMeldungsPresenter> anbindung(konsole);
+    return anbindung;
 }
 
 int ZeigeMeldung(const QString& Titel, const QString& Anweisung, const QString& Inhalt, quint8 Icon, quint16 Buttons)

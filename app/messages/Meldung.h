@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Austauschbar.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -80,10 +82,8 @@ public:
     virtual int Zeige(const tMeldung& Meldung) = 0;
 };
 
-// Installs the presenter for all following messages; nullptr restores the
-// console presenter. The caller keeps ownership.
-void SetzeMeldungsPresenter(tMeldungsPresenter* Presenter);
-tMeldungsPresenter* AktuellerMeldungsPresenter();
+// The presenter in force; by default the console presenter.
+tAustauschbar<tMeldungsPresenter>& MeldungsPresenter();
 
 int ZeigeMeldung(const QString& Titel, const QString& Anweisung, const QString& Inhalt, quint8 Icon, quint16 Buttons);
 int ZeigeKurzMeldung(const QString& Anweisung, quint8 Icon, quint16 Buttons);

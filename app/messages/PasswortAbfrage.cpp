@@ -1,26 +1,31 @@
 #include "app/messages/PasswortAbfrage.h"
 
 namespace {
-tPasswortPresenter* gPresenter = nullptr;
+
+// Without a desktop nobody can answer.
+class tKeinPasswortPresenter : public tPasswortPresenter
+{
+public:
+    bool Eingabe(QString&, const QString&) override { return false; }
+    bool Aendern(QString&, const QString&, const QString&, const QString&, bool) override { return false; }
+};
+
 } // namespace
 
-void SetzePasswortPresenter(tPasswortPresenter* Presenter)
+tAustauschbar<tPasswortPresenter>& PasswortPresenter()
 {
-    gPresenter = Presenter;
-}
-
-tPasswortPresenter* AktuellerPasswortPresenter()
-{
-    return gPresenter;
+    static tKeinPasswortPresenter keiner;
+    static tAustauschbar<tPasswortPresenter> anbindung(keiner);
+    return anbindung;
 }
 
 bool PasswortEingabe(QString& Passwort, const QString& Beschriftung)
 {
-    return gPresenter && gPresenter->Eingabe(Passwort, Beschriftung);
+    return PasswortPresenter()->Eingabe(Passwort, Beschriftung);
 }
 
 bool PasswortAendern(QString& NeuesPasswort, const QString& AltesPasswort, const QString& Fenstertitel,
                      const QString& BeschriftungAlt, bool MitPruefung)
 {
-    return gPresenter && gPresenter->Aendern(NeuesPasswort, AltesPasswort, Fenstertitel, BeschriftungAlt, MitPruefung);
+    return PasswortPresenter()->Aendern(NeuesPasswort, AltesPasswort, Fenstertitel, BeschriftungAlt, MitPruefung);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Austauschbar.h"
+
 #include <QString>
 
 // The two password questions of the program. Like messages they go through
@@ -19,10 +21,8 @@ public:
                          const QString& BeschriftungAlt, bool MitPruefung) = 0;
 };
 
-// Installs the presenter for all following questions; nullptr removes it. The
-// caller keeps ownership.
-void SetzePasswortPresenter(tPasswortPresenter* Presenter);
-tPasswortPresenter* AktuellerPasswortPresenter();
+// The presenter in force; without one every question counts as cancelled.
+tAustauschbar<tPasswortPresenter>& PasswortPresenter();
 
 // True when the user confirmed; Passwort is then the text entered, also when
 // it is empty. An empty Beschriftung shows "Passwort eingeben:".

@@ -9,17 +9,11 @@ public:
     bool Oeffne(const QUrl&) override { return false; }
 };
 
-tUrlOeffner* gOeffner = nullptr;
-
 } // namespace
 
-void SetzeUrlOeffner(tUrlOeffner* Oeffner)
-{
-    gOeffner = Oeffner;
-}
-
-tUrlOeffner& UrlOeffner()
+tAustauschbar<tUrlOeffner>& UrlOeffner()
 {
     static tKeinOeffner keiner;
-    return gOeffner ? *gOeffner : keiner;
+    static tAustauschbar<tUrlOeffner> anbindung(keiner);
+    return anbindung;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Austauschbar.h"
+
 #include <QUrl>
 
 // Opens addresses and files the way the desktop does (browser, default
@@ -12,7 +14,6 @@ public:
     virtual bool Oeffne(const QUrl& Adresse) = 0;
 };
 
-// The desktop program installs tDesktopUrlOeffner; nullptr removes it (then
-// nothing opens). The caller keeps ownership.
-void SetzeUrlOeffner(tUrlOeffner* Oeffner);
-tUrlOeffner& UrlOeffner();
+// The opener in force: the desktop program installs tDesktopUrlOeffner;
+// without it nothing opens.
+tAustauschbar<tUrlOeffner>& UrlOeffner();

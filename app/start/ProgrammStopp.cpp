@@ -9,13 +9,6 @@
 namespace {
 
 bool gGestoppt = false;
-std::function<void()> gHandler;
-
-void standardHandler()
-{
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
-}
 
 } // namespace
 
@@ -25,10 +18,7 @@ void ProgrammStoppen(const QString& Meldungstext)
     if (!Meldungstext.isEmpty())
         ZeigeKurzMeldung(Meldungstext, miFehler, MeldungsButton::OK);
     SchreibeLog(QStringLiteral("Programm wurde gestoppt!"));
-    if (gHandler)
-        gHandler();
-    else
-        standardHandler();
+    ProgrammStoppHandler().Aktuell()();
 }
 
 bool ProgrammGestoppt()
@@ -36,9 +26,14 @@ bool ProgrammGestoppt()
     return gGestoppt;
 }
 
-void SetzeProgrammStoppHandler(std::function<void()> Handler)
+tAustauschbar<const std::function<void()>>& ProgrammStoppHandler()
 {
-    gHandler = std::move(Handler);
+    static const std::function<void()> beendeNachrichtenschleife = [] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+    };
+    static tAustauschbar<const std::function<void()>> anbindung(beendeNachrichtenschleife);
+    return anbindung;
 }
 
 void SetzeProgrammStoppZurueck()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Austauschbar.h"
+
 #include <QString>
 
 #include <functional>
@@ -16,9 +18,8 @@ void ProgrammStoppen(const QString& Meldungstext);
 // True once the program has stopped itself; the start-up tests it between steps.
 bool ProgrammGestoppt();
 
-// Installs the handler called by ProgrammStoppen; an empty function restores
-// the default.
-void SetzeProgrammStoppHandler(std::function<void()> Handler);
+// The handler ProgrammStoppen calls; by default it asks the message loop to quit.
+tAustauschbar<const std::function<void()>>& ProgrammStoppHandler();
 
 // Clears the stop flag. Only for a fresh run (tests).
 void SetzeProgrammStoppZurueck();

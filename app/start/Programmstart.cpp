@@ -31,7 +31,7 @@ bool OeffneDateien(const QString& Pfade)
     bool alle = true;
     for (const QString& pfad : Pfade.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         if (!pfad.trimmed().isEmpty())
-            alle = UrlOeffner().Oeffne(QUrl::fromLocalFile(pfad.trimmed())) && alle;
+            alle = UrlOeffner()->Oeffne(QUrl::fromLocalFile(pfad.trimmed())) && alle;
     }
     return alle;
 }

@@ -6,8 +6,8 @@
 
 tDialogPresenter::~tDialogPresenter()
 {
-    if (AktuellerMeldungsPresenter() == this)
-        SetzeMeldungsPresenter(nullptr);
+    if (&MeldungsPresenter().Aktuell() == this)
+        MeldungsPresenter().Setze(nullptr);
 }
 
 int tDialogPresenter::Zeige(const tMeldung& Meldung)

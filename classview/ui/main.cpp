@@ -3,6 +3,7 @@
 #include "app/start/ModulStart.h"
 #include "app/start/ProgrammStopp.h"
 #include "app/ui/DesktopUrlOeffner.h"
+#include "app/ui/DesktopZwischenablage.h"
 #include "app/ui/DialogPasswortPresenter.h"
 #include "app/ui/DialogPresenter.h"
 #include "classview/ui/FQZ4.h"
@@ -19,18 +20,22 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("QZ4"));
     QApplication::setApplicationName(QStringLiteral("QZ4"));
 
+    // The desktop's side of every seam, for the whole run.
     tDialogPresenter meldungen;
-    SetzeMeldungsPresenter(&meldungen);
+    MeldungsPresenter().Setze(&meldungen);
     tDesktopUrlOeffner oeffner;
-    SetzeUrlOeffner(&oeffner);
+    UrlOeffner().Setze(&oeffner);
+    tDesktopZwischenablage zwischenablage;
+    Zwischenablage().Setze(&zwischenablage);
 
     TFQZ4 hauptfenster;
     tDialogPasswortPresenter passwoerter(&hauptfenster);
-    SetzePasswortPresenter(&passwoerter);
-    SetzeProgrammStoppHandler([&hauptfenster] {
+    PasswortPresenter().Setze(&passwoerter);
+    const std::function<void()> stoppe = [&hauptfenster] {
         hauptfenster.close();
         QCoreApplication::quit();
-    });
+    };
+    ProgrammStoppHandler().Setze(&stoppe);
     hauptfenster.show();
 
     // The start-up runs once the window and the message loop exist, so its

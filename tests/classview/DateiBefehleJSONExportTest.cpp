@@ -1,33 +1,36 @@
 #include "DateiBefehleFixture.h"
 
-#include "engine/ZwischenablageAnbindung.h"
+#include "app/messages/Zwischenablage.h"
+#include "support/Eingesetzt.h"
+#include "support/FesteUhr.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
 
-// Records what went onto the clipboard and the message that confirmed it.
-class tSkriptZwischenablage : public tZwischenablageAnbindung
+// Records what went onto the clipboard; refuses when told to.
+class tSkriptZwischenablage : public tZwischenablage
 {
 public:
-    tSkriptZwischenablage() { SetzeZwischenablageAnbindung(this); }
-    ~tSkriptZwischenablage() override { SetzeZwischenablageAnbindung(nullptr); }
     bool SetzeText(const QString& Text) override
     {
         Texte << Text;
-        return true;
+        return Gelingt;
     }
-    void ZeigeInformation(const QString& Text) override { Meldungen << Text; }
 
+    bool Gelingt = true;
     QStringList Texte;
-    QStringList Meldungen;
+
+private:
+    tEingesetzt<tZwischenablage> m_eingesetzt{Zwischenablage(), *this};
 };
 
 } // namespace
 
 TEST_F(DateiBefehleTest, JSONOhneMarkierungFuerDenAktuellenSchueler)
 {
+    const tFesteUhr uhr(QDateTime(QDate(2025, 3, 14), QTime(10, 30)));
     tSkriptZwischenablage ablage;
     FuelleKlasse(3);
     for (int r = 1; r < m_tabelle.Zeilenzahl(); ++r)
@@ -43,10 +46,18 @@ TEST_F(DateiBefehleTest, JSONOhneMarkierungFuerDenAktuellenSchueler)
     ASSERT_EQ(fehler.error, QJsonParseError::NoError) << json.toStdString();
     EXPECT_EQ(dokument.object().value("input").toObject().value("jahrgang").toString(), "10");
     EXPECT_EQ(ablage.Texte, QStringList{QString::fromUtf8(json)});
-    EXPECT_EQ(ablage.Meldungen,
-              QStringList{"Prognosedaten wurden in die Datei '" + datei + "' und in die Zwischenablage gespeichert."});
-    // The clipboard's own message is all the user sees.
-    EXPECT_TRUE(m_meldungen.Meldungen().isEmpty());
+    ASSERT_EQ(m_meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(m_meldungen.Letzte().Anweisung,
+              "Prognosedaten wurden in die Datei '" + datei + "' und in die Zwischenablage gespeichert.");
+    EXPECT_EQ(m_meldungen.Letzte().Icon, miInformation);
+
+    // A clipboard that refuses: the file is written all the same, and the user learns of it.
+    m_meldungen.Leeren();
+    ablage.Gelingt = false;
+    EXPECT_FALSE(m_befehle.Action_JSONExport());
+    EXPECT_EQ(Inhalt(datei), json);
+    EXPECT_EQ(m_meldungen.Letzte().Icon, miFehler);
+    EXPECT_TRUE(m_meldungen.Letzte().Inhalt.contains("nicht in die Zwischenablage"));
 }
 
 TEST_F(DateiBefehleTest, JSONFuerDieMarkiertenMitSicherenNamen)

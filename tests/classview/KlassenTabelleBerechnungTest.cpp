@@ -5,6 +5,7 @@
 #include "engine/Note.h"
 #include "engine/PrognoseBerechnung.h"
 #include "engine/Uhr.h"
+#include "support/FesteUhr.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@ protected:
     void SetUp() override
     {
         tKlassenFixture::SetUp();
-        tUhr::Setze(QDateTime(QDate(2025, 3, 14), QTime(10, 30)));
         const tTrennTextErgebnis Gelesen =
             LiesTrennTextAusDatei(QStringLiteral(QZ4_SOURCE_DIR "/demo/klasse-10a.qz4l"), u';');
         ASSERT_TRUE(Gelesen.Ok()) << qPrintable(Gelesen.Fehler);
@@ -33,7 +33,7 @@ protected:
         T->MarkenfelderErgaenzen();
         T->PrognoseSpaltenErgaenzen();
     }
-    void TearDown() override { tUhr::Freigeben(); }
+    tFesteUhr m_uhr{QDateTime(QDate(2025, 3, 14), QTime(10, 30))};
 
     void Vorbereiten(tPrognoseBerechnung& PB) const
     {

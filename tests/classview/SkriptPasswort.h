@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/messages/PasswortAbfrage.h"
+#include "support/Eingesetzt.h"
 
 #include <QList>
 #include <QQueue>
@@ -11,9 +12,6 @@
 class tSkriptPasswort : public tPasswortPresenter
 {
 public:
-    tSkriptPasswort() { SetzePasswortPresenter(this); }
-    ~tSkriptPasswort() override { SetzePasswortPresenter(nullptr); }
-
     bool Eingabe(QString& Passwort, const QString& Beschriftung) override
     {
         Gefragt.append(Beschriftung);
@@ -43,4 +41,5 @@ private:
     }
 
     QQueue<QString> m_antworten;
+    tEingesetzt<tPasswortPresenter> m_eingesetzt{PasswortPresenter(), *this};
 };

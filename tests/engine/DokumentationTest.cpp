@@ -1,6 +1,7 @@
 #include "engine/ErgebnisText.h"
 #include "engine/PrognoseBerechnung.h"
 #include "engine/Uhr.h"
+#include "support/FesteUhr.h"
 
 #include "QStringDruck.h"
 
@@ -13,8 +14,7 @@ const QString CR = QStringLiteral("\r");
 class Dokumentation : public ::testing::Test
 {
 protected:
-    void SetUp() override { tUhr::Setze(QDateTime(QDate(2024, 3, 5), QTime(7, 4, 9))); }
-    void TearDown() override { tUhr::Freigeben(); }
+    tFesteUhr FesteZeit{QDateTime(QDate(2024, 3, 5), QTime(7, 4, 9))};
 
     static tPrognoseBerechnung Rechner(bool Html)
     {
@@ -438,7 +438,7 @@ TEST_F(Dokumentation, ErgebnisGeaendert)
 {
     tPrognoseBerechnung A = Rechner(true);
     SchreibeBeispiel(A);
-    tUhr::Setze(QDateTime(QDate(2025, 1, 2), QTime(12, 0)));
+    FesteZeit.Stelle(QDateTime(QDate(2025, 1, 2), QTime(12, 0)));
     tPrognoseBerechnung B = Rechner(true);
     SchreibeBeispiel(B);
     tPrognoseBerechnung AndererName = Rechner(true);

@@ -1,7 +1,7 @@
 #include "engine/PrognoseJSON.h"
 #include "engine/PrognoseBerechnung.h"
 #include "engine/Uhr.h"
-#include "engine/ZwischenablageAnbindung.h"
+#include "support/FesteUhr.h"
 
 #include "QStringDruck.h"
 #include "SchuelerFixture.h"
@@ -19,21 +19,6 @@
 // per string array, CR LF, and the grades as entered.
 
 namespace {
-
-class tAufzeichnendeAblage : public tZwischenablageAnbindung
-{
-public:
-    bool SetzeText(const QString& Text) override
-    {
-        Texte << Text;
-        return Gelingt;
-    }
-    void ZeigeInformation(const QString& Text) override { Meldungen << Text; }
-
-    bool Gelingt = true;
-    QStringList Texte;
-    QStringList Meldungen;
-};
 
 QStringList Zeilen(const QByteArray& Dokument)
 {
@@ -59,17 +44,13 @@ QStringList AlsListe(const QJsonValue& Wert)
 class JSONDokument : public testing::Test
 {
 protected:
+    tFesteUhr FesteZeit{QDateTime(QDate(2025, 6, 20), QTime(10, 15, 0))};
+
     void SetUp() override
     {
-        tUhr::Setze(QDateTime(QDate(2025, 6, 20), QTime(10, 15, 0)));
         PB.SetZusaetzlicheFS(QStringLiteral("F6,L6,S8"));
         PB.SetSchuljahr(2024);
         PB.SetAbschnitt(2);
-    }
-    void TearDown() override
-    {
-        tUhr::Freigeben();
-        SetzeZwischenablageAnbindung(nullptr);
     }
 
     tPrognoseBerechnung PB;
@@ -219,41 +200,23 @@ TEST_F(JSONDokument, TexteWerdenMaskiert)
     EXPECT_EQ(AlsListe(Gelesen(Dokument)[u"Prognose"][u"log"]), Doku.split(u'\r'));
 }
 
-TEST_F(JSONDokument, DateiUndZwischenablage)
+TEST_F(JSONDokument, DateiAtomarGeschrieben)
 {
     QTemporaryDir Ordner;
     ASSERT_TRUE(Ordner.isValid());
     const QString Datei = Ordner.filePath(QStringLiteral("Muster_Anna_7.JSON"));
     FuelleSchueler(PB, QStringLiteral("D=3E E=3E M=3G WPU=3 BI=3 CH=3G GL=3"));
     PB.BerechnePrognose();
+    const QByteArray Dokument = PrognoseJSON(PB);
 
-    tAufzeichnendeAblage Ablage;
-    SetzeZwischenablageAnbindung(&Ablage);
     QString Fehler;
-    EXPECT_TRUE(SchreibePrognoseJSON(PB, Datei, false, &Fehler)) << Fehler.toStdString();
-    EXPECT_TRUE(Ablage.Texte.isEmpty());
-    EXPECT_TRUE(Ablage.Meldungen.isEmpty());
-
-    EXPECT_TRUE(SchreibePrognoseJSON(PB, Datei, true, &Fehler)) << Fehler.toStdString();
+    ASSERT_TRUE(SchreibePrognoseJSON(Dokument, Datei, Fehler)) << Fehler.toStdString();
     QFile Gespeichert(Datei);
     ASSERT_TRUE(Gespeichert.open(QIODevice::ReadOnly));
-    const QByteArray Inhalt = Gespeichert.readAll();
-    EXPECT_TRUE(Inhalt.startsWith("{\r\n  \"input\": {\r\n"));
-    ASSERT_EQ(Ablage.Texte.size(), 1);
-    EXPECT_EQ(Ablage.Texte.first().toUtf8(), Inhalt);
-    EXPECT_EQ(Ablage.Meldungen, QStringList{u"Prognosedaten wurden in die Datei '"_qs + Datei +
-                                            u"' und in die Zwischenablage gespeichert."_qs});
-
-    // The clipboard refuses: the file is written all the same, the caller learns of it.
-    Ablage.Gelingt = false;
-    EXPECT_FALSE(SchreibePrognoseJSON(PB, Datei, true, &Fehler));
-    EXPECT_TRUE(Fehler.contains(u"Zwischenablage"));
-    EXPECT_EQ(Ablage.Meldungen.size(), 1);
-    SetzeZwischenablageAnbindung(nullptr);
-    EXPECT_FALSE(SchreibePrognoseJSON(PB, Datei, true, &Fehler));
+    EXPECT_EQ(Gespeichert.readAll(), Dokument);
 
     const QString Unmoeglich = Ordner.filePath(QStringLiteral("fehlt/Muster.JSON"));
-    EXPECT_FALSE(SchreibePrognoseJSON(PB, Unmoeglich, false, &Fehler));
+    EXPECT_FALSE(SchreibePrognoseJSON(Dokument, Unmoeglich, Fehler));
     EXPECT_TRUE(Fehler.startsWith(u"Die Prognosedaten konnten nicht in die Datei '"_qs + Unmoeglich + u'\''));
     EXPECT_FALSE(QFile::exists(Unmoeglich));
 }

@@ -1,5 +1,6 @@
 #include "engine/PrognoseBerechnung.h"
 #include "engine/Uhr.h"
+#include "support/FesteUhr.h"
 
 #include "QStringDruck.h"
 #include "SchuelerFixture.h"
@@ -27,8 +28,7 @@ bool HatPruefung(const tPrognoseBerechnung& PB, const char* Abschluss)
 class Prognoselauf : public testing::Test
 {
 protected:
-    void SetUp() override { tUhr::Setze(QDateTime(QDate(2025, 6, 20), QTime(10, 15, 0))); }
-    void TearDown() override { tUhr::Freigeben(); }
+    tFesteUhr FesteZeit{QDateTime(QDate(2025, 6, 20), QTime(10, 15, 0))};
 
     tPrognoseBerechnung PB;
 };

@@ -2,6 +2,7 @@
 #include "engine/Arbeitsdaten.h"
 #include "engine/Schuljahr.h"
 #include "engine/Uhr.h"
+#include "support/FesteUhr.h"
 
 #include "QStringDruck.h"
 
@@ -80,11 +81,10 @@ TEST(Schuljahr, TextUndAktuellesSchuljahr)
     EXPECT_EQ(SchuljahrText(1999), u"1999/0");
     EXPECT_EQ(SchuljahrText(2099), u"2099/0");
 
-    tUhr::Setze(QDateTime(QDate(2024, 7, 31), QTime(23, 59)));
+    tFesteUhr uhr(QDateTime(QDate(2024, 7, 31), QTime(23, 59)));
     EXPECT_EQ(AktuellesSchuljahr(), 2023);
-    tUhr::Setze(QDateTime(QDate(2024, 8, 1), QTime(0, 0)));
+    uhr.Stelle(QDateTime(QDate(2024, 8, 1), QTime(0, 0)));
     EXPECT_EQ(SchuljahrText(), u"2024/25");
-    tUhr::Freigeben();
 }
 
 TEST(Arbeitsdaten, TexteUndVersionDerKlasse)

@@ -1,5 +1,6 @@
 #include "engine/Schuljahr.h"
 #include "engine/Uhr.h"
+#include "support/FesteUhr.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,8 @@ TEST(Schuljahr, WechselImAugust)
     // clang-format on
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        tUhr::Setze(QDateTime(f.datum, QTime(12, 0)));
+        const tFesteUhr uhr(QDateTime(f.datum, QTime(12, 0)));
         EXPECT_EQ(AktuellesSchuljahr(), f.jahr);
         EXPECT_EQ(SchuljahrText(AktuellesSchuljahr()), QString::fromUtf8(f.text));
-        tUhr::Freigeben();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/messages/DateiAuswahl.h"
+#include "support/Eingesetzt.h"
 
 #include <QList>
 #include <QQueue>
@@ -10,9 +11,6 @@
 class tSkriptDateiAuswahl : public tDateiAuswahl
 {
 public:
-    tSkriptDateiAuswahl() { SetzeDateiAuswahl(this); }
-    ~tSkriptDateiAuswahl() override { SetzeDateiAuswahl(nullptr); }
-
     QString Speichern(const tDateiDialog& Dialog) override { return antworte(Dialog); }
     QString Oeffnen(const tDateiDialog& Dialog) override { return antworte(Dialog); }
 
@@ -28,4 +26,5 @@ private:
 
     QQueue<QString> m_antworten;
     QList<tDateiDialog> m_dialoge;
+    tEingesetzt<tDateiAuswahl> m_eingesetzt{DateiAuswahl(), *this};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/ExportFormatWahl.h"
+#include "support/Eingesetzt.h"
 
 #include <QList>
 
@@ -9,11 +10,7 @@
 class tSkriptFormatWaehler : public tExportFormatWaehler
 {
 public:
-    explicit tSkriptFormatWaehler(tExportFormat Antwort) : m_antwort(std::move(Antwort))
-    {
-        SetzeExportFormatWaehler(this);
-    }
-    ~tSkriptFormatWaehler() override { SetzeExportFormatWaehler(nullptr); }
+    explicit tSkriptFormatWaehler(tExportFormat Antwort) : m_antwort(std::move(Antwort)) {}
 
     void Waehle(tExportFormat& Format) override
     {
@@ -25,4 +22,5 @@ public:
 
 private:
     tExportFormat m_antwort;
+    tEingesetzt<tExportFormatWaehler> m_eingesetzt{ExportFormatWaehler(), *this};
 };

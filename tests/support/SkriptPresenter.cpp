@@ -2,16 +2,6 @@
 
 #include "app/messages/KonsolenPresenter.h"
 
-tSkriptPresenter::tSkriptPresenter() : m_vorher(AktuellerMeldungsPresenter())
-{
-    SetzeMeldungsPresenter(this);
-}
-
-tSkriptPresenter::~tSkriptPresenter()
-{
-    SetzeMeldungsPresenter(m_vorher);
-}
-
 int tSkriptPresenter::Zeige(const tMeldung& Meldung)
 {
     m_meldungen.append(Meldung);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/messages/Meldung.h"
+#include "support/Eingesetzt.h"
 
 #include <QList>
 #include <QQueue>
@@ -11,9 +12,6 @@
 class tSkriptPresenter : public tMeldungsPresenter
 {
 public:
-    tSkriptPresenter();
-    ~tSkriptPresenter() override;
-
     int Zeige(const tMeldung& Meldung) override;
 
     void Antworte(int Ergebnis) { m_antworten.enqueue(Ergebnis); }
@@ -26,7 +24,7 @@ public:
     }
 
 private:
-    tMeldungsPresenter* m_vorher;
     QList<tMeldung> m_meldungen;
     QQueue<int> m_antworten;
+    tEingesetzt<tMeldungsPresenter> m_eingesetzt{MeldungsPresenter(), *this};
 };

@@ -1,5 +1,6 @@
 #include "app/files/Dateiname.h"
 #include "engine/Uhr.h"
+#include "support/FesteUhr.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,9 @@ tDateinamenWerte mueller()
     return w;
 }
 
-struct tUhrGestellt
+struct tUhrGestellt : tFesteUhr
 {
-    tUhrGestellt() { tUhr::Setze(QDateTime(QDate(2025, 1, 31), QTime(8, 5, 9))); }
-    ~tUhrGestellt() { tUhr::Freigeben(); }
+    tUhrGestellt() : tFesteUhr(QDateTime(QDate(2025, 1, 31), QTime(8, 5, 9))) {}
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/files/OpenPgpSymmetrisch.h"
 #include "app/files/Verschluesselung.h"
 #include "engine/Uhr.h"
+#include "support/FesteUhr.h"
 #include "support/SkriptPresenter.h"
 
 #include <QDir>
@@ -43,11 +44,10 @@ protected:
 
 TEST_F(Verschluesselung, GnuPGLiestUnsereDatei)
 {
-    tUhr::Setze(QDateTime::fromSecsSinceEpoch(1700000000));
+    const tFesteUhr uhr(QDateTime::fromSecsSinceEpoch(1700000000));
     Schreibe(Pfad("klasse.qz4l"), Klartext);
     const QString passwort = QStringLiteral("Zeugnis-ä 2024");
     ASSERT_TRUE(VerschluesseleDatei(Pfad("klasse.qz4l"), Pfad("klasse.qz4c"), passwort));
-    tUhr::Freigeben();
     EXPECT_TRUE(m_skript.Meldungen().isEmpty());
 
     const QByteArray nachricht = Inhalt(Pfad("klasse.qz4c"));

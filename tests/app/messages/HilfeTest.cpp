@@ -2,6 +2,7 @@
 #include "app/messages/UrlOeffner.h"
 #include "app/start/ProgrammVersion.h"
 #include "app/start/Programmstart.h"
+#include "support/Eingesetzt.h"
 #include "support/SkriptPresenter.h"
 
 #include <QCoreApplication>
@@ -17,14 +18,15 @@ namespace {
 class tSkriptOeffner : public tUrlOeffner
 {
 public:
-    tSkriptOeffner() { SetzeUrlOeffner(this); }
-    ~tSkriptOeffner() override { SetzeUrlOeffner(nullptr); }
     bool Oeffne(const QUrl& Adresse) override
     {
         Geoeffnet.append(Adresse);
         return true;
     }
     QList<QUrl> Geoeffnet;
+
+private:
+    tEingesetzt<tUrlOeffner> m_eingesetzt{UrlOeffner(), *this};
 };
 
 void legeAn(const QString& Pfad)

@@ -74,7 +74,7 @@ TEST(PasswortEditLogik, Qualitaetsbalken)
 
 TEST(PasswortAbfrage, OhnePresenterGiltAlsAbgebrochen)
 {
-    ASSERT_EQ(AktuellerPasswortPresenter(), nullptr);
+    ASSERT_FALSE(PasswortPresenter().IstInstalliert());
     QString passwort = "unveraendert";
     EXPECT_FALSE(PasswortEingabe(passwort));
     EXPECT_FALSE(PasswortAendern(passwort, "", "", "", false));

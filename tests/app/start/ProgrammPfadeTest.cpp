@@ -5,6 +5,7 @@
 #include "app/start/ModulStartParameter.h"
 #include "app/start/ParameterPassphrase.h"
 #include "app/start/ProgrammStopp.h"
+#include "support/Eingesetzt.h"
 #include "support/SkriptPresenter.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "engine/Uhr.h"
+#include "support/FesteUhr.h"
 
 #include <gtest/gtest.h>
 
@@ -193,9 +195,10 @@ TEST_F(PfadTest, ProgrammordnerDesHosts)
 TEST_F(PfadTest, LogZeilen)
 {
     const QString log = m_ordner.filePath("a.log");
-    tUhr::Setze(QDateTime(QDate(2024, 3, 5), QTime(7, 4, 9)));
-    SchreibeLog(log, "eins");
-    tUhr::Freigeben();
+    {
+        const tFesteUhr uhr(QDateTime(QDate(2024, 3, 5), QTime(7, 4, 9)));
+        SchreibeLog(log, "eins");
+    }
     SchreibeLog(log, "zwei ä");
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -227,7 +230,6 @@ protected:
         PfadTest::SetUp();
         InitStartParameter(ModulStartParameter());
         SetzeProgrammStoppZurueck();
-        SetzeProgrammStoppHandler([this] { ++m_gestoppt; });
         QDir().mkpath(m_ordner.filePath("arbeit"));
         m_umgebung.Arbeitsordner = m_ordner.filePath("arbeit");
         m_umgebung.Programmdatei = "/opt/qz4/qz4";
@@ -235,12 +237,13 @@ protected:
     }
     void TearDown() override
     {
-        SetzeProgrammStoppHandler({});
         SetzeProgrammStoppZurueck();
         InitStartParameter(ModulStartParameter());
     }
 
     tStartUmgebung m_umgebung;
+    const std::function<void()> m_zaehleStopp = [this] { ++m_gestoppt; };
+    tEingesetzt<const std::function<void()>> m_stopp{ProgrammStoppHandler(), m_zaehleStopp};
     int m_gestoppt = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "app/start/ProgrammStopp.h"
 #include "app/start/StartParameterLesen.h"
 #include "engine/Uhr.h"
+#include "support/FesteUhr.h"
 #include "support/SkriptPresenter.h"
 #include "support/TestPfade.h"
 
@@ -182,9 +183,10 @@ TEST_F(StartTest, UnlesbareParameterDateiZaehltAlsFehlend)
 TEST_F(StartTest, StartLogMitVerdecktenGeheimnissen)
 {
     const QString logDatei = Pfad("start.log");
-    tUhr::Setze(QDateTime(QDate(2024, 3, 15), QTime(8, 5, 9)));
-    const tModulStartParameter sp = Lies({"LOG=" + logDatei, "pw=geheim", "P=" + Vektor(3, 2), "XPW=auch", "MODUS=K"});
-    tUhr::Freigeben();
+    const tModulStartParameter sp = [&] {
+        const tFesteUhr uhr(QDateTime(QDate(2024, 3, 15), QTime(8, 5, 9)));
+        return Lies({"LOG=" + logDatei, "pw=geheim", "P=" + Vektor(3, 2), "XPW=auch", "MODUS=K"});
+    }();
     EXPECT_EQ(sp.StartPW, "auch");
     const QStringList erwartet = {
         "--------------------------------",

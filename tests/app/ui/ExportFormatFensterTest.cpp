@@ -1,5 +1,6 @@
 #include "app/ui/ExportFormatFenster.h"
 #include "export/GridExport.h"
+#include "support/Eingesetzt.h"
 #include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptPresenter.h"
 #include "support/TestTabelle.h"
@@ -89,7 +90,7 @@ TEST(ExportFormatFenster, ExportiereGridFragtImFenster)
     QTemporaryDir ordner;
     tSkriptPresenter skript;
     tFensterExportFormatWaehler waehler;
-    SetzeExportFormatWaehler(&waehler);
+    const tEingesetzt<tExportFormatWaehler> eingesetzt(ExportFormatWaehler(), waehler);
     LetztesExportFormat() = {u'C', ordner.filePath("klasse.csv")};
 
     bool gesehen = false;
@@ -101,7 +102,6 @@ TEST(ExportFormatFenster, ExportiereGridFragtImFenster)
     });
     tTestTabelle tabelle = Klassentabelle();
     EXPECT_TRUE(ExportiereGrid(tabelle, u' ', {}));
-    SetzeExportFormatWaehler(nullptr);
 
     EXPECT_TRUE(gesehen);
     EXPECT_TRUE(QFileInfo::exists(ordner.filePath("klasse.csv")));

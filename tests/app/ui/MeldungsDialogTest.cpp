@@ -1,6 +1,7 @@
 #include "app/ui/MeldungsDialog.h"
 #include "app/messages/Meldung.h"
 #include "app/ui/DialogPresenter.h"
+#include "support/Eingesetzt.h"
 
 #include <QApplication>
 #include <QCommandLinkButton>
@@ -23,7 +24,7 @@ using tBediener = std::function<void(TMeldungsDialog&)>;
 int zeigeUndBediene(const std::function<int()>& Zeige, const tBediener& Bediene)
 {
     tDialogPresenter presenter;
-    SetzeMeldungsPresenter(&presenter);
+    const tEingesetzt<tMeldungsPresenter> eingesetzt(MeldungsPresenter(), presenter);
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<TMeldungsDialog*>(QApplication::activeModalWidget());
         if (!dialog) {

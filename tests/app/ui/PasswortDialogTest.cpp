@@ -2,6 +2,7 @@
 #include "app/ui/DialogPasswortPresenter.h"
 #include "app/ui/PasswortEdit.h"
 #include "app/ui/PasswortEingabe.h"
+#include "support/Eingesetzt.h"
 #include "support/SkriptPresenter.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ TEST(TfPasswortEingabe, EnterUebernimmtDasPasswort)
 TEST(TfPasswortEingabe, UeberDenPresenter)
 {
     tDialogPasswortPresenter presenter;
-    SetzePasswortPresenter(&presenter);
+    const tEingesetzt<tPasswortPresenter> eingesetzt(PasswortPresenter(), presenter);
     BeimNaechstenDialog([](QDialog& d) {
         Teil<QLineEdit>(d, "editPasswort")->setText("");
         Teil<QPushButton>(d, "buttonWeiter")->click();
@@ -75,7 +76,6 @@ TEST(TfPasswortEingabe, UeberDenPresenter)
     passwort = "vorher";
     EXPECT_FALSE(PasswortEingabe(passwort));
     EXPECT_EQ(passwort, "vorher");
-    SetzePasswortPresenter(nullptr);
 }
 
 TEST(TfPasswortEdit, MitAltemPasswortUndRichtlinie)
@@ -132,7 +132,7 @@ TEST(TfPasswortEdit, MitAltemPasswortUndRichtlinie)
 TEST(TfPasswortEdit, FuerDieVerschluesselungOhneAltesPasswort)
 {
     tDialogPasswortPresenter presenter;
-    SetzePasswortPresenter(&presenter);
+    const tEingesetzt<tPasswortPresenter> eingesetzt(PasswortPresenter(), presenter);
     BeimNaechstenDialog([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Passwort für Verschlüsselung:");
         EXPECT_FALSE(Teil<QLineEdit>(d, "editAlt")->isEnabled());
@@ -148,5 +148,4 @@ TEST(TfPasswortEdit, FuerDieVerschluesselungOhneAltesPasswort)
     EXPECT_TRUE(PasswortAendern(neu, "", "Passwort für Verschlüsselung:", "", false));
     EXPECT_EQ(neu, "kurz") << "no rules without the check";
     EXPECT_TRUE(skript.Meldungen().isEmpty());
-    SetzePasswortPresenter(nullptr);
 }
