@@ -8,8 +8,6 @@ tPrognoseBerechnung::tPrognoseBerechnung() : FFaecher(StandardFaecher()), FFaech
     ClearFGNoten();
 }
 
-tPrognoseBerechnung::~tPrognoseBerechnung() = default;
-
 tPFach tPrognoseBerechnung::GetFach(int Index) const
 {
     Q_ASSERT(Index >= 1 && Index <= FAnzahlFaecher);

@@ -145,9 +145,9 @@ TEST_F(Prognoselauf, BeratungLaesstDenEigentlichenLaufUnveraendert)
     EXPECT_FALSE(PB.SilentMode());
     for (int i = 1; i <= PB.AnzahlFaecher(); ++i) {
         const tPFach F = PB.GetFach(i);
-        EXPECT_EQ(F.NoteInit, Vorher[size_t(i - 1)].NoteInit) << F.Kuerzel.toStdString();
-        EXPECT_EQ(F.FGNoteInit, Vorher[size_t(i - 1)].FGNoteInit) << F.Kuerzel.toStdString();
-        EXPECT_EQ(F.NiveauInit, Vorher[size_t(i - 1)].NiveauInit) << F.Kuerzel.toStdString();
+        EXPECT_EQ(F.NoteInit, Vorher[static_cast<size_t>(i - 1)].NoteInit) << F.Kuerzel.toStdString();
+        EXPECT_EQ(F.FGNoteInit, Vorher[static_cast<size_t>(i - 1)].FGNoteInit) << F.Kuerzel.toStdString();
+        EXPECT_EQ(F.NiveauInit, Vorher[static_cast<size_t>(i - 1)].NiveauInit) << F.Kuerzel.toStdString();
         EXPECT_EQ(F.Note, F.NoteInit) << F.Kuerzel.toStdString();
     }
 }
