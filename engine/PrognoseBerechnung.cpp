@@ -119,16 +119,11 @@ void tPrognoseBerechnung::SetKLWIgnoFaecher()
 void tPrognoseBerechnung::ClearFGNoten()
 {
     FInitIstEingabe = false;
+    // The scratch copy of the single analysis survives.
     for (tPFach& F : FFaecher) {
-        F.Note.clear();
-        F.Niveau.clear();
-        F.NoteOrg.clear();
-        F.NiveauOrg.clear();
-        F.NoteInit.clear();
-        F.NiveauInit.clear();
-        F.FGNote = -1;
-        F.FGNoteOrg = -1;
-        F.FGNoteInit = -1;
+        F.Stand() = {};
+        F.Org = {};
+        F.Init = {};
     }
 }
 

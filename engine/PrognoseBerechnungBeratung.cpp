@@ -12,22 +12,18 @@ namespace {
 class tInitZeileSichern
 {
 public:
-    explicit tInitZeileSichern(tPFach& Zeile) : FZeile(Zeile), FNoteInit(Zeile.NoteInit), FFGNoteInit(Zeile.FGNoteInit)
-    {
-    }
+    explicit tInitZeileSichern(tPFach& Zeile) : FZeile(Zeile), FInit(Zeile.Init) {}
     ~tInitZeileSichern()
     {
-        FZeile.NoteInit = FNoteInit;
-        FZeile.FGNoteInit = FFGNoteInit;
-        FZeile.Note = FNoteInit;
+        FZeile.Init.NoteVon(FInit);
+        FZeile.Note = FInit.Note;
     }
     tInitZeileSichern(const tInitZeileSichern&) = delete;
     tInitZeileSichern& operator=(const tInitZeileSichern&) = delete;
 
 private:
     tPFach& FZeile;
-    QString FNoteInit;
-    int FFGNoteInit;
+    tNotenStand FInit; // only its grade part is put back
 };
 } // namespace
 
@@ -99,8 +95,8 @@ void tPrognoseBerechnung::PruefePrognoseVerlust(tPrognose aPrognose, QString& Er
         const tInitZeileSichern Sicherung(Zeile);
         const QString Schlechter = QString::number(Wert + 1);
         Zeile.Note = Schlechter;
-        Zeile.NoteInit = Schlechter;
-        Zeile.FGNoteInit = Wert + 1;
+        Zeile.Init.Note = Schlechter;
+        Zeile.Init.FGNote = Wert + 1;
         if (!PruefeAbschluss(aPrognose))
             Ergebnis = TextAnhaengen(Ergebnis, Zeile.Kuerzel + u'>' + Schlechter, QStringLiteral(","), false, false);
     }
@@ -142,8 +138,8 @@ void tPrognoseBerechnung::PruefePrognoseVerbesserung(tPrognose aPrognose, QStrin
         const tInitZeileSichern Sicherung(Zeile);
         const QString Besser = QString::number(Wert - 1);
         Zeile.Note = Besser;
-        Zeile.NoteInit = Besser;
-        Zeile.FGNoteInit = Wert - 1;
+        Zeile.Init.Note = Besser;
+        Zeile.Init.FGNote = Wert - 1;
         if (PruefeVerbesserungsZiel(aPrognose))
             Ergebnis = TextAnhaengen(Ergebnis, Zeile.Kuerzel + u'>' + Besser, QStringLiteral(","), false, false);
     }
