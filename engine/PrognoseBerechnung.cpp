@@ -136,7 +136,9 @@ void tPrognoseBerechnung::ClearFaecherNotenNiveauPrognose()
 
 void tPrognoseBerechnung::InitFGNoten(bool NB2N)
 {
-    PopNotenFromInit();
+    // Every check starts here: both parts in one pass over the rows.
     if (NB2N)
-        PopNiveauFromInit();
+        PopNotenUndNiveauFromInit();
+    else
+        PopNotenFromInit();
 }

@@ -12,18 +12,23 @@ namespace {
 class tInitZeileSichern
 {
 public:
-    explicit tInitZeileSichern(tPFach& Zeile) : FZeile(Zeile), FInit(Zeile.Init) {}
+    explicit tInitZeileSichern(tPFach& Zeile)
+        : FZeile(Zeile), FNoteInit(Zeile.Init.Note), FFGNoteInit(Zeile.Init.FGNote)
+    {
+    }
     ~tInitZeileSichern()
     {
-        FZeile.Init.NoteVon(FInit);
-        FZeile.Note = FInit.Note;
+        FZeile.Init.Note = FNoteInit;
+        FZeile.Init.FGNote = FFGNoteInit;
+        FZeile.Note = FNoteInit;
     }
     tInitZeileSichern(const tInitZeileSichern&) = delete;
     tInitZeileSichern& operator=(const tInitZeileSichern&) = delete;
 
 private:
     tPFach& FZeile;
-    tNotenStand FInit; // only its grade part is put back
+    QString FNoteInit;
+    int FFGNoteInit;
 };
 } // namespace
 
