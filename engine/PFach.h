@@ -27,7 +27,8 @@ struct tNotenStand
 };
 
 // One subject row of the calculator. Its current grade, value and level are the
-// inherited tNotenStand, so F.Note, F.FGNote and F.Niveau read as before.
+// inherited tNotenStand: the rules read F.Note, F.FGNote and F.Niveau directly,
+// and a snapshot is taken or put back through Stand().
 struct tPFach : tNotenStand
 {
     QString Kuerzel;     // row code ("D", "WPU", "LBNW"); the rules compare it case-sensitively
