@@ -70,9 +70,9 @@ void LadeDatei(const QString& Pfad, int PruefOrdID, std::vector<tPrognoseBerechn
             if (F.FachSpalte > 0 && !Werte.value(F.FachSpalte - 1).isEmpty())
                 F.Fach = Werte.value(F.FachSpalte - 1);
             F.FGNote = NoteToFGNote(F.Note);
-            F.NoteOrg = F.NoteInit = F.Note;
-            F.FGNoteOrg = F.FGNoteInit = F.FGNote;
-            F.NiveauOrg = F.NiveauInit = F.Niveau;
+            F.Org.Note = F.Init.Note = F.Note;
+            F.Org.FGNote = F.Init.FGNote = F.FGNote;
+            F.Org.Niveau = F.Init.Niveau = F.Niveau;
             PB.SetFach(i, F);
         }
         Schueler.push_back(std::move(PB));

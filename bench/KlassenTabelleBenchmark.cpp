@@ -55,7 +55,7 @@ tStapel& Stapel(int Anzahl)
 
 void BM_KlasseBeideVersionen(benchmark::State& State)
 {
-    tStapel& S = Stapel(int(State.range(0)));
+    tStapel& S = Stapel(static_cast<int>(State.range(0)));
     if (!S.Tabelle || S.Tabelle->Zeilenzahl() < 2) {
         State.SkipWithError("keine Demo-Schüler");
         return;
@@ -80,7 +80,7 @@ void BM_KlasseBeideVersionen(benchmark::State& State)
 // The table's own share: copying in and out without a calculation.
 void BM_KlasseNurKopie(benchmark::State& State)
 {
-    tStapel& S = Stapel(int(State.range(0)));
+    tStapel& S = Stapel(static_cast<int>(State.range(0)));
     if (!S.Tabelle || S.Tabelle->Zeilenzahl() < 2) {
         State.SkipWithError("keine Demo-Schüler");
         return;

@@ -26,7 +26,7 @@ std::vector<tPrognoseBerechnung>& Schueler(int PruefOrdID)
 // calculator from a row.
 void BM_BerechnePrognose(benchmark::State& State)
 {
-    auto& Alle = Schueler(int(State.range(0)));
+    auto& Alle = Schueler(static_cast<int>(State.range(0)));
     if (Alle.empty()) {
         State.SkipWithError("keine Demo-Schüler");
         return;
@@ -48,7 +48,7 @@ void BM_BerechnePrognose(benchmark::State& State)
 // document evaluates ESA, MSA and MSAQ again, so it costs several checks.
 void BM_PrognoseJSON(benchmark::State& State)
 {
-    auto& Alle = Schueler(int(State.range(0)));
+    auto& Alle = Schueler(static_cast<int>(State.range(0)));
     if (Alle.empty()) {
         State.SkipWithError("keine Demo-Schüler");
         return;
@@ -82,12 +82,12 @@ void BM_PrognoseJSON(benchmark::State& State)
         PB.SetNPFaecher(pMSA, S.NP[2]);
         PB.SetNPFaecher(pMSAQ, S.NP[3]);
         const QByteArray Dokument = PrognoseJSON(PB);
-        Bytes += size_t(Dokument.size());
+        Bytes += static_cast<size_t>(Dokument.size());
         benchmark::DoNotOptimize(Dokument.data());
         i = (i + 1) % Alle.size();
     }
     State.SetItemsProcessed(State.iterations());
-    State.SetBytesProcessed(int64_t(Bytes));
+    State.SetBytesProcessed(static_cast<int64_t>(Bytes));
 }
 
 } // namespace

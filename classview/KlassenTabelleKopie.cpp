@@ -195,12 +195,12 @@ void tKlassenTabelle::CopyasgKlasseToPrognoseBerechnung(int R, tPrognoseBerechnu
             }
         }
         F.FGNote = NoteToFGNote(F.Note);
-        F.NoteOrg = F.Note;
-        F.NoteInit = F.Note;
-        F.FGNoteOrg = F.FGNote;
-        F.FGNoteInit = F.FGNote;
-        F.NiveauOrg = F.Niveau;
-        F.NiveauInit = F.Niveau;
+        F.Org.Note = F.Note;
+        F.Init.Note = F.Note;
+        F.Org.FGNote = F.FGNote;
+        F.Init.FGNote = F.FGNote;
+        F.Org.Niveau = F.Niveau;
+        F.Init.Niveau = F.Niveau;
         PB.SetFach(k, F);
     }
 

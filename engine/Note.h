@@ -9,7 +9,7 @@ inline int NoteToFGNote(const QString& Note)
     if (Note.isEmpty())
         return -1;
     const char16_t Z = Note.at(0).unicode();
-    return (Z >= u'1' && Z <= u'6') ? int(Z - u'0') : -1;
+    return (Z >= u'1' && Z <= u'6') ? static_cast<int>(Z - u'0') : -1;
 }
 
 // One grade step better; 1 (best) and -1 (no grade) stay.

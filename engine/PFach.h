@@ -4,14 +4,36 @@
 
 #include <array>
 
-// One subject row of the calculator.
-struct tPFach
+// What a snapshot keeps of a row, and what a row holds now: the grade, its
+// value and the course level. One type, so that a snapshot is taken or put back
+// as a whole by one copy.
+struct tNotenStand
+{
+    QString Note;    // grade as entered ("2-"); only the first character counts
+    int FGNote = -1; // grade value 1..6 used by the rules, -1 = no grade
+    QString Niveau;  // "E", "G" or empty
+
+    // The grade part alone (grade as entered and its value); the level stays.
+    void NoteVon(const tNotenStand& Quelle)
+    {
+        Note = Quelle.Note;
+        FGNote = Quelle.FGNote;
+    }
+    void NoteLeeren()
+    {
+        Note.clear();
+        FGNote = -1;
+    }
+};
+
+// One subject row of the calculator. Its current grade, value and level are the
+// inherited tNotenStand: the rules read F.Note, F.FGNote and F.Niveau directly,
+// and a snapshot is taken or put back through Stand().
+struct tPFach : tNotenStand
 {
     QString Kuerzel;     // row code ("D", "WPU", "LBNW"); the rules compare it case-sensitively
     QString Fach;        // subject behind the row; for WPU, EGSN, EF1..EF3 the code of the subject taken
-    QString Note;        // grade as entered ("2-"); only the first character counts
     QString Gruppe;      // "HF", "NW", "GL", "AL", "SF" or "EF"; informational
-    QString Niveau;      // "E", "G" or empty
     QString ZInfo;       // ";"-separated extra items from the class loader (teacher; course)
     QString Bezeichnung; // display name
     bool MitNiveau = false;
@@ -19,21 +41,18 @@ struct tPFach
     int FachSpalte = -1; // columns of the class table; -1 = none
     int NotenSpalte = -1;
     int NivSpalte = -1;
-    int FGNote = -1; // grade value 1..6 used by the rules, -1 = no grade
 
     // Snapshots: Org = as loaded, ZS = scratch of the single analysis, Init = start of a calculation.
-    QString NoteOrg;
-    int FGNoteOrg = -1;
-    QString NiveauOrg;
-    QString NoteZS;
-    int FGNoteZS = -1;
-    QString NiveauZS;
-    QString NoteInit;
-    int FGNoteInit = -1;
-    QString NiveauInit;
+    tNotenStand Org;
+    tNotenStand ZS;
+    tNotenStand Init;
 
     bool KLWIgno = false; // ignored under the regulation version in force
     int KM2FID = 0;       // subject id in the host data; only carried
+
+    // The current state as a whole, for taking and putting back a snapshot.
+    tNotenStand& Stand() { return *this; }
+    const tNotenStand& Stand() const { return *this; }
 };
 
 inline constexpr int MaxFaecher = 27;

@@ -8,8 +8,6 @@ tPrognoseBerechnung::tPrognoseBerechnung() : FFaecher(StandardFaecher()), FFaech
     ClearFGNoten();
 }
 
-tPrognoseBerechnung::~tPrognoseBerechnung() = default;
-
 tPFach tPrognoseBerechnung::GetFach(int Index) const
 {
     Q_ASSERT(Index >= 1 && Index <= FAnzahlFaecher);
@@ -121,16 +119,11 @@ void tPrognoseBerechnung::SetKLWIgnoFaecher()
 void tPrognoseBerechnung::ClearFGNoten()
 {
     FInitIstEingabe = false;
+    // The scratch copy of the single analysis survives.
     for (tPFach& F : FFaecher) {
-        F.Note.clear();
-        F.Niveau.clear();
-        F.NoteOrg.clear();
-        F.NiveauOrg.clear();
-        F.NoteInit.clear();
-        F.NiveauInit.clear();
-        F.FGNote = -1;
-        F.FGNoteOrg = -1;
-        F.FGNoteInit = -1;
+        F.Stand() = {};
+        F.Org = {};
+        F.Init = {};
     }
 }
 
@@ -143,7 +136,9 @@ void tPrognoseBerechnung::ClearFaecherNotenNiveauPrognose()
 
 void tPrognoseBerechnung::InitFGNoten(bool NB2N)
 {
-    PopNotenFromInit();
+    // Every check starts here: both parts in one pass over the rows.
     if (NB2N)
-        PopNiveauFromInit();
+        PopNotenUndNiveauFromInit();
+    else
+        PopNotenFromInit();
 }

@@ -21,12 +21,8 @@
 class tPrognoseBerechnung
 {
 public:
+    // A plain value: copied and moved member by member, never used through a base class.
     tPrognoseBerechnung();
-    virtual ~tPrognoseBerechnung();
-    tPrognoseBerechnung(const tPrognoseBerechnung&) = default;
-    tPrognoseBerechnung& operator=(const tPrognoseBerechnung&) = default;
-    tPrognoseBerechnung(tPrognoseBerechnung&&) = default;
-    tPrognoseBerechnung& operator=(tPrognoseBerechnung&&) = default;
 
     // ---- Identification and options ----------------------------------------------------------------
     QString Nachname() const { return FNachname; }
@@ -109,7 +105,7 @@ public:
     QString Fachersetzungen() const { return FFachersetzungen; }
     void SetFachersetzungen(const QString& Wert);
     // One entry per replaced code: code + " — " + row code.
-    const QStringList& FachersetzungsListe() const { return slFFachersetzungen; }
+    const QStringList& FachersetzungsListe() const { return FFachersetzungsListe; }
 
     // Maps the columns of a class-table header ("D-Niv;D-Note;WPU-Fach;...") to the rows.
     void SetFachSpalten(const QString& Header);
@@ -296,7 +292,7 @@ private:
     QString FNPFaecherMSA;
     QString FNPFaecherMSAQ;
     std::array<tFachMenge, 2> FFG; // FG1, FG2 of the check under way
-    QStringList slFFachersetzungen;
+    QStringList FFachersetzungsListe;
     int FPrognoseReihenfolge = 0;
     bool FSilentMode = false;
     bool FBeratungsMode = false;
@@ -311,9 +307,8 @@ private:
     bool FVorspannAusgeben = true;
     int FFontSize = 11;
     bool FHTMLCodierung = true;
-    QStringList FslItems; // work list for splitting documentation text
 
-    std::vector<tFachersetzung> FFachersetzungsTabelle; // slFFachersetzungen, parsed for the lookup
+    std::vector<tFachersetzung> FFachersetzungsTabelle; // FFachersetzungsListe, parsed for the lookup
 
     // ---- Forecast run, intermediate qualifications and the JSON document -------------------------------
 public:

@@ -62,9 +62,9 @@ protected:
             if (Kopf.contains(F.Kuerzel + QStringLiteral("-Fach")))
                 F.Fach = Wert(F.Kuerzel + QStringLiteral("-Fach"));
             F.FGNote = NoteToFGNote(F.Note);
-            F.NoteOrg = F.NoteInit = F.Note;
-            F.FGNoteOrg = F.FGNoteInit = F.FGNote;
-            F.NiveauOrg = F.NiveauInit = F.Niveau;
+            F.Org.Note = F.Init.Note = F.Note;
+            F.Org.FGNote = F.Init.FGNote = F.FGNote;
+            F.Org.Niveau = F.Init.Niveau = F.Niveau;
             PB.SetFach(k, F);
         }
         PB.BerechnePrognose();

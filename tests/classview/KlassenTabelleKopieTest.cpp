@@ -92,8 +92,8 @@ TEST_F(Kopie, RechnerErhaeltDieZeile)
     EXPECT_EQ(D.Note, QStringLiteral("4"));
     EXPECT_EQ(D.Niveau, QStringLiteral("G"));
     EXPECT_EQ(D.FGNote, 4);
-    EXPECT_EQ(D.NoteOrg, QStringLiteral("4"));
-    EXPECT_EQ(D.NiveauInit, QStringLiteral("G"));
+    EXPECT_EQ(D.Org.Note, QStringLiteral("4"));
+    EXPECT_EQ(D.Init.Niveau, QStringLiteral("G"));
     EXPECT_EQ(D.NotenSpalte, 5);
     EXPECT_EQ(D.NivSpalte, 4);
     const tPFach WPU = PB.GetFach(4);

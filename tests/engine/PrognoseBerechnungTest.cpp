@@ -13,9 +13,9 @@ void SetzeNote(tPrognoseBerechnung& PB, const QString& FK, const QString& Note, 
     const int FI = PB.GetFachIndexByFK(FK, false);
     ASSERT_GT(FI, 0) << FK.toStdString();
     tPFach F = PB.GetFach(FI);
-    F.Note = F.NoteOrg = F.NoteInit = Note;
-    F.Niveau = F.NiveauOrg = F.NiveauInit = Niveau;
-    F.FGNote = F.FGNoteOrg = F.FGNoteInit = Note.isEmpty() ? -1 : Note.left(1).toInt();
+    F.Note = F.Org.Note = F.Init.Note = Note;
+    F.Niveau = F.Org.Niveau = F.Init.Niveau = Niveau;
+    F.FGNote = F.Org.FGNote = F.Init.FGNote = Note.isEmpty() ? -1 : Note.left(1).toInt();
     PB.SetFach(FI, F);
 }
 
@@ -38,9 +38,9 @@ TEST(PrognoseBerechnung, StandardTabelle)
         EXPECT_EQ(F.Zeile, i);
         EXPECT_TRUE(F.Note.isEmpty() && F.Niveau.isEmpty() && F.ZInfo.isEmpty());
         EXPECT_EQ(F.FGNote, -1);
-        EXPECT_EQ(F.FGNoteOrg, -1);
-        EXPECT_EQ(F.FGNoteInit, -1);
-        EXPECT_EQ(F.FGNoteZS, -1);
+        EXPECT_EQ(F.Org.FGNote, -1);
+        EXPECT_EQ(F.Init.FGNote, -1);
+        EXPECT_EQ(F.ZS.FGNote, -1);
         EXPECT_EQ(F.FachSpalte, -1);
         EXPECT_EQ(F.NotenSpalte, -1);
         EXPECT_EQ(F.NivSpalte, -1);
@@ -275,9 +275,9 @@ TEST_F(PrognoseSchnappschuss, OrgStelltGeladenenStandHer)
     EXPECT_EQ(PB.Prognose(), pESA);
     EXPECT_EQ(PB.PrognoseErgebnis(), u"geladen");
     // The scratch copy is void after returning to the loaded grades.
-    EXPECT_TRUE(D.NoteZS.isEmpty());
-    EXPECT_EQ(D.FGNoteZS, -1);
-    EXPECT_EQ(D.NiveauZS, u"E"); // levels of the scratch copy stay
+    EXPECT_TRUE(D.ZS.Note.isEmpty());
+    EXPECT_EQ(D.ZS.FGNote, -1);
+    EXPECT_EQ(D.ZS.Niveau, u"E"); // levels of the scratch copy stay
 }
 
 TEST_F(PrognoseSchnappschuss, InitUndZwischenspeicher)
@@ -302,9 +302,9 @@ TEST_F(PrognoseSchnappschuss, InitUndZwischenspeicher)
     EXPECT_EQ(PB.PrognoseErgebnis(), u"neu");
 
     PB.ClearZwischenspeicher();
-    EXPECT_TRUE(PB.GetFach(1).NoteZS.isEmpty());
-    EXPECT_TRUE(PB.GetFach(1).NiveauZS.isEmpty());
-    EXPECT_EQ(PB.GetFach(1).FGNoteZS, 3);
+    EXPECT_TRUE(PB.GetFach(1).ZS.Note.isEmpty());
+    EXPECT_TRUE(PB.GetFach(1).ZS.Niveau.isEmpty());
+    EXPECT_EQ(PB.GetFach(1).ZS.FGNote, 3);
 }
 
 TEST_F(PrognoseSchnappschuss, BackupUndLoeschen)
@@ -323,11 +323,70 @@ TEST_F(PrognoseSchnappschuss, BackupUndLoeschen)
     EXPECT_EQ(PB.Prognose(), pOA);
     EXPECT_TRUE(PB.PrognoseErgebnis().isEmpty());
     const tPFach D = PB.GetFach(1);
-    EXPECT_TRUE(D.Note.isEmpty() && D.NoteOrg.isEmpty() && D.NoteInit.isEmpty() && D.Niveau.isEmpty());
-    EXPECT_EQ(D.FGNoteOrg, -1);
-    EXPECT_EQ(D.NoteZS, u"1"); // the scratch copy survives clearing
+    EXPECT_TRUE(D.Note.isEmpty() && D.Org.Note.isEmpty() && D.Init.Note.isEmpty() && D.Niveau.isEmpty());
+    EXPECT_EQ(D.Org.FGNote, -1);
+    EXPECT_EQ(D.ZS.Note, u"1"); // the scratch copy survives clearing
     PB.LoadFaecherFromBackup();
     EXPECT_EQ(PB.GetFach(1).Note, u"1");
+}
+
+// Each snapshot takes and puts back exactly its parts (grade, grade value,
+// level): row D is pushed as 2/G, changed to 1/E and popped. The Org and Init
+// snapshots held 3/E before; the scratch copy holds 2/G throughout, and only
+// putting back the loaded grades voids its grade.
+TEST_F(PrognoseSchnappschuss, PopHoltGenauDieTeileDesPush)
+{
+    using tSchritt = void (*)(tPrognoseBerechnung&);
+    struct tFall
+    {
+        const char* Name;
+        tSchritt Push;
+        tSchritt Pop;
+        const char16_t* Note; // D after the pop
+        int FGNote;
+        const char16_t* Niveau;
+        bool ZSVerworfen;
+    };
+    // clang-format off
+    const tFall Faelle[] = {
+        {"Org ganz", [](tPrognoseBerechnung& P) { P.PushToOrg(); }, [](tPrognoseBerechnung& P) { P.PopFromOrg(); }, u"2", 2, u"G", true},
+        {"Org Noten hin", [](tPrognoseBerechnung& P) { P.PushNotenToOrg(); }, [](tPrognoseBerechnung& P) { P.PopFromOrg(); }, u"2", 2, u"E", true},
+        {"Org Niveau hin", [](tPrognoseBerechnung& P) { P.PushNiveauToOrg(); }, [](tPrognoseBerechnung& P) { P.PopFromOrg(); }, u"3", 3, u"G", true},
+        {"Org Noten zurück", [](tPrognoseBerechnung& P) { P.PushToOrg(); }, [](tPrognoseBerechnung& P) { P.PopNotenFromOrg(); }, u"2", 2, u"E", true},
+        {"Org Niveau zurück", [](tPrognoseBerechnung& P) { P.PushToOrg(); }, [](tPrognoseBerechnung& P) { P.PopNiveauFromOrg(); }, u"1", 1, u"G", false},
+        {"Init ganz", [](tPrognoseBerechnung& P) { P.PushNotenUndNiveauToInit(); }, [](tPrognoseBerechnung& P) { P.PopNotenUndNiveauFromInit(); }, u"2", 2, u"G", false},
+        {"Init Noten hin", [](tPrognoseBerechnung& P) { P.PushNotenToInit(); }, [](tPrognoseBerechnung& P) { P.PopNotenUndNiveauFromInit(); }, u"2", 2, u"E", false},
+        {"Init Niveau hin", [](tPrognoseBerechnung& P) { P.PushNiveauToInit(); }, [](tPrognoseBerechnung& P) { P.PopNotenUndNiveauFromInit(); }, u"3", 3, u"G", false},
+        {"Init Noten zurück", [](tPrognoseBerechnung& P) { P.PushNotenUndNiveauToInit(); }, [](tPrognoseBerechnung& P) { P.PopNotenFromInit(); }, u"2", 2, u"E", false},
+        {"Init Niveau zurück", [](tPrognoseBerechnung& P) { P.PushNotenUndNiveauToInit(); }, [](tPrognoseBerechnung& P) { P.PopNiveauFromInit(); }, u"1", 1, u"G", false},
+        {"ZS nur Noten", [](tPrognoseBerechnung& P) { P.PushPrognoseToZwischenspeicher(true); }, [](tPrognoseBerechnung& P) { P.PopPrognoseFromZwischenspeicher(true); }, u"2", 2, u"G", false},
+        {"ZS mit Prognose", [](tPrognoseBerechnung& P) { P.PushPrognoseToZwischenspeicher(false); }, [](tPrognoseBerechnung& P) { P.PopPrognoseFromZwischenspeicher(false); }, u"2", 2, u"G", false},
+    };
+    // clang-format on
+    const auto Setze = [](tPrognoseBerechnung& P, const QString& Note, int FGNote, const QString& Niveau) {
+        tPFach D = P.GetFach(1);
+        D.Note = Note;
+        D.FGNote = FGNote;
+        D.Niveau = Niveau;
+        P.SetFach(1, D);
+    };
+    PB.PushNotenUndNiveauToInit();
+    for (const tFall& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Name);
+        tPrognoseBerechnung P = PB;
+        Setze(P, QStringLiteral("2"), 2, QStringLiteral("G"));
+        P.PushPrognoseToZwischenspeicher(true);
+        Fall.Push(P);
+        Setze(P, QStringLiteral("1"), 1, QStringLiteral("E"));
+        Fall.Pop(P);
+        const tPFach D = P.GetFach(1);
+        EXPECT_EQ(D.Note, QString::fromUtf16(Fall.Note));
+        EXPECT_EQ(D.FGNote, Fall.FGNote);
+        EXPECT_EQ(D.Niveau, QString::fromUtf16(Fall.Niveau));
+        EXPECT_EQ(D.ZS.Note, Fall.ZSVerworfen ? QString() : QStringLiteral("2"));
+        EXPECT_EQ(D.ZS.FGNote, Fall.ZSVerworfen ? -1 : 2);
+        EXPECT_EQ(D.ZS.Niveau, u"G");
+    }
 }
 
 } // namespace

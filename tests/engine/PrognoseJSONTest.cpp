@@ -142,12 +142,12 @@ TEST_F(JSONDokument, EingabeStattDerAnpassungenDerBerechnung)
 
     // The Org snapshot holds the grades as entered, for the MSA trials of the evaluations too.
     const tPFach CH = PB.GetFach(PB.GetFachIndexByFK(QStringLiteral("CH"), false));
-    EXPECT_EQ(CH.NiveauOrg, u"E");
-    EXPECT_EQ(CH.FGNoteOrg, 5);
-    EXPECT_EQ(CH.NiveauInit, u"E");
+    EXPECT_EQ(CH.Org.Niveau, u"E");
+    EXPECT_EQ(CH.Org.FGNote, 5);
+    EXPECT_EQ(CH.Init.Niveau, u"E");
     const tPFach LBNW = PB.GetFach(PB.GetFachIndexByFK(QStringLiteral("LBNW"), false));
-    EXPECT_TRUE(LBNW.NoteOrg.isEmpty());
-    EXPECT_EQ(LBNW.FGNoteOrg, -1);
+    EXPECT_TRUE(LBNW.Org.Note.isEmpty());
+    EXPECT_EQ(LBNW.Org.FGNote, -1);
     EXPECT_EQ(AlsListe(J[u"MSA"][u"npFaecher"]), QStringList{u"CH"_qs});
 }
 

@@ -145,10 +145,10 @@ TEST_F(Prognoselauf, BeratungLaesstDenEigentlichenLaufUnveraendert)
     EXPECT_FALSE(PB.SilentMode());
     for (int i = 1; i <= PB.AnzahlFaecher(); ++i) {
         const tPFach F = PB.GetFach(i);
-        EXPECT_EQ(F.NoteInit, Vorher[size_t(i - 1)].NoteInit) << F.Kuerzel.toStdString();
-        EXPECT_EQ(F.FGNoteInit, Vorher[size_t(i - 1)].FGNoteInit) << F.Kuerzel.toStdString();
-        EXPECT_EQ(F.NiveauInit, Vorher[size_t(i - 1)].NiveauInit) << F.Kuerzel.toStdString();
-        EXPECT_EQ(F.Note, F.NoteInit) << F.Kuerzel.toStdString();
+        EXPECT_EQ(F.Init.Note, Vorher[static_cast<size_t>(i - 1)].Init.Note) << F.Kuerzel.toStdString();
+        EXPECT_EQ(F.Init.FGNote, Vorher[static_cast<size_t>(i - 1)].Init.FGNote) << F.Kuerzel.toStdString();
+        EXPECT_EQ(F.Init.Niveau, Vorher[static_cast<size_t>(i - 1)].Init.Niveau) << F.Kuerzel.toStdString();
+        EXPECT_EQ(F.Note, F.Init.Note) << F.Kuerzel.toStdString();
     }
 }
 

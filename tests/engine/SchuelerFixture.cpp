@@ -44,9 +44,9 @@ void FuelleSchueler(tPrognoseBerechnung& PB, const QString& Noten, int PruefOrdI
         tPFach F = PB.GetFach(FI);
         if (Fach)
             F.Fach = *Fach;
-        F.Note = F.NoteOrg = F.NoteInit = Note;
-        F.FGNote = F.FGNoteOrg = F.FGNoteInit = NoteToFGNote(Note);
-        F.Niveau = F.NiveauOrg = F.NiveauInit = Niveau;
+        F.Note = F.Org.Note = F.Init.Note = Note;
+        F.FGNote = F.Org.FGNote = F.Init.FGNote = NoteToFGNote(Note);
+        F.Niveau = F.Org.Niveau = F.Init.Niveau = Niveau;
         PB.SetFach(FI, F);
     }
     PB.SetKLWIgnoFaecher();
@@ -57,12 +57,12 @@ QStringList AbweichungenVonInit(const tPrognoseBerechnung& PB)
     QStringList Abweichungen;
     for (int i = 1; i <= PB.AnzahlFaecher(); ++i) {
         const tPFach F = PB.GetFach(i);
-        if (F.Note != F.NoteInit)
-            Abweichungen << QStringLiteral("%1: Note %2/%3").arg(F.Kuerzel, F.Note, F.NoteInit);
-        if (F.FGNote != F.FGNoteInit)
-            Abweichungen << QStringLiteral("%1: FGNote %2/%3").arg(F.Kuerzel).arg(F.FGNote).arg(F.FGNoteInit);
-        if (F.Niveau != F.NiveauInit)
-            Abweichungen << QStringLiteral("%1: Niveau %2/%3").arg(F.Kuerzel, F.Niveau, F.NiveauInit);
+        if (F.Note != F.Init.Note)
+            Abweichungen << QStringLiteral("%1: Note %2/%3").arg(F.Kuerzel, F.Note, F.Init.Note);
+        if (F.FGNote != F.Init.FGNote)
+            Abweichungen << QStringLiteral("%1: FGNote %2/%3").arg(F.Kuerzel).arg(F.FGNote).arg(F.Init.FGNote);
+        if (F.Niveau != F.Init.Niveau)
+            Abweichungen << QStringLiteral("%1: Niveau %2/%3").arg(F.Kuerzel, F.Niveau, F.Init.Niveau);
     }
     return Abweichungen;
 }

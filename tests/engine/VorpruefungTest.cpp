@@ -137,8 +137,8 @@ TEST_P(Lernbereichsnoten, WerdenAusDenFaechernGerundet)
     EXPECT_EQ(AL.Note, QString::fromUtf8(Fall.LBAL));
     EXPECT_EQ(NW.FGNote, NW.Note.isEmpty() ? -1 : NW.Note.toInt());
     EXPECT_EQ(AL.FGNote, AL.Note.isEmpty() ? -1 : AL.Note.toInt());
-    EXPECT_EQ(PB.LBNWNoteBerechnet(), NW.Note != NW.NoteInit);
-    EXPECT_EQ(PB.LBALNoteBerechnet(), AL.Note != AL.NoteInit);
+    EXPECT_EQ(PB.LBNWNoteBerechnet(), NW.Note != NW.Init.Note);
+    EXPECT_EQ(PB.LBALNoteBerechnet(), AL.Note != AL.Init.Note);
 }
 
 // clang-format off

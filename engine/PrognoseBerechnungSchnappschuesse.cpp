@@ -4,100 +4,92 @@
 
 void tPrognoseBerechnung::PushNotenToOrg()
 {
-    for (int i = 1; i <= FAnzahlFaecher; ++i) {
-        FFaecher[i].NoteOrg = FFaecher[i].Note;
-        FFaecher[i].FGNoteOrg = FFaecher[i].FGNote;
-    }
+    for (int i = 1; i <= FAnzahlFaecher; ++i)
+        FFaecher[i].Org.NoteVon(FFaecher[i]);
 }
 
 void tPrognoseBerechnung::PushNiveauToOrg()
 {
     for (int i = 1; i <= FAnzahlFaecher; ++i)
-        FFaecher[i].NiveauOrg = FFaecher[i].Niveau;
+        FFaecher[i].Org.Niveau = FFaecher[i].Niveau;
 }
 
 void tPrognoseBerechnung::PushToOrg()
 {
-    PushNotenToOrg();
-    PushNiveauToOrg();
+    for (int i = 1; i <= FAnzahlFaecher; ++i)
+        FFaecher[i].Org = FFaecher[i].Stand();
     FPrognoseErgebnisOrg = FPrognoseErgebnis;
     FPrognoseOrg = FPrognose;
 }
 
 void tPrognoseBerechnung::PopNotenFromOrg()
 {
-    // Back to the loaded grades: a scratch copy of the single analysis is void then.
+    // Back to the loaded grades: a scratch copy of the single analysis is void
+    // then. Its level stays; nothing reads it without its grade.
     for (int i = 1; i <= FAnzahlFaecher; ++i) {
         tPFach& F = FFaecher[i];
-        F.Note = F.NoteOrg;
-        F.FGNote = F.FGNoteOrg;
-        F.NoteZS.clear();
-        F.FGNoteZS = -1;
+        F.NoteVon(F.Org);
+        F.ZS.NoteLeeren();
     }
 }
 
 void tPrognoseBerechnung::PopNiveauFromOrg()
 {
     for (int i = 1; i <= FAnzahlFaecher; ++i)
-        FFaecher[i].Niveau = FFaecher[i].NiveauOrg;
+        FFaecher[i].Niveau = FFaecher[i].Org.Niveau;
 }
 
 void tPrognoseBerechnung::PopFromOrg()
 {
-    PopNotenFromOrg();
-    PopNiveauFromOrg();
+    for (int i = 1; i <= FAnzahlFaecher; ++i) {
+        tPFach& F = FFaecher[i];
+        F.Stand() = F.Org;
+        F.ZS.NoteLeeren(); // as in PopNotenFromOrg
+    }
     FPrognoseErgebnis = FPrognoseErgebnisOrg;
     FPrognose = FPrognoseOrg;
 }
 
 void tPrognoseBerechnung::PushNotenToInit()
 {
-    for (int i = 1; i <= FAnzahlFaecher; ++i) {
-        FFaecher[i].NoteInit = FFaecher[i].Note;
-        FFaecher[i].FGNoteInit = FFaecher[i].FGNote;
-    }
+    for (int i = 1; i <= FAnzahlFaecher; ++i)
+        FFaecher[i].Init.NoteVon(FFaecher[i]);
 }
 
 void tPrognoseBerechnung::PopNotenFromInit()
 {
-    for (int i = 1; i <= FAnzahlFaecher; ++i) {
-        FFaecher[i].Note = FFaecher[i].NoteInit;
-        FFaecher[i].FGNote = FFaecher[i].FGNoteInit;
-    }
+    for (int i = 1; i <= FAnzahlFaecher; ++i)
+        FFaecher[i].NoteVon(FFaecher[i].Init);
 }
 
 void tPrognoseBerechnung::PushNiveauToInit()
 {
     for (int i = 1; i <= FAnzahlFaecher; ++i)
-        FFaecher[i].NiveauInit = FFaecher[i].Niveau;
+        FFaecher[i].Init.Niveau = FFaecher[i].Niveau;
 }
 
 void tPrognoseBerechnung::PopNiveauFromInit()
 {
     for (int i = 1; i <= FAnzahlFaecher; ++i)
-        FFaecher[i].Niveau = FFaecher[i].NiveauInit;
+        FFaecher[i].Niveau = FFaecher[i].Init.Niveau;
 }
 
 void tPrognoseBerechnung::PushNotenUndNiveauToInit()
 {
-    PushNotenToInit();
-    PushNiveauToInit();
+    for (int i = 1; i <= FAnzahlFaecher; ++i)
+        FFaecher[i].Init = FFaecher[i].Stand();
 }
 
 void tPrognoseBerechnung::PopNotenUndNiveauFromInit()
 {
-    PopNotenFromInit();
-    PopNiveauFromInit();
+    for (int i = 1; i <= FAnzahlFaecher; ++i)
+        FFaecher[i].Stand() = FFaecher[i].Init;
 }
 
 void tPrognoseBerechnung::PushPrognoseToZwischenspeicher(bool NurNoten)
 {
-    for (int i = 1; i <= FAnzahlFaecher; ++i) {
-        tPFach& F = FFaecher[i];
-        F.NoteZS = F.Note;
-        F.FGNoteZS = F.FGNote;
-        F.NiveauZS = F.Niveau;
-    }
+    for (int i = 1; i <= FAnzahlFaecher; ++i)
+        FFaecher[i].ZS = FFaecher[i].Stand();
     if (!NurNoten) {
         FPrognoseZS = FPrognose;
         FPrognoseErgebnisZS = FPrognoseErgebnis;
@@ -106,12 +98,8 @@ void tPrognoseBerechnung::PushPrognoseToZwischenspeicher(bool NurNoten)
 
 void tPrognoseBerechnung::PopPrognoseFromZwischenspeicher(bool NurNoten)
 {
-    for (int i = 1; i <= FAnzahlFaecher; ++i) {
-        tPFach& F = FFaecher[i];
-        F.Note = F.NoteZS;
-        F.FGNote = F.FGNoteZS;
-        F.Niveau = F.NiveauZS;
-    }
+    for (int i = 1; i <= FAnzahlFaecher; ++i)
+        FFaecher[i].Stand() = FFaecher[i].ZS;
     if (!NurNoten) {
         FPrognose = FPrognoseZS;
         FPrognoseErgebnis = FPrognoseErgebnisZS;
@@ -120,9 +108,10 @@ void tPrognoseBerechnung::PopPrognoseFromZwischenspeicher(bool NurNoten)
 
 void tPrognoseBerechnung::ClearZwischenspeicher()
 {
+    // The grade value stays: the scratch copy counts as empty by its texts.
     for (int i = 1; i <= FAnzahlFaecher; ++i) {
-        FFaecher[i].NoteZS.clear();
-        FFaecher[i].NiveauZS.clear();
+        FFaecher[i].ZS.Note.clear();
+        FFaecher[i].ZS.Niveau.clear();
     }
 }
 

@@ -12,13 +12,14 @@ namespace {
 class tInitZeileSichern
 {
 public:
-    explicit tInitZeileSichern(tPFach& Zeile) : FZeile(Zeile), FNoteInit(Zeile.NoteInit), FFGNoteInit(Zeile.FGNoteInit)
+    explicit tInitZeileSichern(tPFach& Zeile)
+        : FZeile(Zeile), FNoteInit(Zeile.Init.Note), FFGNoteInit(Zeile.Init.FGNote)
     {
     }
     ~tInitZeileSichern()
     {
-        FZeile.NoteInit = FNoteInit;
-        FZeile.FGNoteInit = FFGNoteInit;
+        FZeile.Init.Note = FNoteInit;
+        FZeile.Init.FGNote = FFGNoteInit;
         FZeile.Note = FNoteInit;
     }
     tInitZeileSichern(const tInitZeileSichern&) = delete;
@@ -99,8 +100,8 @@ void tPrognoseBerechnung::PruefePrognoseVerlust(tPrognose aPrognose, QString& Er
         const tInitZeileSichern Sicherung(Zeile);
         const QString Schlechter = QString::number(Wert + 1);
         Zeile.Note = Schlechter;
-        Zeile.NoteInit = Schlechter;
-        Zeile.FGNoteInit = Wert + 1;
+        Zeile.Init.Note = Schlechter;
+        Zeile.Init.FGNote = Wert + 1;
         if (!PruefeAbschluss(aPrognose))
             Ergebnis = TextAnhaengen(Ergebnis, Zeile.Kuerzel + u'>' + Schlechter, QStringLiteral(","), false, false);
     }
@@ -142,8 +143,8 @@ void tPrognoseBerechnung::PruefePrognoseVerbesserung(tPrognose aPrognose, QStrin
         const tInitZeileSichern Sicherung(Zeile);
         const QString Besser = QString::number(Wert - 1);
         Zeile.Note = Besser;
-        Zeile.NoteInit = Besser;
-        Zeile.FGNoteInit = Wert - 1;
+        Zeile.Init.Note = Besser;
+        Zeile.Init.FGNote = Wert - 1;
         if (PruefeVerbesserungsZiel(aPrognose))
             Ergebnis = TextAnhaengen(Ergebnis, Zeile.Kuerzel + u'>' + Besser, QStringLiteral(","), false, false);
     }

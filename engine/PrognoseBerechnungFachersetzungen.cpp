@@ -25,7 +25,7 @@ bool GleicherCode(QStringView A, QStringView B)
 void tPrognoseBerechnung::SetFachersetzungen(const QString& Wert)
 {
     FFachersetzungen = Wert;
-    slFFachersetzungen.clear();
+    FFachersetzungsListe.clear();
     FFachersetzungsTabelle.clear();
     if (Wert.isEmpty())
         return;
@@ -41,7 +41,7 @@ void tPrognoseBerechnung::SetFachersetzungen(const QString& Wert)
             // An empty code would make every empty lookup hit this row.
             if (Code.trimmed().isEmpty())
                 continue;
-            slFFachersetzungen.append(Code + Trenner + Zeilencode);
+            FFachersetzungsListe.append(Code + Trenner + Zeilencode);
             FFachersetzungsTabelle.push_back({Code.trimmed(), Zeilencode});
         }
     }

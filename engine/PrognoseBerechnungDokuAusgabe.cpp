@@ -38,7 +38,7 @@ void tPrognoseBerechnung::ListenAusgabe(const QString& Text, bool MitPunkten)
         for (qsizetype Pos = Rest.indexOf(Umbruch.front(), Von); Pos >= 0; Pos = Rest.indexOf(Umbruch.front(), Pos + 1))
             if (Rest.mid(Pos).startsWith(Umbruch))
                 return Pos;
-        return qsizetype(-1);
+        return static_cast<qsizetype>(-1);
     };
     if (NaechsterUmbruch(0) < 0) {
         FPrognoseErgebnis += Punkt;

@@ -92,7 +92,7 @@ void tPrognoseBerechnung::NachpruefungMSA()
             if (FI < 1)
                 continue;
             tPFach& Zeile = FFaecher[FI];
-            if (Zeile.FGNote == 4 && Zeile.Niveau == NivG && Zeile.NiveauOrg == NivE) {
+            if (Zeile.FGNote == 4 && Zeile.Niveau == NivG && Zeile.Org.Niveau == NivE) {
                 Zeile.Niveau = NivE;
                 Zeile.FGNote = 5;
             }
