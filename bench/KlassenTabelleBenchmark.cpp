@@ -66,7 +66,7 @@ void BM_KlasseBeideVersionen(benchmark::State& State)
     PB.SetZusaetzlicheFS(tPrognoseBerechnung::StandardZusaetzlicheFS().join(u','));
     for (auto _ : State) {
         for (int Version : {0, 1}) {
-            T.AktPruefOrdID = Version;
+            T.SetzeAktPruefOrdID(Version);
             for (int R = 1; R < T.Zeilenzahl(); ++R) {
                 T.CopyasgKlasseToPrognoseBerechnung(R, PB);
                 PB.BerechnePrognose();

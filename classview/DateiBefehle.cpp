@@ -90,7 +90,7 @@ bool tDateiBefehle::Uebernehmen(const tTextTabelle& Staging, int Meldung, tProgM
     // Matched into a table of its own first: the shown one changes only when
     // the whole file found its place.
     tKlassenTabelle neu(dat);
-    neu.AktPruefOrdID = FTabelle.AktPruefOrdID;
+    neu.SetzeAktPruefOrdID(FTabelle.AktPruefOrdID());
     tLeistungsdatenZuordnung zuordnung;
     {
         tModusLeihe modus(steuerung.AnalyseModus, EinrichtModus);

@@ -3,6 +3,7 @@
 #include "classview/DateiBefehle.h"
 #include "classview/KlassenTabelle.h"
 #include "engine/ErgebnisText.h"
+#include "engine/PrognoseBerechnung.h"
 
 #include <QRegularExpression>
 
@@ -10,8 +11,9 @@
 
 QString tDateiBefehle::PrognoseErgebnisText()
 {
-    tQZ4Dat& dat = FTabelle.Dat();
-    tPrognoseBerechnung& pb = dat.PrognoseBerechnung;
+    const tQZ4Dat& dat = FTabelle.Dat();
+    // A copy: the shared calculator keeps what the window shows.
+    tPrognoseBerechnung pb = dat.PrognoseBerechnung;
     const QList<int> zeilen = FTabelle.MarkierteZeilen();
     const QString fortschritt = QStringLiteral("Exportiere Prognoseergebnisse ...");
     static const QRegularExpression zeilenwechsel(QStringLiteral("\r\n|\r|\n"));

@@ -39,12 +39,12 @@ tKlassenTabelle::~tKlassenTabelle() = default;
 
 tProgModus tKlassenTabelle::Modus() const
 {
-    return FDat.Parameter.Steuerung.AnalyseModus;
+    return Dat().Parameter.Steuerung.AnalyseModus;
 }
 
 QString tKlassenTabelle::Suffix() const
 {
-    return PruefOrdSuffix(AktPruefOrdID);
+    return PruefOrdSuffix(FAktPruefOrdID);
 }
 
 // ---- Layout ----------------------------------------------------------------------------------------------
@@ -434,7 +434,7 @@ QString tKlassenTabelle::GetSchuelerJG(int R) const
 
 const taKLeistungsDaten* tKlassenTabelle::HostSchueler(int SI) const
 {
-    return FDat.KlasseLeistungsdaten.Schueler(SI);
+    return Dat().KlasseLeistungsdaten.Schueler(SI);
 }
 
 int tKlassenTabelle::GetVarnikSchuelerIDx(int SI) const

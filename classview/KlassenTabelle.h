@@ -63,7 +63,8 @@ public:
     explicit tKlassenTabelle(tQZ4Dat& Dat, QObject* Parent = nullptr);
     ~tKlassenTabelle() override;
 
-    tQZ4Dat& Dat() const { return FDat; }
+    const tQZ4Dat& Dat() const { return FDat; }
+    tQZ4Dat& Dat() { return FDat; }
     tProgModus Modus() const;
     void SetzeStammdaten(const tKlassenStammdaten& Stammdaten) { FStammdaten = Stammdaten; }
 
@@ -206,7 +207,10 @@ public:
     void SetzeSchrift(const QString& Name, int Groesse);
 
     // ---- Window fields ---------------------------------------------------------------------------------
-    int AktPruefOrdID = 0;       // 0 = KLW-SI 05, 1 = KLW-SI 20
+    // The version the table shows and computes: 0 = KLW-SI 05, 1 = KLW-SI 20.
+    int AktPruefOrdID() const { return FAktPruefOrdID; }
+    // Views follow through PruefOrdGeaendert.
+    void SetzeAktPruefOrdID(int PruefOrdID);
     int WartendePruefOrdID = -1; // version to restore after a hand-over, -1 = none
     bool GeaendertZA = false;    // the last validated edit sets its row's change marker
     bool GeaendertRU = false;    // the last validated edit needs "Dif" and "GP" again
@@ -283,7 +287,7 @@ private:
     int Zeile(int R) const { return R == -1 ? FAktZeile : R; }
     bool IstDatenzeile(int R) const { return R >= 1 && R < Zeilenzahl(); }
     QString Suffix() const;
-    bool IstVersion20() const { return AktPruefOrdID == 1; }
+    bool IstVersion20() const { return FAktPruefOrdID == 1; }
 
     // Bildschirm: with focus and dark style; printing and exports go without.
     tZellenStil ZellenStilFuer(int R, int C, bool Bildschirm) const;
@@ -300,6 +304,7 @@ private:
     tKlassenStammdaten FStammdaten;
     QList<QStringList> FZellen;
     int FSpaltenzahl = 0;
+    int FAktPruefOrdID = 0;
     QList<tMarke> FMarken;
     QList<bool> FSpalteVersteckt;
     QList<bool> FZeileVersteckt;

@@ -6,11 +6,18 @@
 // Which columns the table shows: run after every load, view change and
 // change of the settings.
 
+void tKlassenTabelle::SetzeAktPruefOrdID(int PruefOrdID)
+{
+    if (FAktPruefOrdID == PruefOrdID)
+        return;
+    FAktPruefOrdID = PruefOrdID;
+    emit PruefOrdGeaendert(FAktPruefOrdID);
+}
+
 void tKlassenTabelle::SpaltenAnsichtAnwenden()
 {
-    const tKlassenAnalyseProgParameter& KA = FDat.Parameter.KlassenAnalyse;
-    AktPruefOrdID = KA.PruefOrdID;
-    emit PruefOrdGeaendert(AktPruefOrdID);
+    const tKlassenAnalyseProgParameter& KA = Dat().Parameter.KlassenAnalyse;
+    SetzeAktPruefOrdID(KA.PruefOrdID);
 
     FSpalteVersteckt.fill(false);
     auto Verstecke = [this](int C) {
@@ -42,7 +49,7 @@ void tKlassenTabelle::SpaltenAnsichtAnwenden()
         }
     }
 
-    if (!FDat.Parameter.Allgemein.GPSpalteEinblenden)
+    if (!Dat().Parameter.Allgemein.GPSpalteEinblenden)
         VersteckeSchluessel(u"GP");
 
     if (KA.LeerSpaltenAusblenden) {

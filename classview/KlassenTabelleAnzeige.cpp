@@ -31,7 +31,7 @@ Qt::Alignment tKlassenTabelle::Ausrichtung(int R, int C) const
         else if (I.Anzeige == u"Ä" || I.Anzeige == u"Dif/05" || I.Anzeige == u"Dif/20" || I.Anzeige == u"GP")
             Horizontal = Qt::AlignHCenter;
         else if (I.Note)
-            Horizontal = FDat.VarnikDaten.ErweiterteNoten ? Qt::AlignLeft : Qt::AlignHCenter;
+            Horizontal = Dat().VarnikDaten.ErweiterteNoten ? Qt::AlignLeft : Qt::AlignHCenter;
     }
     return Horizontal | Qt::AlignVCenter;
 }
@@ -46,8 +46,8 @@ tZellenStil tKlassenTabelle::ZellenStilFuer(int R, int C, bool Bildschirm) const
     tZellenStil S;
     if (R < 0 || R >= Zeilenzahl() || C < 0 || C >= FSpaltenzahl)
         return S;
-    const tAllgProgParameter& A = FDat.Parameter.Allgemein;
-    const tFarbProgParameter& F = FDat.Parameter.FarbWerte;
+    const tAllgProgParameter& A = Dat().Parameter.Allgemein;
+    const tFarbProgParameter& F = Dat().Parameter.FarbWerte;
     const tSpaltenInfo& I = Info(C);
     const bool Dunkel = Bildschirm && FDunkel;
     const bool Fest = R < FFesteZeilen || C < FFesteSpalten;
@@ -71,7 +71,7 @@ tZellenStil tKlassenTabelle::ZellenStilFuer(int R, int C, bool Bildschirm) const
             const QString& Roh = FZellen.at(0).at(C);
             Code = Roh.left(Roh.indexOf(u"-Niv"));
         }
-        const QString Gruppe = FDat.PrognoseBerechnung.GetFachGruppeByFK(Code);
+        const QString Gruppe = Dat().PrognoseBerechnung.GetFachGruppeByFK(Code);
         const struct
         {
             const char16_t* Gruppe;

@@ -42,8 +42,8 @@ QString PrognoseKurzform(const QString& Wert)
 
 QStringList tKlassenTabelle::Notenkatalog() const
 {
-    if (!FDat.slNoten.isEmpty())
-        return FDat.slNoten;
+    if (!Dat().slNoten.isEmpty())
+        return Dat().slNoten;
     QStringList Liste;
     StandardNotenliste(Liste);
     return Liste;
@@ -51,15 +51,15 @@ QStringList tKlassenTabelle::Notenkatalog() const
 
 bool tKlassenTabelle::ZeigtAktuellenLernabschnitt() const
 {
-    return FDat.Schuljahr == FDat.VarnikDaten.Schuljahr && FDat.Abschnitt == FDat.VarnikDaten.Abschnitt;
+    return Dat().Schuljahr == Dat().VarnikDaten.Schuljahr && Dat().Abschnitt == Dat().VarnikDaten.Abschnitt;
 }
 
 bool tKlassenTabelle::IstKlassenlehrerDerKlasse() const
 {
-    const tUserLA& LA = FDat.BenutzerDaten.AktUserLA;
+    const tUserLA& LA = Dat().BenutzerDaten.AktUserLA;
     if (LA.UserRole != prKL && LA.UserRole != prSKL && LA.UserRole != prKL2)
         return false;
-    const QString Klasse = FDat.Parameter.Steuerung.VarnikKlasse.trimmed();
+    const QString Klasse = Dat().Parameter.Steuerung.VarnikKlasse.trimmed();
     for (QStringView K : QStringView(LA.sLAKlassen).split(u','))
         if (!Klasse.isEmpty() && K.trimmed().compare(Klasse, Qt::CaseInsensitive) == 0)
             return true;
@@ -74,7 +74,7 @@ bool tKlassenTabelle::CanEditCell(int R, int C) const
         return false;
     if (Zelle(R, C) == u"-")
         return false;
-    if (!FDat.Parameter.KlassenAnalyse.EditMode)
+    if (!Dat().Parameter.KlassenAnalyse.EditMode)
         return false;
     const tSpaltenInfo& I = Info(C);
     if (I.Anzeige == u"GP")
@@ -88,7 +88,7 @@ bool tKlassenTabelle::CanEditCell(int R, int C) const
     }
     if (Modus() == amDatei) {
         if (I.Anzeige == u"Ref/05" || I.Anzeige == u"Ref/20")
-            return FDat.Parameter.Steuerung.ReferenzModus;
+            return Dat().Parameter.Steuerung.ReferenzModus;
         return true;
     }
     return false;
@@ -128,7 +128,7 @@ bool tKlassenTabelle::CellValidate(int R, int C, QString& Wert, tEingabeFehler* 
     const tSpaltenInfo& I = Info(C);
     const bool Datei = Modus() == amDatei;
     const bool Host = Modus() == amVarnik;
-    const bool Tendenzen = FDat.VarnikDaten.ErweiterteNoten;
+    const bool Tendenzen = Dat().VarnikDaten.ErweiterteNoten;
     bool Gueltig = true;
     QString Text;
 
@@ -236,7 +236,7 @@ bool tKlassenTabelle::ZeileLoeschen(int R)
     R = Zeile(R);
     if (!CanDeleteRow() || !IstDatenzeile(R))
         return false;
-    if (FDat.Parameter.Allgemein.LoeschenBestaetigen &&
+    if (Dat().Parameter.Allgemein.LoeschenBestaetigen &&
         ZeigeKurzMeldung(QStringLiteral("Datensatz löschen?"), miFrage,
                          MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen) != MeldungsErgebnis::Ja)
         return false;

@@ -11,7 +11,7 @@
 void tKlassenTabelle::KlassendatenUebernehmen(tPrognoseBerechnung& PB)
 {
     emit StatusText(QStringLiteral("Varnik-Daten werden verarbeitet - Bitte warten ... "));
-    const tKlasseLeistungsdaten& Klasse = FDat.KlasseLeistungsdaten;
+    const tKlasseLeistungsdaten& Klasse = Dat().KlasseLeistungsdaten;
     {
         tKlammer K(*this);
         KlassenTabelleEinrichten(StandardKopf(), false);
@@ -39,7 +39,7 @@ void tKlassenTabelle::KlassendatenUebernehmen(tPrognoseBerechnung& PB)
             const QString v = PruefOrdNummerAusText(S.PAErgebnis);
             SetzeZelleByHeader(i, QStringLiteral("P") + v, false, S.Abschluss);
             SetzeZelleByHeader(i, QStringLiteral("PE") + v, false, S.PAErgebnis);
-            const QString w = PruefOrdSuffixFuerJahrgang(S.A_Jahrgang, FDat.Schuljahr);
+            const QString w = PruefOrdSuffixFuerJahrgang(S.A_Jahrgang, Dat().Schuljahr);
             SetzeZelleByHeader(i, QStringLiteral("NP") + w, false, S.MoeglNPFaecher);
 
             for (int C = 1; C < FSpaltenzahl; ++C)

@@ -107,7 +107,7 @@ int tKlassenTabelle::FindeHostNote(int SI, const QString& Code) const
     if (!Platzhalter) {
         // Entries "code=list" separated by ";"; the code must match the whole
         // left side, so that "E" does not take the list of "GE".
-        const QString& Quelle = FDat.Parameter.FachErsetzungen;
+        const QString& Quelle = Dat().Parameter.FachErsetzungen;
         for (QStringView Eintrag : QStringView(Quelle).split(u';')) {
             const qsizetype Gleich = Eintrag.indexOf(u'=');
             if (Gleich > 0 && Eintrag.left(Gleich) == Code) {
@@ -145,19 +145,19 @@ void tKlassenTabelle::CopyasgKlasseToPrognoseBerechnung(int R, tPrognoseBerechnu
     PB.SetVorName(GetCellByHeader(R, QStringLiteral("Vorname"), false));
     PB.SetPrognose(TextToPrognose(ZellWert(R, CbH(QStringLiteral("P"), false))));
     PB.SetPrognoseErgebnis(ZellWert(R, CbH(QStringLiteral("PE"), false)));
-    PB.SetPruefOrdID(AktPruefOrdID);
+    PB.SetPruefOrdID(FAktPruefOrdID);
 
     const bool Host = Modus() == amVarnik;
     if (Host) {
-        const tProgSteuerParameter& St = FDat.Parameter.Steuerung;
+        const tProgSteuerParameter& St = Dat().Parameter.Steuerung;
         QString Jahrgang = FStammdaten.JahrgangDerKlasse ? FStammdaten.JahrgangDerKlasse(St.VarnikKlasse) : QString();
         if (Jahrgang.isEmpty())
             Jahrgang = St.ASDJahrgang;
         PB.SetKlasse(St.VarnikKlasse);
         PB.SetASDJahrgang(Jahrgang);
-        PB.SetSchuljahr(FDat.Schuljahr);
-        PB.SetAbschnitt(FDat.Abschnitt);
-        PB.SetHalbjahr(HalbjahrAusAbschnitt(FDat.VarnikDaten.AnzahlAbschnitte, FDat.Abschnitt));
+        PB.SetSchuljahr(Dat().Schuljahr);
+        PB.SetAbschnitt(Dat().Abschnitt);
+        PB.SetHalbjahr(HalbjahrAusAbschnitt(Dat().VarnikDaten.AnzahlAbschnitte, Dat().Abschnitt));
     } else {
         PB.SetKlasse(QString());
         PB.SetSchuljahr(-1);
@@ -226,7 +226,7 @@ bool tKlassenTabelle::CopyPrognoseBerechnungToasgKlasse(int R, tPrognoseBerechnu
     const QString AltesErgebnis = ZellWert(R, SpaltePE);
 
     SchreibeWert(R, SpalteP, PrognoseZellText(PB), Geaendert);
-    const QString Ergebnis = FDat.Parameter.Allgemein.ErgebnisCodierung1 != 0
+    const QString Ergebnis = Dat().Parameter.Allgemein.ErgebnisCodierung1 != 0
                                  ? ErgebnisAlsText(PB.PrognoseErgebnis(), false)
                                  : PB.PrognoseErgebnis();
     SchreibeWert(R, SpaltePE, Ergebnis, Geaendert);
@@ -265,7 +265,7 @@ bool tKlassenTabelle::CopyPrognoseBerechnungToasgKlasse(int R, tPrognoseBerechnu
 
     if (WartendePruefOrdID != -1) {
         // A version handed over by the single analysis was only borrowed.
-        AktPruefOrdID = WartendePruefOrdID;
+        SetzeAktPruefOrdID(WartendePruefOrdID);
         WartendePruefOrdID = -1;
     }
     return true;
@@ -275,7 +275,7 @@ bool tKlassenTabelle::CopyPrognoseBerechnungToasgKlasse(int R, tPrognoseBerechnu
 
 void tKlassenTabelle::PrognoseDatenFuellen(tPrognoseBerechnung& PB)
 {
-    tPrognoseDatenListe& Liste = FDat.dicPrognoseDaten;
+    tPrognoseDatenListe& Liste = Dat().dicPrognoseDaten;
     Liste.clear();
     int Schluessel = 0;
     for (int R : MarkierteZeilen()) {

@@ -47,7 +47,7 @@ public:
     void BerechneAlle()
     {
         for (const int Version : {0, 1}) {
-            FTabelle.AktPruefOrdID = Version;
+            FTabelle.SetzeAktPruefOrdID(Version);
             for (int R = 1; R < FTabelle.Zeilenzahl(); ++R) {
                 Hole(R);
                 FPB.BerechnePrognose();
@@ -66,7 +66,7 @@ public:
 
     QByteArray JsonDokument(int R)
     {
-        FTabelle.AktPruefOrdID = AusgabeVersion(R);
+        FTabelle.SetzeAktPruefOrdID(AusgabeVersion(R));
         Hole(R);
         return PrognoseJSON(FPB);
     }

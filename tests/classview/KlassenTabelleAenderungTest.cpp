@@ -30,7 +30,7 @@ TEST_P(Aenderungsvermerk, SetzenUndLesen)
     const tVermerkFall& F = GetParam();
     DateiTabelle(1);
     Modus(F.Modus);
-    T->AktPruefOrdID = F.Version;
+    T->SetzeAktPruefOrdID(F.Version);
     Setze(1, QStringLiteral("Ä"), QString::fromUtf16(F.Vorher));
     T->GeaendertZA = true;
     T->SetzeAenderungsvermerk(QString::fromUtf16(F.Text), 1, false);
@@ -59,9 +59,9 @@ TEST_F(tKlassenFixture, VermerkXSchraegGiltNurUnter05)
     DateiTabelle(1);
     Modus(amVarnik);
     Setze(1, QStringLiteral("Ä"), QStringLiteral("X/"));
-    T->AktPruefOrdID = 0;
+    T->SetzeAktPruefOrdID(0);
     EXPECT_TRUE(T->HatAenderungsvermerk(1));
-    T->AktPruefOrdID = 1;
+    T->SetzeAktPruefOrdID(1);
     EXPECT_FALSE(T->HatAenderungsvermerk(1));
     // A file marker without "/" counts under both.
     Setze(1, QStringLiteral("Ä"), QStringLiteral("X"));
@@ -113,7 +113,7 @@ TEST_P(Vergleichsspalten, DifUndGP)
 {
     const tVergleichsFall& F = GetParam();
     DateiTabelle(1);
-    T->AktPruefOrdID = 0;
+    T->SetzeAktPruefOrdID(0);
     Setze(1, QStringLiteral("P05"), QString::fromUtf16(F.Prognose05));
     Setze(1, QStringLiteral("R05"), QString::fromUtf16(F.Ref05));
     Setze(1, QStringLiteral("P20"), QString::fromUtf16(F.Prognose20));
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Vergleichsspalten, ::testing::Values(
 TEST_F(tKlassenFixture, DifDerGueltigenVersion)
 {
     DateiTabelle(1);
-    T->AktPruefOrdID = 1;
+    T->SetzeAktPruefOrdID(1);
     Setze(1, QStringLiteral("P20"), QStringLiteral("OA"));
     Setze(1, QStringLiteral("R20"), QStringLiteral("ESA"));
     Setze(1, QStringLiteral("P05"), QStringLiteral("OA"));

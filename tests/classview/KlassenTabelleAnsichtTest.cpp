@@ -31,7 +31,7 @@ TEST_F(Ansicht, Version20BlendetDie05SpaltenAus)
     KA().PruefOrdID = 1;
     QSignalSpy Version(T.get(), &tKlassenTabelle::PruefOrdGeaendert);
     T->SpaltenAnsichtAnwenden();
-    EXPECT_EQ(T->AktPruefOrdID, 1);
+    EXPECT_EQ(T->AktPruefOrdID(), 1);
     ASSERT_EQ(Version.size(), 1);
     EXPECT_EQ(Version.first().first().toInt(), 1);
     EXPECT_EQ(Versteckt(), QStringList() << "PK-Note"

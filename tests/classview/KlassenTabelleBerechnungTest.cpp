@@ -88,7 +88,7 @@ TEST_F(Berechnung, ZeileUeberDieTabelleWieDirektGerechnet)
     ASSERT_EQ(T->Zeilenzahl(), 27);
     tPrognoseBerechnung PB;
     for (int Version : {0, 1}) {
-        T->AktPruefOrdID = Version;
+        T->SetzeAktPruefOrdID(Version);
         const QString v = Version == 0 ? QStringLiteral("05") : QStringLiteral("20");
         for (int R = 1; R < T->Zeilenzahl(); ++R) {
             const tTextTabelle Vorher = T->AlsTextTabelle();

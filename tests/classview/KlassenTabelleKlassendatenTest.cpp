@@ -134,7 +134,7 @@ TEST_F(HostKlasse, FindeHostNoteMitFachersetzung)
 TEST_F(HostKlasse, RechnerErhaeltKlasseLernabschnittUndZusatzinfo)
 {
     tPrognoseBerechnung PB;
-    T->AktPruefOrdID = 1;
+    T->SetzeAktPruefOrdID(1);
     T->CopyasgKlasseToPrognoseBerechnung(ZeileZorn, PB);
     EXPECT_EQ(PB.Klasse(), QStringLiteral("10a"));
     EXPECT_EQ(PB.ASDJahrgang(), QStringLiteral("10"));

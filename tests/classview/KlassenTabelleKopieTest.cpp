@@ -51,7 +51,7 @@ TEST_F(Kopie, ZeileInDenRechnerUndZurueckOhneRechnungAendertNichts)
 {
     for (bool MitFachdaten : {false, true}) {
         for (int Version : {0, 1}) {
-            T->AktPruefOrdID = Version;
+            T->SetzeAktPruefOrdID(Version);
             const tTextTabelle Vorher = T->AlsTextTabelle();
             T->CopyasgKlasseToPrognoseBerechnung(1, PB);
             EXPECT_TRUE(T->CopyPrognoseBerechnungToasgKlasse(1, PB, MitFachdaten));
@@ -167,16 +167,16 @@ TEST_F(Kopie, MitFachdatenSchreibtNotenUndNiveausZurueck)
 
 TEST_F(Kopie, GeliehenePruefungsordnungWirdZurueckgegeben)
 {
-    T->AktPruefOrdID = 0;
+    T->SetzeAktPruefOrdID(0);
     // The single analysis hands back a 20 result.
-    T->WartendePruefOrdID = T->AktPruefOrdID;
-    T->AktPruefOrdID = 1;
+    T->WartendePruefOrdID = T->AktPruefOrdID();
+    T->SetzeAktPruefOrdID(1);
     T->CopyasgKlasseToPrognoseBerechnung(1, PB);
     PB.SetPrognose(pMSA);
     T->CopyPrognoseBerechnungToasgKlasse(1, PB, false);
     EXPECT_EQ(Zelle(1, QStringLiteral("P20")), QStringLiteral("MSA"));
     EXPECT_EQ(Zelle(1, QStringLiteral("P05")), QStringLiteral("EESA"));
-    EXPECT_EQ(T->AktPruefOrdID, 0);
+    EXPECT_EQ(T->AktPruefOrdID(), 0);
     EXPECT_EQ(T->WartendePruefOrdID, -1);
 }
 

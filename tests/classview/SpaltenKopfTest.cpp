@@ -79,7 +79,7 @@ TEST_P(CbHSchluessel, FindetUnterBeidenVersionen)
     const tCbHFall& F = GetParam();
     DateiTabelle(1);
     for (int Version : {0, 1}) {
-        T->AktPruefOrdID = Version;
+        T->SetzeAktPruefOrdID(Version);
         const int C = T->CbH(QString::fromUtf16(F.Schluessel), false);
         const QString Erwartet = QString::fromUtf16(Version == 0 ? F.Unter05 : F.Unter20);
         EXPECT_EQ(C < 0 ? QStringLiteral("<keine>") : T->AnzeigeKopfDerSpalte(C), Erwartet) << "Version " << Version;
