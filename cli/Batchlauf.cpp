@@ -6,6 +6,7 @@
 #include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/settings/SetupPrognoseBerechnung.h"
+#include "classview/DateiMeldung.h"
 #include "classview/KlassenTabelle.h"
 #include "cli/BatchEingabe.h"
 #include "engine/ErgebnisText.h"
@@ -208,8 +209,9 @@ int SchreibeBatchAusgabe(const tBatchOptionen& Optionen, const QByteArray& Ausga
     if (IstVerschluesselteAusgabe(Optionen)) {
         QString Passwort;
         BatchPasswort(Optionen, Passwort);
-        return VerschluesseleInDatei(Ausgabe, Optionen.Ausgabe, Passwort) ? BatchStatus::Erfolg
-                                                                          : BatchStatus::AusgabeFehler;
+        return ErfolgOderMeldung(VerschluesseleInDatei(Ausgabe, Optionen.Ausgabe, Passwort), kTitel)
+                   ? BatchStatus::Erfolg
+                   : BatchStatus::AusgabeFehler;
     }
     QSaveFile Datei(Optionen.Ausgabe);
     if (!Datei.open(QIODevice::WriteOnly) || Datei.write(Ausgabe) != Ausgabe.size() || !Datei.commit()) {

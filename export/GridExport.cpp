@@ -85,8 +85,10 @@ bool exportiereInDatei(tExportTabelle& Grid, QChar Format, const QString& Datein
         return false;
     tExportKlammer klammer(Grid);
     const QString pfad = MitStandardEndung(Dateiname, Format);
-    if (IstDateiInBenutzung(pfad))
+    if (const tDateiErgebnis frei = PruefeDateiFrei(pfad); !frei) {
+        ZeigeMeldung(frei.Titel, frei.Anweisung, frei.Inhalt, miFehler, MeldungsButton::OK);
         return false;
+    }
     const QFileInfo info(pfad);
     if (!info.dir().exists() || !IstGueltigerDateiname(info.fileName()))
         return false;
