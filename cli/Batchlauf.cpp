@@ -1,5 +1,6 @@
 #include "cli/Batchlauf.h"
 
+#include "app/files/AtomaresSpeichern.h"
 #include "app/files/NotendateiDatei.h"
 #include "app/files/NotendateiSchreiber.h"
 #include "app/files/Verschluesselung.h"
@@ -17,7 +18,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -213,10 +213,9 @@ int SchreibeBatchAusgabe(const tBatchOptionen& Optionen, const QByteArray& Ausga
                    ? BatchStatus::Erfolg
                    : BatchStatus::AusgabeFehler;
     }
-    QSaveFile Datei(Optionen.Ausgabe);
-    if (!Datei.open(QIODevice::WriteOnly) || Datei.write(Ausgabe) != Ausgabe.size() || !Datei.commit()) {
+    if (const tDateiErgebnis Geschrieben = SchreibeAtomar(Optionen.Ausgabe, Ausgabe); !Geschrieben) {
         ZeigeMeldung(kTitel, QStringLiteral("Ausgabe kann nicht geschrieben werden"),
-                     Optionen.Ausgabe + QStringLiteral("\r") + Datei.errorString(), miFehler, MeldungsButton::OK);
+                     Optionen.Ausgabe + QStringLiteral("\r") + Geschrieben.Grund, miFehler, MeldungsButton::OK);
         return BatchStatus::AusgabeFehler;
     }
     return BatchStatus::Erfolg;

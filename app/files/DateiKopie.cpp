@@ -1,10 +1,11 @@
 #include "app/files/DateiKopie.h"
 
+#include "app/files/AtomaresSpeichern.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -24,17 +25,15 @@ tKopie kopiere(const QString& Quelle, const QString& Ziel, bool NurWennNeuer)
     QFile ein(Quelle);
     if (!ein.open(QIODevice::ReadOnly))
         return tKopie::Fehler;
-    QSaveFile aus(Ziel);
-    if (!aus.open(QIODevice::WriteOnly))
-        return tKopie::Fehler;
-    while (!ein.atEnd()) {
-        const QByteArray block = ein.read(1 << 16);
-        if (block.isEmpty() || aus.write(block) != block.size()) {
-            aus.cancelWriting();
-            break;
+    const tDateiErgebnis kopiert = SchreibeAtomar(Ziel, [&ein](QIODevice& Aus) {
+        while (!ein.atEnd()) {
+            const QByteArray block = ein.read(1 << 16);
+            if (block.isEmpty() || Aus.write(block) != block.size())
+                return false;
         }
-    }
-    if (ein.error() != QFileDevice::NoError || !aus.commit())
+        return ein.error() == QFileDevice::NoError;
+    });
+    if (!kopiert)
         return tKopie::Fehler;
     QFile kopie(Ziel);
     if (kopie.open(QIODevice::ReadWrite))

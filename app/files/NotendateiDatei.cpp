@@ -1,5 +1,6 @@
 #include "app/files/NotendateiDatei.h"
 
+#include "app/files/AtomaresSpeichern.h"
 #include "app/files/NotendateiSchreiber.h"
 #include "app/files/TabellenkalkulationLeser.h"
 #include "app/files/TextKodierung.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -44,13 +44,13 @@ tDateiErgebnis SchreibeNotendatei(const QString& Pfad, const tTextTabelle& Raste
     const QByteArray inhalt = NotendateiInhalt(Raster);
     if (!Passwort.isEmpty())
         return VerschluesseleInDatei(inhalt, Pfad, Passwort);
-    QSaveFile datei(Pfad);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit())
-        return tDateiErgebnis::Erfolg();
+    const tDateiErgebnis geschrieben = SchreibeAtomar(Pfad, inhalt);
+    if (geschrieben)
+        return geschrieben;
     return tDateiErgebnis::Meldung(QStringLiteral("Notendatei speichern"), QStringLiteral("Fehler beim Speichern"),
                                    QStringLiteral("Datei: ") + Pfad + QLatin1Char('\r') +
-                                       QStringLiteral("Fehlermeldung: ") + datei.errorString(),
-                                   datei.errorString());
+                                       QStringLiteral("Fehlermeldung: ") + geschrieben.Grund,
+                                   geschrieben.Grund);
 }
 
 tDateiErgebnis LiesNotendatei(const QString& Pfad, const QString& Passwort, tTextTabelle& Tabelle, QChar Trenner)

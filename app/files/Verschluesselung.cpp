@@ -1,12 +1,12 @@
 #include "app/files/Verschluesselung.h"
 
+#include "app/files/AtomaresSpeichern.h"
 #include "app/files/OpenPgpSymmetrisch.h"
 #include "engine/Uhr.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -31,12 +31,10 @@ bool LiesGanz(const QString& Pfad, QByteArray& Daten, QString& Fehler)
     return true;
 }
 
-// Replaces Ziel only after everything was written.
-bool SchreibeAtomar(const QString& Ziel, const QByteArray& Daten, const QDateTime& Aenderungszeit, QString& Fehler)
+bool SchreibeZiel(const QString& Ziel, const QByteArray& Daten, const QDateTime& Aenderungszeit, QString& Fehler)
 {
-    QSaveFile datei(Ziel);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(Daten) != Daten.size() || !datei.commit()) {
-        Fehler = QStringLiteral("Die Datei kann nicht geschrieben werden: ") + datei.errorString();
+    if (const tDateiErgebnis geschrieben = SchreibeAtomar(Ziel, Daten); !geschrieben) {
+        Fehler = QStringLiteral("Die Datei kann nicht geschrieben werden: ") + geschrieben.Grund;
         return false;
     }
     if (Aenderungszeit.isValid()) {
@@ -93,7 +91,7 @@ tDateiErgebnis VerschluesseleDatei(const QString& Quelle, const QString& Ziel, c
     QByteArray nachricht;
     QString fehler;
     if (!LiesGanz(Quelle, klartext, fehler) || !Verschluessele(klartext, Passwort, nachricht, fehler) ||
-        !SchreibeAtomar(Ziel, nachricht, aenderungszeit, fehler))
+        !SchreibeZiel(Ziel, nachricht, aenderungszeit, fehler))
         return Verschluesselungsfehler(Quelle, fehler);
     return tDateiErgebnis::Erfolg();
 }
@@ -105,7 +103,7 @@ tDateiErgebnis EntschluesseleDatei(const QString& Quelle, const QString& Ziel, c
     if (tDateiErgebnis gelesen = EntschluesseleInSpeicher(Quelle, Passwort, klartext); !gelesen)
         return gelesen;
     QString fehler;
-    if (!SchreibeAtomar(Ziel, klartext, aenderungszeit, fehler))
+    if (!SchreibeZiel(Ziel, klartext, aenderungszeit, fehler))
         return Entschluesselungsfehler(Quelle, fehler);
     return tDateiErgebnis::Erfolg();
 }
@@ -131,7 +129,7 @@ tDateiErgebnis VerschluesseleInDatei(const QByteArray& Klartext, const QString& 
 {
     QByteArray nachricht;
     QString fehler;
-    if (!Verschluessele(Klartext, Passwort, nachricht, fehler) || !SchreibeAtomar(Ziel, nachricht, QDateTime(), fehler))
+    if (!Verschluessele(Klartext, Passwort, nachricht, fehler) || !SchreibeZiel(Ziel, nachricht, QDateTime(), fehler))
         return Verschluesselungsfehler(Ziel, fehler);
     return tDateiErgebnis::Erfolg();
 }
