@@ -76,8 +76,7 @@ TEST_F(AtomaresSpeichern, FehlschlagBehaeltDieAlteDateiBytegenau)
          [](const QString& Z) { return SchreibeNotendatei(Z, Klasse(), QStringLiteral("geheim")); },
          "Fehler beim Verschlüsseln der Datei", "Fehlermeldung: Die Datei kann nicht geschrieben werden: "},
         {"Kopie",                     "kopie.qz4l",
-         [this](const QString& Z) { return KopiereDatei(Pfad("quelle.qz4l"), Z, false) ? tDateiErgebnis::Erfolg()
-                                                                                        : tDateiErgebnis::Fehlgrund({}); },
+         [this](const QString& Z) { return KopiereDatei(Pfad("quelle.qz4l"), Z, false); },
          "",                          ""},
     };
     // clang-format on
@@ -96,11 +95,12 @@ TEST_F(AtomaresSpeichern, FehlschlagBehaeltDieAlteDateiBytegenau)
                     EXPECT_EQ(fehler.Geschrieben(), s.nachBytes);
                 }
                 EXPECT_EQ(e.Titel, f.titel);
-                if (!f.titel.isEmpty()) { // a copy only says whether it worked
+                if (!f.titel.isEmpty()) { // a copy has no message of its own
                     EXPECT_TRUE(e.Inhalt.startsWith(f.inhaltBeginn)) << e.Inhalt.toStdString();
-                    if (s.nachBytes >= 0) {
-                        EXPECT_TRUE(e.Inhalt.endsWith(KeinPlatz)) << e.Inhalt.toStdString();
-                    }
+                }
+                if (s.nachBytes >= 0) {
+                    EXPECT_TRUE(e.Grund.endsWith(KeinPlatz)) << e.Grund.toStdString();
+                    EXPECT_EQ(e.Inhalt.endsWith(KeinPlatz), !f.titel.isEmpty()) << e.Inhalt.toStdString();
                 }
             }
             EXPECT_EQ(Inhalt(ziel), AlterInhalt);
