@@ -5,6 +5,7 @@
 #include "app/messages/Meldung.h"
 #include "app/messages/PasswortAbfrage.h"
 #include "app/settings/QZ4Dat.h"
+#include "classview/DateiMeldung.h"
 #include "classview/KlassenTabelle.h"
 #include "classview/LeistungsdatenZuordnung.h"
 #include "classview/SpaltenKopf.h"
@@ -66,7 +67,7 @@ bool tDateiBefehle::LiesVerschluesselt(const QString& Pfad, const QString& Titel
     // Decrypted in memory only, also for an empty password: the decryption
     // refuses it with its own message rather than reading ciphertext as text.
     QByteArray klartext;
-    if (!EntschluesseleInSpeicher(Pfad, passwort, klartext))
+    if (!ErfolgOderMeldung(EntschluesseleInSpeicher(Pfad, passwort, klartext), Titel))
         return false;
     const tTrennTextErgebnis ergebnis = LiesTrennText(klartext);
     if (!ergebnis.Ok()) {

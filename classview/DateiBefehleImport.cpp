@@ -4,6 +4,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/DateiBefehle.h"
+#include "classview/DateiMeldung.h"
 #include "classview/KlassenTabelle.h"
 
 #include <QFileInfo>
@@ -72,14 +73,14 @@ bool tDateiBefehle::LeistungsdatenImportieren(int Meldung, const QString& FileNa
         // A ".qz4c" holding plain text is read as what it is.
         gelesenOk = NotendateiStatus(name) == NotendateiKrypto::Verschluesselt
                         ? LiesVerschluesselt(name, kTitel, gelesen)
-                        : LiesNotendatei(name, QString(), gelesen.Tabelle, kTitel);
+                        : ErfolgOderMeldung(LiesNotendatei(name, QString(), gelesen.Tabelle), kTitel);
         break;
     case tImportArt::Tabellenkalkulation:
-        gelesenOk = LiesImportdatei(name, QString(), gelesen.Tabelle, kTitel);
+        gelesenOk = ErfolgOderMeldung(LiesImportdatei(name, QString(), gelesen.Tabelle), kTitel);
         break;
     case tImportArt::Csv:
     case tImportArt::Notendatei:
-        gelesenOk = LiesNotendatei(name, QString(), gelesen.Tabelle, kTitel);
+        gelesenOk = ErfolgOderMeldung(LiesNotendatei(name, QString(), gelesen.Tabelle), kTitel);
         break;
     case tImportArt::Keine:
         break;

@@ -4,6 +4,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/DateiBefehle.h"
+#include "classview/DateiMeldung.h"
 #include "classview/KlassenTabelle.h"
 #include "classview/SpaltenKopf.h"
 
@@ -50,7 +51,7 @@ bool tDateiBefehle::NotendateiOeffnen(const QString& FileName)
         }
         if (!LiesVerschluesselt(name, kTitel, gelesen))
             return false;
-    } else if (!LiesNotendatei(name, QString(), gelesen.Tabelle, kTitel)) {
+    } else if (!ErfolgOderMeldung(LiesNotendatei(name, QString(), gelesen.Tabelle), kTitel)) {
         return false;
     }
 

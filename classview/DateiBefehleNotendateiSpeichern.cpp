@@ -6,6 +6,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/DateiBefehle.h"
+#include "classview/DateiMeldung.h"
 #include "classview/KlassenTabelle.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ bool tDateiBefehle::SaveToNotendatei(const QString& aFN, const QString& aPW)
 {
     // The raw table with its mark column and "//" parts: the writer drops
     // what lies before "ID" and cuts the headers.
-    if (!SchreibeNotendatei(aFN, FTabelle.AlsTextTabelle(), aPW))
+    if (!ErfolgOderMeldung(SchreibeNotendatei(aFN, FTabelle.AlsTextTabelle(), aPW), QString()))
         return false;
     tProgSteuerParameter& steuerung = FTabelle.Dat().Parameter.Steuerung;
     steuerung.DateiFN = aFN;

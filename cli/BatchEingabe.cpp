@@ -3,6 +3,7 @@
 #include "app/files/NotendateiDatei.h"
 #include "app/files/TextTabelle.h"
 #include "app/messages/Meldung.h"
+#include "classview/DateiMeldung.h"
 #include "classview/KlassenTabelle.h"
 #include "classview/SpaltenKopf.h"
 
@@ -78,10 +79,11 @@ bool LadeBatchEingabe(const tBatchOptionen& Optionen, const QString& Passwort, t
         }
         // Grade files are always separated by ";"; a file holding only its
         // header line would otherwise let the hyphens of the headers win.
-        Gelesen = LiesNotendatei(Pfad, Verschluesselt ? Passwort : QString(), Eingabe,
-                                 QStringLiteral("QZ4-Leistungsdatei öffnen"), QLatin1Char(';'));
+        Gelesen =
+            ErfolgOderMeldung(LiesNotendatei(Pfad, Verschluesselt ? Passwort : QString(), Eingabe, QLatin1Char(';')),
+                              QStringLiteral("QZ4-Leistungsdatei öffnen"));
     } else {
-        Gelesen = LiesImportdatei(Pfad, QString(), Eingabe);
+        Gelesen = ErfolgOderMeldung(LiesImportdatei(Pfad, QString(), Eingabe), QStringLiteral("Datenimport"));
     }
     if (!Gelesen)
         return false;

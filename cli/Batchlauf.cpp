@@ -1,11 +1,13 @@
 #include "cli/Batchlauf.h"
 
+#include "app/files/AtomaresSpeichern.h"
 #include "app/files/NotendateiDatei.h"
 #include "app/files/NotendateiSchreiber.h"
 #include "app/files/Verschluesselung.h"
 #include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/settings/SetupPrognoseBerechnung.h"
+#include "classview/DateiMeldung.h"
 #include "classview/KlassenTabelle.h"
 #include "cli/BatchEingabe.h"
 #include "engine/ErgebnisText.h"
@@ -16,7 +18,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -208,13 +209,13 @@ int SchreibeBatchAusgabe(const tBatchOptionen& Optionen, const QByteArray& Ausga
     if (IstVerschluesselteAusgabe(Optionen)) {
         QString Passwort;
         BatchPasswort(Optionen, Passwort);
-        return VerschluesseleInDatei(Ausgabe, Optionen.Ausgabe, Passwort) ? BatchStatus::Erfolg
-                                                                          : BatchStatus::AusgabeFehler;
+        return ErfolgOderMeldung(VerschluesseleInDatei(Ausgabe, Optionen.Ausgabe, Passwort), kTitel)
+                   ? BatchStatus::Erfolg
+                   : BatchStatus::AusgabeFehler;
     }
-    QSaveFile Datei(Optionen.Ausgabe);
-    if (!Datei.open(QIODevice::WriteOnly) || Datei.write(Ausgabe) != Ausgabe.size() || !Datei.commit()) {
+    if (const tDateiErgebnis Geschrieben = SchreibeAtomar(Optionen.Ausgabe, Ausgabe); !Geschrieben) {
         ZeigeMeldung(kTitel, QStringLiteral("Ausgabe kann nicht geschrieben werden"),
-                     Optionen.Ausgabe + QStringLiteral("\r") + Datei.errorString(), miFehler, MeldungsButton::OK);
+                     Optionen.Ausgabe + QStringLiteral("\r") + Geschrieben.Grund, miFehler, MeldungsButton::OK);
         return BatchStatus::AusgabeFehler;
     }
     return BatchStatus::Erfolg;

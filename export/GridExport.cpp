@@ -1,5 +1,6 @@
 #include "export/GridExport.h"
 
+#include "app/files/AtomaresSpeichern.h"
 #include "app/files/DateiSperre.h"
 #include "app/files/Dateiname.h"
 #include "app/messages/Meldung.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -71,12 +71,9 @@ bool erzeuge(const tExportTabelle& Tabelle, QChar Format, const QString& Pfad, c
 
 bool speichere(const QString& Pfad, const QByteArray& Daten, QString& Fehler)
 {
-    QSaveFile datei(Pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(Daten) != Daten.size() || !datei.commit()) {
-        Fehler = datei.errorString();
-        return false;
-    }
-    return true;
+    const tDateiErgebnis geschrieben = SchreibeAtomar(Pfad, Daten);
+    Fehler = geschrieben.Grund;
+    return bool(geschrieben);
 }
 
 bool exportiereInDatei(tExportTabelle& Grid, QChar Format, const QString& Dateiname, const tExportEinstellungen& E)
@@ -85,8 +82,10 @@ bool exportiereInDatei(tExportTabelle& Grid, QChar Format, const QString& Datein
         return false;
     tExportKlammer klammer(Grid);
     const QString pfad = MitStandardEndung(Dateiname, Format);
-    if (IstDateiInBenutzung(pfad))
+    if (const tDateiErgebnis frei = PruefeDateiFrei(pfad); !frei) {
+        ZeigeMeldung(frei.Titel, frei.Anweisung, frei.Inhalt, miFehler, MeldungsButton::OK);
         return false;
+    }
     const QFileInfo info(pfad);
     if (!info.dir().exists() || !IstGueltigerDateiname(info.fileName()))
         return false;

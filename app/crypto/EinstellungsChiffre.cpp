@@ -1,11 +1,11 @@
 #include "app/crypto/EinstellungsChiffre.h"
 
+#include "app/crypto/AesCbc.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
-
-#include <memory>
 
 namespace EinstellungsChiffre {
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr char Version = 1;
 constexpr int IVLaenge = 16;
-constexpr int BlockLaenge = 16;
+constexpr int BlockLaenge = AesCbc::BlockLaenge;
 constexpr int TagLaenge = 32;
 
 QByteArray Hmac(const QByteArray& Schluessel, const QByteArray& Daten)
@@ -37,31 +37,6 @@ QByteArray MacSchluessel(const QByteArray& Schluessel)
     return Hmac(Schluessel, QByteArrayLiteral("QZ4 Einstellungen HMAC-SHA256"));
 }
 
-using tCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
-bool Chiffre(bool Verschluesseln, const QByteArray& Schluessel, const QByteArray& IV, const QByteArray& Ein,
-             QByteArray& Aus)
-{
-    tCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx)
-        return false;
-    const auto* key = reinterpret_cast<const unsigned char*>(Schluessel.constData());
-    const auto* iv = reinterpret_cast<const unsigned char*>(IV.constData());
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key, iv, Verschluesseln ? 1 : 0) != 1)
-        return false;
-    Aus.resize(Ein.size() + BlockLaenge);
-    int n1 = 0;
-    int n2 = 0;
-    auto* ziel = reinterpret_cast<unsigned char*>(Aus.data());
-    if (EVP_CipherUpdate(ctx.get(), ziel, &n1, reinterpret_cast<const unsigned char*>(Ein.constData()),
-                         int(Ein.size())) != 1)
-        return false;
-    if (EVP_CipherFinal_ex(ctx.get(), ziel + n1, &n2) != 1)
-        return false;
-    Aus.resize(n1 + n2);
-    return true;
-}
-
 } // namespace
 
 QByteArray Verschluessele(const QByteArray& Klartext, const QByteArray& Schluessel)
@@ -71,14 +46,14 @@ QByteArray Verschluessele(const QByteArray& Klartext, const QByteArray& Schluess
     QByteArray iv(IVLaenge, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(iv.data()), IVLaenge) != 1)
         return {};
-    QByteArray geheim;
-    if (!Chiffre(true, CipherSchluessel(Schluessel), iv, Klartext, geheim))
+    const std::optional<QByteArray> geheim = AesCbc::Verschluessele(CipherSchluessel(Schluessel), iv, Klartext);
+    if (!geheim)
         return {};
     QByteArray container;
-    container.reserve(1 + IVLaenge + geheim.size() + TagLaenge);
+    container.reserve(1 + IVLaenge + geheim->size() + TagLaenge);
     container.append(Version);
     container.append(iv);
-    container.append(geheim);
+    container.append(*geheim);
     const QByteArray tag = Hmac(MacSchluessel(Schluessel), container);
     if (tag.size() != TagLaenge)
         return {};
@@ -102,8 +77,12 @@ bool Entschluessele(const QByteArray& Zeile, const QByteArray& Schluessel, QByte
     const QByteArray erwartet = Hmac(MacSchluessel(Schluessel), daten);
     if (erwartet.size() != TagLaenge || CRYPTO_memcmp(erwartet.constData(), tag.constData(), TagLaenge) != 0)
         return false;
-    return Chiffre(false, CipherSchluessel(Schluessel), container.mid(1, IVLaenge),
-                   container.mid(1 + IVLaenge, geheimLaenge), Klartext);
+    const std::optional<QByteArray> klartext = AesCbc::Entschluessele(
+        CipherSchluessel(Schluessel), container.mid(1, IVLaenge), container.mid(1 + IVLaenge, geheimLaenge));
+    if (!klartext)
+        return false;
+    Klartext = *klartext;
+    return true;
 }
 
 } // namespace EinstellungsChiffre

@@ -1,22 +1,15 @@
 #include "app/crypto/TextChiffre.h"
 
+#include "app/crypto/AesCbc.h"
+
 #include <QByteArray>
 #include <QStringDecoder>
 
-#include <openssl/evp.h>
 #include <openssl/rand.h>
-
-#include <memory>
 
 namespace {
 
-constexpr int kBlock = 16;
-
-struct tKontextLoescher
-{
-    void operator()(EVP_CIPHER_CTX* Kontext) const { EVP_CIPHER_CTX_free(Kontext); }
-};
-using tKontext = std::unique_ptr<EVP_CIPHER_CTX, tKontextLoescher>;
+constexpr int kBlock = AesCbc::BlockLaenge;
 
 bool schluesselBytes(const QString& Schluessel, QByteArray& Bytes)
 {
@@ -31,29 +24,6 @@ bool schluesselBytes(const QString& Schluessel, QByteArray& Bytes)
     return Bytes.size() == kBlock;
 }
 
-bool verarbeite(bool Verschluesseln, const QByteArray& Schluessel, const QByteArray& Iv, const QByteArray& Eingabe,
-                QByteArray& Ausgabe)
-{
-    tKontext kontext(EVP_CIPHER_CTX_new());
-    if (!kontext)
-        return false;
-    const auto* key = reinterpret_cast<const unsigned char*>(Schluessel.constData());
-    const auto* iv = reinterpret_cast<const unsigned char*>(Iv.constData());
-    if (EVP_CipherInit_ex(kontext.get(), EVP_aes_128_cbc(), nullptr, key, iv, Verschluesseln ? 1 : 0) != 1)
-        return false;
-    Ausgabe.resize(Eingabe.size() + kBlock);
-    int laenge = 0;
-    int rest = 0;
-    auto* aus = reinterpret_cast<unsigned char*>(Ausgabe.data());
-    if (EVP_CipherUpdate(kontext.get(), aus, &laenge, reinterpret_cast<const unsigned char*>(Eingabe.constData()),
-                         int(Eingabe.size())) != 1)
-        return false;
-    if (EVP_CipherFinal_ex(kontext.get(), aus + laenge, &rest) != 1)
-        return false;
-    Ausgabe.resize(laenge + rest);
-    return true;
-}
-
 } // namespace
 
 bool VerschluesseleText(const QString& Klartext, const QString& Schluessel, QString& Chiffrat)
@@ -65,10 +35,10 @@ bool VerschluesseleText(const QString& Klartext, const QString& Schluessel, QStr
     QByteArray iv(kBlock, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(iv.data()), kBlock) != 1)
         return false;
-    QByteArray daten;
-    if (!verarbeite(true, schluessel, iv, Klartext.toUtf8(), daten))
+    const std::optional<QByteArray> daten = AesCbc::Verschluessele(schluessel, iv, Klartext.toUtf8());
+    if (!daten)
         return false;
-    Chiffrat = QString::fromLatin1((iv + daten).toBase64());
+    Chiffrat = QString::fromLatin1((iv + *daten).toBase64());
     return true;
 }
 
@@ -83,12 +53,12 @@ bool EntschluesseleText(const QString& Chiffrat, const QString& Schluessel, QStr
     const QByteArray& roh = base64.decoded;
     if (!base64 || roh.size() < 2 * kBlock || roh.size() % kBlock != 0)
         return false;
-    QByteArray daten;
-    if (!verarbeite(false, schluessel, roh.left(kBlock), roh.mid(kBlock), daten))
+    const std::optional<QByteArray> daten = AesCbc::Entschluessele(schluessel, roh.left(kBlock), roh.mid(kBlock));
+    if (!daten)
         return false;
     // A wrong key passes the padding check now and then; its output is no text.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(daten);
+    const QString text = utf8(*daten);
     if (utf8.hasError())
         return false;
     Klartext = text;

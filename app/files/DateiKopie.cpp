@@ -1,52 +1,51 @@
 #include "app/files/DateiKopie.h"
 
+#include "app/files/AtomaresSpeichern.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
-enum class tKopie { Kopiert, Unnoetig, Fehler };
-
-tKopie kopiere(const QString& Quelle, const QString& Ziel, bool NurWennNeuer)
+// Kopiert tells a copy made from one found unnecessary.
+tDateiErgebnis kopiere(const QString& Quelle, const QString& Ziel, bool NurWennNeuer, bool& Kopiert)
 {
+    Kopiert = false;
     const QFileInfo quelle(Quelle);
     const QFileInfo ziel(Ziel);
     if (quelle.absoluteFilePath().compare(ziel.absoluteFilePath(), Qt::CaseInsensitive) == 0)
-        return tKopie::Unnoetig;
-    if (!quelle.isFile())
-        return tKopie::Fehler;
-    if (NurWennNeuer && ziel.exists() && quelle.lastModified() <= ziel.lastModified())
-        return tKopie::Unnoetig;
+        return tDateiErgebnis::Erfolg();
+    if (NurWennNeuer && quelle.isFile() && ziel.exists() && quelle.lastModified() <= ziel.lastModified())
+        return tDateiErgebnis::Erfolg();
 
     QFile ein(Quelle);
-    if (!ein.open(QIODevice::ReadOnly))
-        return tKopie::Fehler;
-    QSaveFile aus(Ziel);
-    if (!aus.open(QIODevice::WriteOnly))
-        return tKopie::Fehler;
-    while (!ein.atEnd()) {
-        const QByteArray block = ein.read(1 << 16);
-        if (block.isEmpty() || aus.write(block) != block.size()) {
-            aus.cancelWriting();
-            break;
+    if (!ein.open(QIODevice::ReadOnly) || !quelle.isFile())
+        return tDateiErgebnis::Fehlgrund(ein.errorString());
+    tDateiErgebnis geschrieben = SchreibeAtomar(Ziel, [&ein](QIODevice& Aus) {
+        while (!ein.atEnd()) {
+            const QByteArray block = ein.read(1 << 16);
+            if (block.isEmpty() || Aus.write(block) != block.size())
+                return false;
         }
-    }
-    if (ein.error() != QFileDevice::NoError || !aus.commit())
-        return tKopie::Fehler;
+        return ein.error() == QFileDevice::NoError;
+    });
+    if (!geschrieben)
+        return geschrieben;
     QFile kopie(Ziel);
     if (kopie.open(QIODevice::ReadWrite))
         kopie.setFileTime(quelle.lastModified(), QFileDevice::FileModificationTime);
-    return tKopie::Kopiert;
+    Kopiert = true;
+    return geschrieben;
 }
 
 } // namespace
 
-bool KopiereDatei(const QString& Quelle, const QString& Ziel, bool NurWennNeuer)
+tDateiErgebnis KopiereDatei(const QString& Quelle, const QString& Ziel, bool NurWennNeuer)
 {
-    return kopiere(Quelle, Ziel, NurWennNeuer) != tKopie::Fehler;
+    bool kopiert = false;
+    return kopiere(Quelle, Ziel, NurWennNeuer, kopiert);
 }
 
 int KopiereDateien(const QString& QuellOrdner, const QString& ZielOrdner, const QString& Maske, bool NurWennNeuer)
@@ -56,16 +55,11 @@ int KopiereDateien(const QString& QuellOrdner, const QString& ZielOrdner, const 
     int kopiert = 0;
     bool fehler = false;
     for (const QString& name : quelle.entryList({Maske}, QDir::Files | QDir::Hidden, QDir::Name)) {
-        switch (kopiere(quelle.filePath(name), ziel.filePath(name), NurWennNeuer)) {
-        case tKopie::Kopiert:
-            ++kopiert;
-            break;
-        case tKopie::Fehler:
+        bool neu = false;
+        if (!kopiere(quelle.filePath(name), ziel.filePath(name), NurWennNeuer, neu))
             fehler = true;
-            break;
-        case tKopie::Unnoetig:
-            break;
-        }
+        else if (neu)
+            ++kopiert;
     }
     return fehler ? -1 : kopiert;
 }

@@ -1,7 +1,5 @@
 #include "app/files/DateiSperre.h"
 
-#include "app/messages/Meldung.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -81,7 +79,7 @@ void tDateiSperre::Freigeben()
     m_pfad.clear();
 }
 
-bool IstDateiInBenutzung(const QString& Pfad, const QString& Titel, bool Meldung)
+bool IstDateiInBenutzung(const QString& Pfad)
 {
     if (!QFileInfo(Pfad).isFile())
         return false;
@@ -91,9 +89,13 @@ bool IstDateiInBenutzung(const QString& Pfad, const QString& Titel, bool Meldung
         inBenutzung = !sperre(fd, true);
         ::close(fd);
     }
-    if (inBenutzung && Meldung)
-        ZeigeMeldung(Titel.isEmpty() ? QStringLiteral("Konflikt") : Titel,
-                     QStringLiteral("Fehler: Gemeinsamer Dateizugriff!"),
-                     QStringLiteral("Die Datei '%1' wird bereits verwendet!").arg(Pfad), miFehler, MeldungsButton::OK);
     return inBenutzung;
+}
+
+tDateiErgebnis PruefeDateiFrei(const QString& Pfad)
+{
+    if (!IstDateiInBenutzung(Pfad))
+        return tDateiErgebnis::Erfolg();
+    return tDateiErgebnis::Meldung(QStringLiteral("Konflikt"), QStringLiteral("Fehler: Gemeinsamer Dateizugriff!"),
+                                   QStringLiteral("Die Datei '%1' wird bereits verwendet!").arg(Pfad));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/files/DateiErgebnis.h"
+
 #include <QString>
 
 // Holds an advisory lock on a file for as long as the program keeps it open,
@@ -34,6 +36,9 @@ private:
 };
 
 // True when the file exists and cannot be opened for reading and writing
-// under an exclusive lock, i.e. someone holds it open. With Meldung the
-// conflict is shown under Titel ("Konflikt" when empty).
-bool IstDateiInBenutzung(const QString& Pfad, const QString& Titel = {}, bool Meldung = true);
+// under an exclusive lock, i.e. someone holds it open.
+bool IstDateiInBenutzung(const QString& Pfad);
+
+// The same as a result: fails with the conflict message (titled "Konflikt")
+// when the file is in use.
+tDateiErgebnis PruefeDateiFrei(const QString& Pfad);

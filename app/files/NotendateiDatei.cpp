@@ -1,26 +1,25 @@
 #include "app/files/NotendateiDatei.h"
 
+#include "app/files/AtomaresSpeichern.h"
 #include "app/files/NotendateiSchreiber.h"
 #include "app/files/TabellenkalkulationLeser.h"
 #include "app/files/TextKodierung.h"
 #include "app/files/TrennTextLeser.h"
 #include "app/files/Verschluesselung.h"
-#include "app/messages/Meldung.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
 // Enough for the first line's start in any of the encodings.
 constexpr qint64 StatusLeseumfang = 4096;
 
-void MeldeLesefehler(const QString& Titel, const QString& Pfad, const QString& Fehler)
+tDateiErgebnis Lesefehler(const QString& Pfad, const QString& Fehler)
 {
-    ZeigeMeldung(Titel, QStringLiteral("Datei kann nicht gelesen werden"),
-                 QStringLiteral("Datei: ") + Pfad + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") + Fehler,
-                 miFehler, MeldungsButton::OK);
+    return tDateiErgebnis::Meldung(
+        {}, QStringLiteral("Datei kann nicht gelesen werden"),
+        QStringLiteral("Datei: ") + Pfad + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") + Fehler, Fehler);
 }
 
 } // namespace
@@ -40,29 +39,27 @@ int NotendateiStatus(const QString& FileName)
                                                                 : NotendateiKrypto::Verschluesselt;
 }
 
-bool SchreibeNotendatei(const QString& Pfad, const tTextTabelle& Raster, const QString& Passwort)
+tDateiErgebnis SchreibeNotendatei(const QString& Pfad, const tTextTabelle& Raster, const QString& Passwort)
 {
     const QByteArray inhalt = NotendateiInhalt(Raster);
     if (!Passwort.isEmpty())
         return VerschluesseleInDatei(inhalt, Pfad, Passwort);
-    QSaveFile datei(Pfad);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit())
-        return true;
-    ZeigeMeldung(QStringLiteral("Notendatei speichern"), QStringLiteral("Fehler beim Speichern"),
-                 QStringLiteral("Datei: ") + Pfad + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") +
-                     datei.errorString(),
-                 miFehler, MeldungsButton::OK);
-    return false;
+    const tDateiErgebnis geschrieben = SchreibeAtomar(Pfad, inhalt);
+    if (geschrieben)
+        return geschrieben;
+    return tDateiErgebnis::Meldung(QStringLiteral("Notendatei speichern"), QStringLiteral("Fehler beim Speichern"),
+                                   QStringLiteral("Datei: ") + Pfad + QLatin1Char('\r') +
+                                       QStringLiteral("Fehlermeldung: ") + geschrieben.Grund,
+                                   geschrieben.Grund);
 }
 
-bool LiesNotendatei(const QString& Pfad, const QString& Passwort, tTextTabelle& Tabelle, const QString& Titel,
-                    QChar Trenner)
+tDateiErgebnis LiesNotendatei(const QString& Pfad, const QString& Passwort, tTextTabelle& Tabelle, QChar Trenner)
 {
     QByteArray daten;
     QString fehler;
     if (!Passwort.isEmpty()) {
-        if (!EntschluesseleInSpeicher(Pfad, Passwort, daten))
-            return false;
+        if (tDateiErgebnis entschluesselt = EntschluesseleInSpeicher(Pfad, Passwort, daten); !entschluesselt)
+            return entschluesselt;
     } else {
         QFile datei(Pfad);
         if (!datei.open(QIODevice::ReadOnly))
@@ -77,24 +74,20 @@ bool LiesNotendatei(const QString& Pfad, const QString& Passwort, tTextTabelle& 
         ergebnis = LiesTrennText(daten, Trenner);
         fehler = ergebnis.Fehler;
     }
-    if (!fehler.isEmpty()) {
-        MeldeLesefehler(Titel, Pfad, fehler);
-        return false;
-    }
+    if (!fehler.isEmpty())
+        return Lesefehler(Pfad, fehler);
     Tabelle = ergebnis.Tabelle;
-    return true;
+    return tDateiErgebnis::Erfolg();
 }
 
-bool LiesImportdatei(const QString& Pfad, const QString& Passwort, tTextTabelle& Tabelle, const QString& Titel)
+tDateiErgebnis LiesImportdatei(const QString& Pfad, const QString& Passwort, tTextTabelle& Tabelle)
 {
     const QString endung = QFileInfo(Pfad).suffix().toLower();
     if (endung != QLatin1String("xls") && endung != QLatin1String("xlsx"))
-        return LiesNotendatei(Pfad, Passwort, Tabelle, Titel);
+        return LiesNotendatei(Pfad, Passwort, Tabelle);
     const tTabellenkalkulationErgebnis ergebnis = LiesTabellenkalkulation(Pfad);
-    if (!ergebnis.Ok()) {
-        MeldeLesefehler(Titel, Pfad, ergebnis.Fehler);
-        return false;
-    }
+    if (!ergebnis.Ok())
+        return Lesefehler(Pfad, ergebnis.Fehler);
     Tabelle = ergebnis.Tabelle;
-    return true;
+    return tDateiErgebnis::Erfolg();
 }

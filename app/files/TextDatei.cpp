@@ -1,7 +1,6 @@
 #include "app/files/TextDatei.h"
 
 #include "app/files/Windows1252.h"
-#include "app/messages/Meldung.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -48,23 +47,21 @@ QStringList DekodiereTextZeilen(const QByteArray& Daten, bool Erkennen)
     return zeilen;
 }
 
-bool OeffneTextDatei(QFile& Datei, bool Meldung)
+tDateiErgebnis OeffneTextDatei(QFile& Datei)
 {
     if (Datei.open(QIODevice::ReadOnly))
-        return true;
-    if (Meldung)
-        ZeigeKurzMeldung(QStringLiteral("Die Datei\r") + Datei.fileName() +
-                             QStringLiteral("\rkann nicht geöffnet werden!"),
-                         miFehler, MeldungsButton::OK);
-    return false;
+        return tDateiErgebnis::Erfolg();
+    return tDateiErgebnis::Meldung(
+        {}, QStringLiteral("Die Datei\r") + Datei.fileName() + QStringLiteral("\rkann nicht geöffnet werden!"), {},
+        Datei.errorString());
 }
 
-bool LiesTextDatei(const QString& Pfad, QStringList& Zeilen, bool Erkennen, bool Meldung)
+tDateiErgebnis LiesTextDatei(const QString& Pfad, QStringList& Zeilen, bool Erkennen)
 {
     Zeilen.clear();
     QFile datei(Pfad);
-    if (!OeffneTextDatei(datei, Meldung))
-        return false;
-    Zeilen = DekodiereTextZeilen(datei.readAll(), Erkennen);
-    return true;
+    tDateiErgebnis ergebnis = OeffneTextDatei(datei);
+    if (ergebnis)
+        Zeilen = DekodiereTextZeilen(datei.readAll(), Erkennen);
+    return ergebnis;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/files/DateiErgebnis.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,8 +14,9 @@ class QFile;
 // CR; a final line break adds no empty line.
 QStringList DekodiereTextZeilen(const QByteArray& Daten, bool Erkennen);
 
-// Opens the file for reading; on failure, with Meldung, says so.
-bool OeffneTextDatei(QFile& Datei, bool Meldung = true);
+// Opens the file for reading. Its failure is a short message: an
+// instruction without title or content.
+tDateiErgebnis OeffneTextDatei(QFile& Datei);
 
-// Reads the whole file; false (and the message) when it cannot be opened.
-bool LiesTextDatei(const QString& Pfad, QStringList& Zeilen, bool Erkennen = true, bool Meldung = true);
+// Reads the whole file; fails like OeffneTextDatei, Zeilen then empty.
+tDateiErgebnis LiesTextDatei(const QString& Pfad, QStringList& Zeilen, bool Erkennen = true);

@@ -1,13 +1,12 @@
 #include "app/files/Verschluesselung.h"
 
+#include "app/files/AtomaresSpeichern.h"
 #include "app/files/OpenPgpSymmetrisch.h"
-#include "app/messages/Meldung.h"
 #include "engine/Uhr.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -32,12 +31,10 @@ bool LiesGanz(const QString& Pfad, QByteArray& Daten, QString& Fehler)
     return true;
 }
 
-// Replaces Ziel only after everything was written.
-bool SchreibeAtomar(const QString& Ziel, const QByteArray& Daten, const QDateTime& Aenderungszeit, QString& Fehler)
+bool SchreibeZiel(const QString& Ziel, const QByteArray& Daten, const QDateTime& Aenderungszeit, QString& Fehler)
 {
-    QSaveFile datei(Ziel);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(Daten) != Daten.size() || !datei.commit()) {
-        Fehler = QStringLiteral("Die Datei kann nicht geschrieben werden: ") + datei.errorString();
+    if (const tDateiErgebnis geschrieben = SchreibeAtomar(Ziel, Daten); !geschrieben) {
+        Fehler = QStringLiteral("Die Datei kann nicht geschrieben werden: ") + geschrieben.Grund;
         return false;
     }
     if (Aenderungszeit.isValid()) {
@@ -49,27 +46,25 @@ bool SchreibeAtomar(const QString& Ziel, const QByteArray& Daten, const QDateTim
     return true;
 }
 
-void MeldeVerschluesselungsfehler(const QString& Name, const QString& Fehler)
+tDateiErgebnis Verschluesselungsfehler(const QString& Name, const QString& Fehler)
 {
-    ZeigeMeldung(QStringLiteral("Fehler beim Verschlüsseln der Datei"), InHochkommas(Name),
-                 QStringLiteral("Fehlermeldung: ") + Fehler, miFehler, MeldungsButton::OK);
+    return tDateiErgebnis::Meldung(QStringLiteral("Fehler beim Verschlüsseln der Datei"), InHochkommas(Name),
+                                   QStringLiteral("Fehlermeldung: ") + Fehler, Fehler);
 }
 
-void MeldeEntschluesselungsfehler(const QString& Name, const QString& Fehler)
+tDateiErgebnis Entschluesselungsfehler(const QString& Name, const QString& Fehler)
 {
-    ZeigeMeldung(QStringLiteral("Entschlüsseln"), QStringLiteral("Fehler beim Entschlüsseln"),
-                 InHochkommas(Name) + QStringLiteral(" konnte nicht entschlüsselt werden!") + QLatin1Char('\r') +
-                     QStringLiteral("Fehlermeldung: ") + Fehler,
-                 miFehler, MeldungsButton::OK);
+    return tDateiErgebnis::Meldung(QStringLiteral("Entschlüsseln"), QStringLiteral("Fehler beim Entschlüsseln"),
+                                   InHochkommas(Name) + QStringLiteral(" konnte nicht entschlüsselt werden!") +
+                                       QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") + Fehler,
+                                   Fehler);
 }
 
-bool QuelleVorhanden(const QString& Quelle, const QString& Titel, const QString& Anweisung)
+tDateiErgebnis QuelleVorhanden(const QString& Quelle, const QString& Titel, const QString& Anweisung)
 {
     if (QFileInfo(Quelle).isFile())
-        return true;
-    ZeigeMeldung(Titel, Anweisung, InHochkommas(Quelle) + QStringLiteral(" nicht gefunden"), miFehler,
-                 MeldungsButton::OK);
-    return false;
+        return tDateiErgebnis::Erfolg();
+    return tDateiErgebnis::Meldung(Titel, Anweisung, InHochkommas(Quelle) + QStringLiteral(" nicht gefunden"));
 }
 
 bool Verschluessele(const QByteArray& Klartext, const QString& Passwort, QByteArray& Nachricht, QString& Fehler)
@@ -83,73 +78,58 @@ bool Verschluessele(const QByteArray& Klartext, const QString& Passwort, QByteAr
     return true;
 }
 
-// Reads and decrypts Quelle; on failure shows the message.
-bool EntschluesseleQuelle(const QString& Quelle, const QString& Passwort, QByteArray& Klartext)
-{
-    if (!QuelleVorhanden(Quelle, QStringLiteral("Entschlüsseln"),
-                         QStringLiteral("Zu entschlüsselende Datei existiert nicht !")))
-        return false;
-    QByteArray nachricht;
-    QString fehler;
-    if (!LiesGanz(Quelle, nachricht, fehler)) {
-        MeldeEntschluesselungsfehler(Quelle, fehler);
-        return false;
-    }
-    const tOpenPgpErgebnis ergebnis = EntschluesseleMitKennwort(nachricht, Passwort);
-    if (!ergebnis.Ok()) {
-        MeldeEntschluesselungsfehler(Quelle, ergebnis.Fehlertext);
-        return false;
-    }
-    Klartext = ergebnis.Daten;
-    return true;
-}
-
 } // namespace
 
-bool VerschluesseleDatei(const QString& Quelle, const QString& Ziel, const QString& Passwort)
+tDateiErgebnis VerschluesseleDatei(const QString& Quelle, const QString& Ziel, const QString& Passwort)
 {
-    if (!QuelleVorhanden(Quelle, QStringLiteral("Verschlüsseln"),
-                         QStringLiteral("Zu verschlüsselende Datei existiert nicht !")))
-        return false;
+    if (tDateiErgebnis vorhanden = QuelleVorhanden(Quelle, QStringLiteral("Verschlüsseln"),
+                                                   QStringLiteral("Zu verschlüsselende Datei existiert nicht !"));
+        !vorhanden)
+        return vorhanden;
     const QDateTime aenderungszeit = QFileInfo(Quelle).lastModified();
     QByteArray klartext;
     QByteArray nachricht;
     QString fehler;
     if (!LiesGanz(Quelle, klartext, fehler) || !Verschluessele(klartext, Passwort, nachricht, fehler) ||
-        !SchreibeAtomar(Ziel, nachricht, aenderungszeit, fehler)) {
-        MeldeVerschluesselungsfehler(Quelle, fehler);
-        return false;
-    }
-    return true;
+        !SchreibeZiel(Ziel, nachricht, aenderungszeit, fehler))
+        return Verschluesselungsfehler(Quelle, fehler);
+    return tDateiErgebnis::Erfolg();
 }
 
-bool EntschluesseleDatei(const QString& Quelle, const QString& Ziel, const QString& Passwort)
+tDateiErgebnis EntschluesseleDatei(const QString& Quelle, const QString& Ziel, const QString& Passwort)
 {
     const QDateTime aenderungszeit = QFileInfo(Quelle).lastModified();
     QByteArray klartext;
-    if (!EntschluesseleQuelle(Quelle, Passwort, klartext))
-        return false;
+    if (tDateiErgebnis gelesen = EntschluesseleInSpeicher(Quelle, Passwort, klartext); !gelesen)
+        return gelesen;
     QString fehler;
-    if (!SchreibeAtomar(Ziel, klartext, aenderungszeit, fehler)) {
-        MeldeEntschluesselungsfehler(Quelle, fehler);
-        return false;
-    }
-    return true;
+    if (!SchreibeZiel(Ziel, klartext, aenderungszeit, fehler))
+        return Entschluesselungsfehler(Quelle, fehler);
+    return tDateiErgebnis::Erfolg();
 }
 
-bool EntschluesseleInSpeicher(const QString& Quelle, const QString& Passwort, QByteArray& Klartext)
+tDateiErgebnis EntschluesseleInSpeicher(const QString& Quelle, const QString& Passwort, QByteArray& Klartext)
 {
-    return EntschluesseleQuelle(Quelle, Passwort, Klartext);
+    if (tDateiErgebnis vorhanden = QuelleVorhanden(Quelle, QStringLiteral("Entschlüsseln"),
+                                                   QStringLiteral("Zu entschlüsselende Datei existiert nicht !"));
+        !vorhanden)
+        return vorhanden;
+    QByteArray nachricht;
+    QString fehler;
+    if (!LiesGanz(Quelle, nachricht, fehler))
+        return Entschluesselungsfehler(Quelle, fehler);
+    const tOpenPgpErgebnis ergebnis = EntschluesseleMitKennwort(nachricht, Passwort);
+    if (!ergebnis.Ok())
+        return Entschluesselungsfehler(Quelle, ergebnis.Fehlertext);
+    Klartext = ergebnis.Daten;
+    return tDateiErgebnis::Erfolg();
 }
 
-bool VerschluesseleInDatei(const QByteArray& Klartext, const QString& Ziel, const QString& Passwort)
+tDateiErgebnis VerschluesseleInDatei(const QByteArray& Klartext, const QString& Ziel, const QString& Passwort)
 {
     QByteArray nachricht;
     QString fehler;
-    if (!Verschluessele(Klartext, Passwort, nachricht, fehler) ||
-        !SchreibeAtomar(Ziel, nachricht, QDateTime(), fehler)) {
-        MeldeVerschluesselungsfehler(Ziel, fehler);
-        return false;
-    }
-    return true;
+    if (!Verschluessele(Klartext, Passwort, nachricht, fehler) || !SchreibeZiel(Ziel, nachricht, QDateTime(), fehler))
+        return Verschluesselungsfehler(Ziel, fehler);
+    return tDateiErgebnis::Erfolg();
 }

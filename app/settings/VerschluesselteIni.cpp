@@ -1,10 +1,10 @@
 #include "app/settings/VerschluesselteIni.h"
 
 #include "app/crypto/EinstellungsChiffre.h"
+#include "app/files/AtomaresSpeichern.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 tVerschluesselteIni::tVerschluesselteIni(QString Datei, QByteArray Schluessel)
     : m_datei(std::move(Datei)), m_schluessel(std::move(Schluessel))
@@ -35,14 +35,7 @@ bool tVerschluesselteIni::Speichere() const
     const QByteArray zeile = EinstellungsChiffre::Verschluessele(m_daten.AlsText().toUtf8(), m_schluessel);
     if (zeile.isEmpty())
         return false;
-    QSaveFile f(m_datei);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(zeile) != zeile.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return bool(SchreibeAtomar(m_datei, zeile));
 }
 
 QString tVerschluesselteIni::LiesString(const QString& Sektion, const QString& Schluessel, const QString& Vorgabe) const

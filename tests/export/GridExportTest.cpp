@@ -1,6 +1,7 @@
 #include "export/GridExport.h"
 #include "app/files/DateiSperre.h"
 #include "app/files/RtfText.h"
+#include "support/FehlerGeraet.h"
 #include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptFormatWaehler.h"
 #include "support/SkriptPresenter.h"
@@ -265,6 +266,51 @@ TEST_F(GridExport, NichtsGeschriebenBeiBelegterDateiFehlendemOrdnerOderFehler)
     EXPECT_EQ(m_skript.Letzte().Titel, QStringLiteral("Datenexport"));
     EXPECT_EQ(m_skript.Letzte().Anweisung, QStringLiteral("Daten konnten nicht gespeichert werden"));
     EXPECT_EQ(m_skript.Letzte().Icon, miFehler);
+    EXPECT_EQ(t.Beginne, t.Ende);
+}
+
+TEST_F(GridExport, FehlschlagBeimSchreibenBehaeltDieAlteDatei)
+{
+    tTestTabelle t = Klassentabelle();
+    // clang-format off
+    struct Stelle { const char* name; qint64 nachBytes; };
+    const Stelle stellen[] = {
+        {"vor dem ersten Byte", 0},
+        {"mitten im Schreiben", 10},
+        {"beim Uebernehmen",    tSpeicherFehler::BeimUebernehmen},
+    };
+    // clang-format on
+    for (const QChar format : {ExportFormat::Csv, ExportFormat::Html, ExportFormat::Rtf, ExportFormat::Excel,
+                               ExportFormat::Word, ExportFormat::Pdf}) {
+        for (const Stelle& s : stellen) {
+            SCOPED_TRACE(QString(format).toStdString() + ", " + s.name);
+            const QString datei = MitStandardEndung(pfad("alt"), format);
+            schreibe(datei, "alt");
+            const QStringList dateien = QDir(m_ordner.path()).entryList(QDir::Files | QDir::Hidden);
+            m_skript.Leeren();
+            if (format == ExportFormat::Excel || format == ExportFormat::Rtf)
+                m_skript.Antworte(MeldungsErgebnis::Ja); // replacing is what fails here
+            {
+                tSpeicherFehler fehler(s.nachBytes);
+                EXPECT_FALSE(ExportiereGrid(t, format, datei));
+                EXPECT_EQ(fehler.Speicherungen(), 1);
+                if (s.nachBytes > 0) {
+                    EXPECT_EQ(fehler.Geschrieben(), s.nachBytes);
+                }
+            }
+            EXPECT_EQ(lies(datei), QByteArray("alt"));
+            EXPECT_EQ(QDir(m_ordner.path()).entryList(QDir::Files | QDir::Hidden), dateien);
+            ASSERT_FALSE(m_skript.Meldungen().isEmpty());
+            const tMeldung& m = m_skript.Letzte();
+            EXPECT_EQ(m.Titel, QStringLiteral("Datenexport"));
+            EXPECT_EQ(m.Anweisung, QStringLiteral("Daten konnten nicht gespeichert werden"));
+            EXPECT_TRUE(m.Inhalt.startsWith(datei + QLatin1Char('\r'))) << m.Inhalt.toStdString();
+            if (s.nachBytes >= 0) {
+                EXPECT_TRUE(m.Inhalt.endsWith(QStringLiteral("Auf dem Gerät ist kein Speicherplatz mehr verfügbar")));
+            }
+            EXPECT_EQ(m.Icon, miFehler);
+        }
+    }
     EXPECT_EQ(t.Beginne, t.Ende);
 }
 

@@ -64,31 +64,25 @@ TEST(DateiInBenutzung, EigeneSperreWirdErkanntUndGemeldet)
     QTemporaryDir ordner;
     const QString pfad = legeDateiAn(ordner, "klasse.qz4l");
     tSkriptPresenter skript;
+    EXPECT_TRUE(PruefeDateiFrei(pfad));
     {
         tDateiSperre sperre(pfad);
         ASSERT_TRUE(sperre.IstGesetzt());
         EXPECT_FALSE(tDateiSperre().Setze(pfad)); // a second holder is refused
 
         EXPECT_TRUE(IstDateiInBenutzung(pfad));
-        const tMeldung& m = skript.Letzte();
+        const tDateiErgebnis m = PruefeDateiFrei(pfad);
+        EXPECT_FALSE(m);
         EXPECT_EQ(m.Titel, QStringLiteral("Konflikt"));
         EXPECT_EQ(m.Anweisung, QStringLiteral("Fehler: Gemeinsamer Dateizugriff!"));
         EXPECT_EQ(m.Inhalt, QStringLiteral("Die Datei '%1' wird bereits verwendet!").arg(pfad));
-        EXPECT_EQ(m.Icon, miFehler);
-        EXPECT_EQ(m.Buttons, MeldungsButton::OK);
-
-        EXPECT_TRUE(IstDateiInBenutzung(pfad, QStringLiteral("Notendatei")));
-        EXPECT_EQ(skript.Letzte().Titel, QStringLiteral("Notendatei"));
-
-        skript.Leeren();
-        EXPECT_TRUE(IstDateiInBenutzung(pfad, {}, false));
-        EXPECT_TRUE(skript.Meldungen().isEmpty());
+        EXPECT_TRUE(skript.Meldungen().isEmpty()); // the caller shows it
 
         tDateiSperre uebernommen = std::move(sperre); // the lock moves with its holder
         EXPECT_FALSE(sperre.IstGesetzt());
-        EXPECT_TRUE(IstDateiInBenutzung(pfad, {}, false));
+        EXPECT_TRUE(IstDateiInBenutzung(pfad));
     }
-    EXPECT_FALSE(IstDateiInBenutzung(pfad, {}, false));
+    EXPECT_FALSE(IstDateiInBenutzung(pfad));
 }
 
 TEST(DateiInBenutzung, SperrenAndererProgrammeWerdenErkannt)
@@ -108,9 +102,9 @@ TEST(DateiInBenutzung, SperrenAndererProgrammeWerdenErkannt)
         {
             tFremderSperrer fremd(pfad, f.aufruf);
             ASSERT_TRUE(fremd.Bereit());
-            EXPECT_TRUE(IstDateiInBenutzung(pfad, {}, false));
+            EXPECT_TRUE(IstDateiInBenutzung(pfad));
             EXPECT_FALSE(tDateiSperre().Setze(pfad));
         }
-        EXPECT_FALSE(IstDateiInBenutzung(pfad, {}, false));
+        EXPECT_FALSE(IstDateiInBenutzung(pfad));
     }
 }

@@ -131,18 +131,18 @@ TEST_F(Notendatei, FehlerLassenTabelleUndDateiInRuhe)
         SCOPED_TRACE(f.name);
         m_skript.Leeren();
         tTextTabelle tabelle = vorher;
-        EXPECT_FALSE(LiesImportdatei(Pfad(f.datei), f.passwort, tabelle));
+        const tDateiErgebnis e = LiesImportdatei(Pfad(f.datei), f.passwort, tabelle);
+        EXPECT_FALSE(e);
         EXPECT_EQ(tabelle, vorher);
-        ASSERT_EQ(m_skript.Meldungen().size(), 1);
-        EXPECT_EQ(m_skript.Letzte().Titel, f.titel);
-        EXPECT_TRUE(m_skript.Letzte().Inhalt.startsWith(f.inhaltBeginn)) << m_skript.Letzte().Inhalt.toStdString();
+        EXPECT_EQ(e.TitelOder("Datenimport"), f.titel);
+        EXPECT_TRUE(e.Inhalt.startsWith(f.inhaltBeginn)) << e.Inhalt.toStdString();
     }
 
     // A save that cannot complete says so.
-    m_skript.Leeren();
     QDir(m_ordner.path()).mkdir("ordner.qz4l");
-    EXPECT_FALSE(SchreibeNotendatei(Pfad("ordner.qz4l"), vorher, ""));
-    ASSERT_EQ(m_skript.Meldungen().size(), 1);
-    EXPECT_EQ(m_skript.Letzte().Titel, "Notendatei speichern");
-    EXPECT_EQ(m_skript.Letzte().Anweisung, "Fehler beim Speichern");
+    const tDateiErgebnis e = SchreibeNotendatei(Pfad("ordner.qz4l"), vorher, "");
+    EXPECT_FALSE(e);
+    EXPECT_EQ(e.Titel, "Notendatei speichern");
+    EXPECT_EQ(e.Anweisung, "Fehler beim Speichern");
+    EXPECT_TRUE(m_skript.Meldungen().isEmpty());
 }

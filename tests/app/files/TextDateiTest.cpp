@@ -1,6 +1,5 @@
 #include "app/files/TextDatei.h"
 #include "app/files/DateiKopie.h"
-#include "support/SkriptPresenter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -49,17 +48,15 @@ TEST(TextDatei, NichtLesbareDateiWirdGemeldet)
 {
     QTemporaryDir ordner;
     schreibe(ordner.filePath("a.txt"), "eins\ntwo\n");
-    tSkriptPresenter skript;
     QStringList zeilen;
     EXPECT_TRUE(LiesTextDatei(ordner.filePath("a.txt"), zeilen));
     EXPECT_EQ(zeilen, QStringList({"eins", "two"}));
 
     const QString fehlt = ordner.filePath("fehlt.txt");
-    EXPECT_FALSE(LiesTextDatei(fehlt, zeilen));
+    const tDateiErgebnis e = LiesTextDatei(fehlt, zeilen);
+    EXPECT_FALSE(e);
     EXPECT_TRUE(zeilen.isEmpty());
-    ASSERT_EQ(skript.Meldungen().size(), 1);
-    EXPECT_EQ(skript.Letzte().Anweisung, QStringLiteral("Die Datei\r%1\rkann nicht geöffnet werden!").arg(fehlt));
-    EXPECT_EQ(skript.Letzte().Icon, miFehler);
-    EXPECT_FALSE(LiesTextDatei(fehlt, zeilen, true, false));
-    EXPECT_EQ(skript.Meldungen().size(), 1);
+    EXPECT_TRUE(e.Titel.isEmpty());
+    EXPECT_EQ(e.Anweisung, QStringLiteral("Die Datei\r%1\rkann nicht geöffnet werden!").arg(fehlt));
+    EXPECT_TRUE(e.Inhalt.isEmpty());
 }

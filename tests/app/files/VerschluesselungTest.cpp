@@ -157,14 +157,13 @@ TEST_F(Verschluesselung, SchlechteDateienMeldenUndBleibenUnveraendert)
         Schreibe(datei, f.daten);
         m_skript.Leeren();
         QByteArray gelesen("vorher");
-        EXPECT_FALSE(EntschluesseleInSpeicher(datei, f.passwort, gelesen));
+        const tDateiErgebnis m = EntschluesseleInSpeicher(datei, f.passwort, gelesen);
+        EXPECT_FALSE(m);
         EXPECT_EQ(gelesen, "vorher");
-        ASSERT_EQ(m_skript.Meldungen().size(), 1);
-        const tMeldung& m = m_skript.Letzte();
         EXPECT_EQ(m.Titel, "Entschlüsseln");
         EXPECT_EQ(m.Anweisung, "Fehler beim Entschlüsseln");
         EXPECT_EQ(m.Inhalt, "'" + datei + "' konnte nicht entschlüsselt werden!\rFehlermeldung: " + f.fehler);
-        EXPECT_EQ(m.Icon, miFehler);
+        EXPECT_TRUE(m_skript.Meldungen().isEmpty()); // the caller shows it
 
         // Decrypting in place leaves the file as it was.
         EXPECT_FALSE(EntschluesseleDatei(datei, datei, f.passwort));
@@ -175,24 +174,29 @@ TEST_F(Verschluesselung, SchlechteDateienMeldenUndBleibenUnveraendert)
 
 TEST_F(Verschluesselung, FehlendeQuellenUndMisslungenesSchreiben)
 {
-    EXPECT_FALSE(VerschluesseleDatei(Pfad("fehlt"), Pfad("z.qz4c"), "pw"));
-    EXPECT_EQ(m_skript.Letzte().Titel, "Verschlüsseln");
-    EXPECT_EQ(m_skript.Letzte().Anweisung, "Zu verschlüsselende Datei existiert nicht !");
-    EXPECT_EQ(m_skript.Letzte().Inhalt, "'" + Pfad("fehlt") + "' nicht gefunden");
+    tDateiErgebnis e = VerschluesseleDatei(Pfad("fehlt"), Pfad("z.qz4c"), "pw");
+    EXPECT_FALSE(e);
+    EXPECT_EQ(e.Titel, "Verschlüsseln");
+    EXPECT_EQ(e.Anweisung, "Zu verschlüsselende Datei existiert nicht !");
+    EXPECT_EQ(e.Inhalt, "'" + Pfad("fehlt") + "' nicht gefunden");
 
-    EXPECT_FALSE(EntschluesseleDatei(Pfad("fehlt"), Pfad("z.qz4l"), "pw"));
-    EXPECT_EQ(m_skript.Letzte().Titel, "Entschlüsseln");
-    EXPECT_EQ(m_skript.Letzte().Anweisung, "Zu entschlüsselende Datei existiert nicht !");
+    e = EntschluesseleDatei(Pfad("fehlt"), Pfad("z.qz4l"), "pw");
+    EXPECT_FALSE(e);
+    EXPECT_EQ(e.Titel, "Entschlüsseln");
+    EXPECT_EQ(e.Anweisung, "Zu entschlüsselende Datei existiert nicht !");
 
     // The old target survives a failed save.
     Schreibe(Pfad("alt.qz4c"), "alter Inhalt");
-    EXPECT_FALSE(VerschluesseleInDatei(Klartext, Pfad("alt.qz4c"), ""));
-    EXPECT_EQ(m_skript.Letzte().Titel, "Fehler beim Verschlüsseln der Datei");
-    EXPECT_EQ(m_skript.Letzte().Inhalt, "Fehlermeldung: Kein Kennwort angegeben");
+    e = VerschluesseleInDatei(Klartext, Pfad("alt.qz4c"), "");
+    EXPECT_FALSE(e);
+    EXPECT_EQ(e.Titel, "Fehler beim Verschlüsseln der Datei");
+    EXPECT_EQ(e.Inhalt, "Fehlermeldung: Kein Kennwort angegeben");
     EXPECT_EQ(Inhalt(Pfad("alt.qz4c")), "alter Inhalt");
 
-    EXPECT_FALSE(VerschluesseleInDatei(Klartext, Pfad("kein/ordner.qz4c"), "pw"));
-    EXPECT_EQ(m_skript.Letzte().Anweisung, "'" + Pfad("kein/ordner.qz4c") + "'");
-    EXPECT_TRUE(m_skript.Letzte().Inhalt.startsWith("Fehlermeldung: Die Datei kann nicht geschrieben werden: "));
+    e = VerschluesseleInDatei(Klartext, Pfad("kein/ordner.qz4c"), "pw");
+    EXPECT_FALSE(e);
+    EXPECT_EQ(e.Anweisung, "'" + Pfad("kein/ordner.qz4c") + "'");
+    EXPECT_TRUE(e.Inhalt.startsWith("Fehlermeldung: Die Datei kann nicht geschrieben werden: "));
     EXPECT_EQ(Dateien(), QStringList{"alt.qz4c"});
+    EXPECT_TRUE(m_skript.Meldungen().isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "app/settings/VerschluesselteIni.h"
 #include "app/settings/EinstellungsSchluessel.h"
 #include "app/settings/IniDaten.h"
+#include "support/FehlerGeraet.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +9,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace {
 
@@ -179,15 +178,38 @@ TEST(VerschluesselteIni, FehlgeschlagenesSpeichernBehaeltDieAlteDatei)
     ASSERT_TRUE(ini.Oeffne());
     ini.SchreibeString("A", "k", "alt");
     ASSERT_TRUE(ini.Speichere());
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    ini.SchreibeString("A", "k", "neu");
-    EXPECT_FALSE(ini.Speichere());
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray alt = Inhalt(datei);
+    const QStringList dateien = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+
+    // clang-format off
+    struct Fall { const char* name; qint64 nachBytes; };
+    const Fall faelle[] = {
+        {"vor dem ersten Byte", 0},
+        {"mitten im Schreiben", 20},
+        {"beim Uebernehmen",    tSpeicherFehler::BeimUebernehmen},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ini.SchreibeString("A", "k", "neu");
+        {
+            tSpeicherFehler fehler(f.nachBytes);
+            EXPECT_FALSE(ini.Speichere());
+            EXPECT_EQ(fehler.Speicherungen(), 1);
+            if (f.nachBytes > 0) {
+                EXPECT_EQ(fehler.Geschrieben(), f.nachBytes);
+            }
+        }
+        EXPECT_EQ(Inhalt(datei), alt);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), dateien);
+        tVerschluesselteIni danach(datei, s);
+        ASSERT_TRUE(danach.Oeffne());
+        EXPECT_EQ(danach.LiesString("A", "k", ""), "alt");
+    }
+    ASSERT_TRUE(ini.Speichere());
     tVerschluesselteIni danach(datei, s);
     ASSERT_TRUE(danach.Oeffne());
-    EXPECT_EQ(danach.LiesString("A", "k", ""), "alt");
+    EXPECT_EQ(danach.LiesString("A", "k", ""), "neu");
 }
 
 TEST(EinstellungsSchluessel, ErsterStartErzeugtPrivateSchluesseldatei)
