@@ -19,20 +19,6 @@ QString hex(const QColor& Farbe)
     return Farbe.name().mid(1).toUpper();
 }
 
-QByteArray inhaltstypen()
-{
-    return QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-        "<Override PartName=\"/word/document.xml\" "
-        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-        "<Override PartName=\"/docProps/core.xml\" "
-        "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
-        "</Types>");
-}
-
 QByteArray beziehungen()
 {
     return QByteArrayLiteral(
@@ -164,9 +150,12 @@ QByteArray dokument(const tExportTabelle& T)
 
 bool ErzeugeDocx(const tExportTabelle& Tabelle, const tDokumentEigenschaften& Eigenschaften, QByteArray& Dokument)
 {
-    return PackeOfficePaket({{QStringLiteral("[Content_Types].xml"), inhaltstypen()},
-                             {QStringLiteral("_rels/.rels"), beziehungen()},
-                             {QStringLiteral("docProps/core.xml"), OfficeKerneigenschaften(Eigenschaften)},
-                             {QStringLiteral("word/document.xml"), dokument(Tabelle)}},
-                            Dokument);
+    return PackeOfficePaket(
+        {{QStringLiteral("[Content_Types].xml"),
+          OfficeInhaltstypen({{"/word/document.xml",
+                               "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"}})},
+         {QStringLiteral("_rels/.rels"), beziehungen()},
+         {QStringLiteral("docProps/core.xml"), OfficeKerneigenschaften(Eigenschaften)},
+         {QStringLiteral("word/document.xml"), dokument(Tabelle)}},
+        Dokument);
 }

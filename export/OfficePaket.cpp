@@ -49,6 +49,27 @@ bool PackeOfficePaket(const QList<tPaketTeil>& Teile, QByteArray& Paket)
     return ok;
 }
 
+QByteArray OfficeInhaltstypen(std::initializer_list<tInhaltstyp> Hauptteile)
+{
+    QByteArray xml = QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>");
+    const auto teil = [&xml](const char* Teil, const char* Typ) {
+        xml += "<Override PartName=\"";
+        xml += Teil;
+        xml += "\" ContentType=\"";
+        xml += Typ;
+        xml += "\"/>";
+    };
+    for (const tInhaltstyp& t : Hauptteile)
+        teil(t.Teil, t.Typ);
+    teil("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
+    xml += "</Types>";
+    return xml;
+}
+
 QByteArray OfficeKerneigenschaften(const tDokumentEigenschaften& Eigenschaften)
 {
     QByteArray xml;

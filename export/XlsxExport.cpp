@@ -366,24 +366,6 @@ QByteArray beziehungen(const QList<std::pair<QString, QString>>& Ziele)
     return xml;
 }
 
-QByteArray inhaltstypen()
-{
-    return QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-        "<Override PartName=\"/xl/workbook.xml\" "
-        "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-        "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
-        "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-        "<Override PartName=\"/xl/styles.xml\" "
-        "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
-        "<Override PartName=\"/docProps/core.xml\" "
-        "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
-        "</Types>");
-}
-
 } // namespace
 
 bool ErzeugeXlsx(const tExportTabelle& Tabelle, const tDokumentEigenschaften& Eigenschaften, QByteArray& Mappe)
@@ -393,7 +375,13 @@ bool ErzeugeXlsx(const tExportTabelle& Tabelle, const tDokumentEigenschaften& Ei
     const QByteArray blattXml = blatt(Tabelle, stile, kopf);
     const QString dok = kDokumentBeziehungen + QStringLiteral("/");
     return PackeOfficePaket(
-        {{QStringLiteral("[Content_Types].xml"), inhaltstypen()},
+        {{QStringLiteral("[Content_Types].xml"),
+          OfficeInhaltstypen({
+              {"/xl/workbook.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"},
+              {"/xl/worksheets/sheet1.xml",
+               "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"},
+              {"/xl/styles.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"},
+          })},
          {QStringLiteral("_rels/.rels"),
           beziehungen({{dok + QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml")},
                        {QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships/metadata/"

@@ -5,6 +5,7 @@
 #include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptFormatWaehler.h"
 #include "support/SkriptPresenter.h"
+#include "support/TestDatei.h"
 #include "support/TestTabelle.h"
 
 #include <QClipboard>
@@ -22,19 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray lies(const QString& Pfad)
-{
-    QFile datei(Pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
-void schreibe(const QString& Pfad, const QByteArray& Inhalt)
-{
-    QFile datei(Pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(Inhalt);
-}
 
 // Runs a reader program on an exported file; its standard output. Python is
 // the system one, which has the Debian packages (openpyxl).
@@ -93,7 +81,7 @@ TEST_F(GridExport, CsvMitEndungLeerenZellenInAnfuehrungszeichen)
     tTestTabelle t = Klassentabelle();
     ASSERT_TRUE(ExportiereGrid(t, u'C', pfad("klasse")));
     const QString datei = pfad("klasse.csv");
-    const QByteArray csv = lies(datei);
+    const QByteArray csv = Inhalt(datei);
     EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF")); // spreadsheets detect UTF-8 by it
     EXPECT_EQ(QString::fromUtf8(csv.mid(3)), QStringLiteral("Name;Vorname;D;Bemerkung\r\n"
                                                             "Müller;Lena;2;\"<b>&\"\"Förderung\"\"\"\r\n"
@@ -144,7 +132,7 @@ TEST_F(GridExport, PdfIstGueltigUndTraegtTitelUndAutor)
     ASSERT_TRUE(ExportiereGrid(t, u'P', pfad("klasse"), m_einstellungen));
     const QString datei = pfad("klasse.pdf");
     erwarteGespeichert(datei);
-    EXPECT_TRUE(lies(datei).startsWith("%PDF-"));
+    EXPECT_TRUE(Inhalt(datei).startsWith("%PDF-"));
 
     const QString text = lauf(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
     for (const char* erwartet : {"Name", "Müller", "Özdemir", "Weiß", "Jörg", "Förderung", "Zeile 2"})
@@ -166,7 +154,7 @@ TEST_F(GridExport, HtmlMaskiertUndBehaeltFarben)
 {
     tTestTabelle t = Klassentabelle();
     ASSERT_TRUE(ExportiereGrid(t, u'H', pfad("klasse.htm")));
-    const QString html = QString::fromUtf8(lies(pfad("klasse.htm")));
+    const QString html = QString::fromUtf8(Inhalt(pfad("klasse.htm")));
     EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;&amp;&quot;Förderung&quot;")));
     EXPECT_TRUE(html.contains(QStringLiteral("<td bgcolor=\"#fafeab\"><font color=\"#ff0000\">2</font></td>")));
     EXPECT_TRUE(html.contains(QStringLiteral("Zeile 1<br>Zeile 2")));
@@ -179,7 +167,7 @@ TEST_F(GridExport, RtfUndWordEnthaltenDieZellen)
 {
     tTestTabelle t = Klassentabelle();
     ASSERT_TRUE(ExportiereGrid(t, u'R', pfad("klasse")));
-    const QByteArray rtf = lies(pfad("klasse.rtf"));
+    const QByteArray rtf = Inhalt(pfad("klasse.rtf"));
     EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
     EXPECT_TRUE(rtf.contains("\\clcbpat"));
     const QString text = RTFAlsText(QString::fromLatin1(rtf));
@@ -218,11 +206,11 @@ TEST_F(GridExport, ExcelUndRtfFragenVorDemUeberschreiben)
     for (const QChar format : {u'E', u'R'}) {
         SCOPED_TRACE(QString(format).toStdString());
         const QString datei = MitStandardEndung(pfad("vorhanden"), format);
-        schreibe(datei, "alt");
+        Schreibe(datei, "alt");
         m_skript.Leeren();
         m_skript.Antworte(MeldungsErgebnis::Nein);
         EXPECT_FALSE(ExportiereGrid(t, format, datei));
-        EXPECT_EQ(lies(datei), QByteArray("alt"));
+        EXPECT_EQ(Inhalt(datei), QByteArray("alt"));
         ASSERT_EQ(m_skript.Meldungen().size(), 1);
         EXPECT_EQ(m_skript.Letzte().Anweisung,
                   QStringLiteral("Exportdatei '%1' bereits vorhanden - Überschreiben?").arg(datei));
@@ -230,11 +218,11 @@ TEST_F(GridExport, ExcelUndRtfFragenVorDemUeberschreiben)
 
         m_skript.Antworte(MeldungsErgebnis::Ja);
         EXPECT_TRUE(ExportiereGrid(t, format, datei));
-        EXPECT_NE(lies(datei), QByteArray("alt"));
+        EXPECT_NE(Inhalt(datei), QByteArray("alt"));
         erwarteGespeichert(datei);
     }
     // CSV replaces without asking.
-    schreibe(pfad("vorhanden.csv"), "alt");
+    Schreibe(pfad("vorhanden.csv"), "alt");
     m_skript.Leeren();
     EXPECT_TRUE(ExportiereGrid(t, u'C', pfad("vorhanden.csv")));
     EXPECT_EQ(m_skript.Meldungen().size(), 1);
@@ -244,12 +232,12 @@ TEST_F(GridExport, NichtsGeschriebenBeiBelegterDateiFehlendemOrdnerOderFehler)
 {
     tTestTabelle t = Klassentabelle();
     const QString belegt = pfad("belegt.csv");
-    schreibe(belegt, "alt");
+    Schreibe(belegt, "alt");
     {
         tDateiSperre sperre(belegt);
         EXPECT_FALSE(ExportiereGrid(t, u'C', belegt));
     }
-    EXPECT_EQ(lies(belegt), QByteArray("alt"));
+    EXPECT_EQ(Inhalt(belegt), QByteArray("alt"));
     ASSERT_EQ(m_skript.Meldungen().size(), 1);
     EXPECT_EQ(m_skript.Letzte().Anweisung, QStringLiteral("Fehler: Gemeinsamer Dateizugriff!"));
 
@@ -285,7 +273,7 @@ TEST_F(GridExport, FehlschlagBeimSchreibenBehaeltDieAlteDatei)
         for (const Stelle& s : stellen) {
             SCOPED_TRACE(QString(format).toStdString() + ", " + s.name);
             const QString datei = MitStandardEndung(pfad("alt"), format);
-            schreibe(datei, "alt");
+            Schreibe(datei, "alt");
             const QStringList dateien = QDir(m_ordner.path()).entryList(QDir::Files | QDir::Hidden);
             m_skript.Leeren();
             if (format == ExportFormat::Excel || format == ExportFormat::Rtf)
@@ -298,7 +286,7 @@ TEST_F(GridExport, FehlschlagBeimSchreibenBehaeltDieAlteDatei)
                     EXPECT_EQ(fehler.Geschrieben(), s.nachBytes);
                 }
             }
-            EXPECT_EQ(lies(datei), QByteArray("alt"));
+            EXPECT_EQ(Inhalt(datei), QByteArray("alt"));
             EXPECT_EQ(QDir(m_ordner.path()).entryList(QDir::Files | QDir::Hidden), dateien);
             ASSERT_FALSE(m_skript.Meldungen().isEmpty());
             const tMeldung& m = m_skript.Letzte();

@@ -2,6 +2,7 @@
 #include "app/files/DateiKopie.h"
 #include "app/files/NotendateiDatei.h"
 #include "support/FehlerGeraet.h"
+#include "support/TestDatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,19 +15,6 @@ namespace {
 
 const QByteArray AlterInhalt = "ID;Name;Vorname;D-Note\r\n1;Alt;Anna;3\r\n";
 const QString KeinPlatz = QStringLiteral("Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
-
-QByteArray Inhalt(const QString& Pfad)
-{
-    QFile datei(Pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
-
-void Schreibe(const QString& Pfad, const QByteArray& Daten)
-{
-    QFile datei(Pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(Daten);
-}
 
 tTextTabelle Klasse()
 {

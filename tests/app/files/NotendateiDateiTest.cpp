@@ -1,6 +1,7 @@
 #include "app/files/NotendateiDatei.h"
 #include "app/files/NotendateiSchreiber.h"
 #include "support/SkriptPresenter.h"
+#include "support/TestDatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,19 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Inhalt(const QString& Pfad)
-{
-    QFile datei(Pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
-
-void Schreibe(const QString& Pfad, const QByteArray& Daten)
-{
-    QFile datei(Pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(Daten);
-}
 
 // A class of 30 as the class table holds it: the mark column in front, raw
 // headers with "//" parts, and the cells that are hard to write.

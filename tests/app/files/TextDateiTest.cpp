@@ -1,5 +1,6 @@
 #include "app/files/TextDatei.h"
 #include "app/files/DateiKopie.h"
+#include "support/TestDatei.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,20 +9,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-void schreibe(const QString& Pfad, const QByteArray& Inhalt, const QDateTime& Zeit = {})
-{
-    QFile datei(Pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(Inhalt);
-    datei.flush(); // a later flush would set the time again
-    if (Zeit.isValid())
-        datei.setFileTime(Zeit, QFileDevice::FileModificationTime);
-}
-
-} // namespace
 
 TEST(TextDatei, KodierungNachBomUndZeilenweiserErkennung)
 {
@@ -47,7 +34,7 @@ TEST(TextDatei, KodierungNachBomUndZeilenweiserErkennung)
 TEST(TextDatei, NichtLesbareDateiWirdGemeldet)
 {
     QTemporaryDir ordner;
-    schreibe(ordner.filePath("a.txt"), "eins\ntwo\n");
+    Schreibe(ordner.filePath("a.txt"), "eins\ntwo\n");
     QStringList zeilen;
     EXPECT_TRUE(LiesTextDatei(ordner.filePath("a.txt"), zeilen));
     EXPECT_EQ(zeilen, QStringList({"eins", "two"}));

@@ -5,6 +5,7 @@
 #include "engine/Uhr.h"
 #include "support/FesteUhr.h"
 #include "support/SkriptPresenter.h"
+#include "support/TestDatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,19 +17,6 @@ namespace {
 
 const QByteArray Klartext =
     QByteArray("\xEF\xBB\xBF") + QString("ID;Name;Vorname;D-Note\r\n1;Müller;Jörg;2\r\n").toUtf8();
-
-QByteArray Inhalt(const QString& Pfad)
-{
-    QFile datei(Pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
-
-void Schreibe(const QString& Pfad, const QByteArray& Daten)
-{
-    QFile datei(Pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(Daten);
-}
 
 class Verschluesselung : public ::testing::Test
 {

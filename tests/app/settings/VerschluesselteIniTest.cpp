@@ -2,6 +2,7 @@
 #include "app/settings/EinstellungsSchluessel.h"
 #include "app/settings/IniDaten.h"
 #include "support/FehlerGeraet.h"
+#include "support/TestDatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,20 +19,6 @@ QByteArray Schluessel(const QTemporaryDir& dir)
     const auto e = tEinstellungsSchluessel::Hole(dir.path(), s);
     EXPECT_TRUE(e == tEinstellungsSchluessel::tErgebnis::Erzeugt || e == tEinstellungsSchluessel::tErgebnis::Geladen);
     return s;
-}
-
-QByteArray Inhalt(const QString& datei)
-{
-    QFile f(datei);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-void Schreibe(const QString& datei, const QByteArray& inhalt)
-{
-    QFile f(datei);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhalt);
 }
 
 } // namespace

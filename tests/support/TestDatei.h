@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+// The files a test sets up and looks at afterwards.
+
+// The whole file; "<fehlt>" when it cannot be read, so that a missing file
+// never passes for an empty one.
+inline QByteArray Inhalt(const QString& Pfad)
+{
+    QFile datei(Pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
+}
+
+// Writes Daten; with a time given, the file's modification time is set to it.
+inline void Schreibe(const QString& Pfad, const QByteArray& Daten, const QDateTime& Zeit = {})
+{
+    QFile datei(Pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly)) << Pfad.toStdString();
+    ASSERT_EQ(datei.write(Daten), Daten.size()) << Pfad.toStdString();
+    datei.flush(); // a later flush would set the time again
+    if (Zeit.isValid()) {
+        ASSERT_TRUE(datei.setFileTime(Zeit, QFileDevice::FileModificationTime)) << Pfad.toStdString();
+    }
+}
