@@ -53,9 +53,10 @@ void SetupPrognoseBerechnung(const tProgParameter& P, tPrognoseBerechnung& PB, b
     }
 }
 
-void UebergibFachregeln(const tProgParameter& P, tPrognoseBerechnung& PB, const QStringList& HostFremdsprachen)
+void UebergibFachregeln(const tProgParameter& P, tPrognoseBerechnung& PB,
+                        const std::optional<QStringList>& KatalogFremdsprachen)
 {
     PB.SetFachersetzungen(P.FachErsetzungen);
     PB.SetZusaetzlicheFS(P.ZusaetzlicheFS);
-    PB.ErgaenzeZusaetzlicheFS(HostFremdsprachen);
+    PB.ErgaenzeZusaetzlicheFS(KatalogFremdsprachen.value_or(tPrognoseBerechnung::StandardZusaetzlicheFS()));
 }

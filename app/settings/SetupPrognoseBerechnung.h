@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class tPrognoseBerechnung;
 struct tQZ4Dat;
 
@@ -29,7 +31,9 @@ void SetupPrognoseBerechnung(const tProgParameter& Parameter, tPrognoseBerechnun
                              const tArbeitsdatenKontext& Kontext = {});
 
 // Hands the subject replacements and the additional foreign languages of the
-// shared settings to the calculator; the latter extended by the host's
-// foreign-language subjects.
+// shared settings to the calculator. The languages are extended by the
+// foreign-language subjects of the host's catalogue when one is loaded, and
+// without a catalogue by the usual additional languages (F6, L6, L8, S8, N8):
+// every front end sets the calculator up here, so none can miss them.
 void UebergibFachregeln(const tProgParameter& Parameter, tPrognoseBerechnung& PB,
-                        const QStringList& HostFremdsprachen = {});
+                        const std::optional<QStringList>& KatalogFremdsprachen = std::nullopt);

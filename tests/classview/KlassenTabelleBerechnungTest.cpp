@@ -38,7 +38,7 @@ protected:
     void Vorbereiten(tPrognoseBerechnung& PB) const
     {
         SetupPrognoseBerechnung(Dat->Parameter, PB, true);
-        PB.SetZusaetzlicheFS(tPrognoseBerechnung::StandardZusaetzlicheFS().join(u','));
+        UebergibFachregeln(Dat->Parameter, PB);
     }
 
     // The student of file row Z, filled by hand from the file's own columns.
@@ -152,4 +152,39 @@ TEST_F(Berechnung, ErgebnisWiederEingelesenUndZurueckAendertNichts)
         T->CopyPrognoseBerechnungToasgKlasse(R, PB, false);
     }
     EXPECT_EQ(T->AlsTextTabelle(), Vorher);
+}
+
+// A file table has no subject catalogue: the usual additional foreign languages
+// reach the calculator through the set-up every front end uses.
+TEST_F(tKlassenFixture, ZusaetzlicheFremdspracheOhneKatalogZaehltNicht)
+{
+    DateiTabelle(2);
+    for (int R : {1, 2}) {
+        Setze(R, QStringLiteral("JG"), QStringLiteral("09"));
+        for (const char* Fach : {"D", "M"})
+            Setze(R, QString::fromLatin1(Fach), QStringLiteral("4"));
+        for (const char* Fach : {"BI", "EK"})
+            Setze(R, QString::fromLatin1(Fach), QStringLiteral("5"));
+    }
+    Setze(1, QStringLiteral("WPU-Fach"), QStringLiteral("F6"));
+    Setze(1, QStringLiteral("WPU"), QStringLiteral("5"));
+    Setze(2, QStringLiteral("EF1-Fach"), QStringLiteral("S8"));
+    Setze(2, QStringLiteral("EF1"), QStringLiteral("5"));
+
+    tPrognoseBerechnung PB;
+    SetupPrognoseBerechnung(Dat->Parameter, PB, true);
+    UebergibFachregeln(Dat->Parameter, PB);
+    PB.SetSchuljahr(2023);
+    for (int Version : {0, 1}) {
+        T->SetzeAktPruefOrdID(Version);
+        const QString v = Version == 0 ? QStringLiteral("05") : QStringLiteral("20");
+        for (int R : {1, 2}) {
+            T->CopyasgKlasseToPrognoseBerechnung(R, PB);
+            PB.BerechnePrognose();
+            T->CopyPrognoseBerechnungToasgKlasse(R, PB, false);
+            EXPECT_EQ(Zelle(R, QStringLiteral("P") + v), QStringLiteral("ESA"))
+                << "Zeile " << R << ", " << qPrintable(v);
+            EXPECT_EQ(Zelle(R, QStringLiteral("NP") + v), QString()) << "Zeile " << R << ", " << qPrintable(v);
+        }
+    }
 }

@@ -150,6 +150,50 @@ TEST(Programmaufruf, CsvMitFachkuerzeln)
     EXPECT_TRUE(Zeilen[2].contains(u"  ESA  ")) << Zeilen[2].toStdString();
 }
 
+TEST(Programmaufruf, ZusaetzlicheFremdspracheOhneKatalogZaehltNicht)
+{
+    // Without a subject catalogue F6, L6, L8, S8 and N8 are additional foreign
+    // languages: ignored for the first qualification, whichever row holds them.
+    const QByteArray Kopf =
+        "ID;Name;Vorname;JG;D-Niv;D-Note;E-Niv;E-Note;M-Niv;M-Note;WPU-Fach;WPU-Note;LBNW-Note;BI-Note;CH-Niv;"
+        "CH-Note;PH-Niv;PH-Note;GL-Note;EK-Note;GE-Note;PK-Note;WP-Note;LBAL-Note;AT-Note;AW-Note;AH-Note;TC-Note;"
+        "HW-Note;RePP-Note;SP-Note;KU-Note;MU-Note;EGSN-Fach;EGSN-Note;EF1-Fach;EF1-Note;EF2-Fach;EF2-Note;EF3-Fach;"
+        "EF3-Note\r\n";
+    // clang-format off
+    struct Fall { const char* name; QByteArray zeile; const char* kuerzel; };
+    const Fall faelle[] = {
+        {"F6 im Wahlpflichtfach", "1;Test;A;09;;4;;;;4;F6;5;;5;;;;;;5;;;;;;;;;;;;;;;;;;;;;", "WP1"},
+        {"S8 als Ergänzungsfach", "3;Test;C;09;;4;;;;4;;;;5;;;;;;5;;;;;;;;;;;;;;;;S8;5;;;;;;", nullptr},
+    };
+    // clang-format on
+    QTemporaryDir Ordner;
+    for (const Fall& f : faelle) {
+        for (const char* Version : {"05", "20"}) {
+            SCOPED_TRACE(std::string(f.name) + ", KLW-SI " + Version);
+            const QString Csv = Schreibe(Ordner, QStringLiteral("a.csv"), Kopf + f.zeile + "\r\n");
+            const tLauf Lauf =
+                Starte({QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("--pruefordnung"),
+                        QString::fromLatin1(Version), QStringLiteral("--schuljahr"), QStringLiteral("2023"), Csv});
+            ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler.toStdString();
+            const QJsonObject Dokument = QJsonDocument::fromJson(Lauf.Ausgabe).array().at(0).toObject();
+            const QJsonObject Prognose = Dokument.value("Prognose").toObject();
+            EXPECT_EQ(Prognose.value("abschluss").toString(), "ESA");
+            EXPECT_TRUE(Prognose.value("npFaecher").isNull());
+            EXPECT_TRUE(Dokument.value("ESA").toObject().value("erworben").toBool());
+            if (!f.kuerzel)
+                continue;
+            bool Gefunden = false;
+            for (const QJsonValue Fach : Dokument.value("input").toObject().value("faecher").toArray()) {
+                if (Fach.toObject().value("kuerzel").toString() != QLatin1String(f.kuerzel))
+                    continue;
+                Gefunden = true;
+                EXPECT_TRUE(Fach.toObject().value("istFremdsprache").toBool());
+            }
+            EXPECT_TRUE(Gefunden);
+        }
+    }
+}
+
 TEST(Programmaufruf, FehlerUndRueckgabewerte)
 {
     QTemporaryDir Ordner;

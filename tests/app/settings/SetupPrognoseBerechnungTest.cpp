@@ -2,6 +2,10 @@
 #include "app/settings/QZ4Dat.h"
 #include "engine/PrognoseBerechnung.h"
 
+#include <QRegularExpression>
+
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,12 +92,34 @@ TEST(SetupPrognoseBerechnung, FachregelnAusDenGemeinsamenEinstellungen)
 {
     tProgParameter p;
     p.FachErsetzungen = ";WPU=IF;";
-    p.ZusaetzlicheFS = "L8,";
     tPrognoseBerechnung pb;
-    UebergibFachregeln(p, pb, {"S8", "L8"});
+    UebergibFachregeln(p, pb);
     EXPECT_EQ(pb.Fachersetzungen(), ";WPU=IF;");
     EXPECT_EQ(pb.GetFachIndexByFK("IF", true), pb.GetFachIndexByFK("WPU", false));
-    EXPECT_TRUE(pb.IsZusaetzlicheFremdsprache("L8"));
-    EXPECT_TRUE(pb.IsZusaetzlicheFremdsprache("S8"));
-    EXPECT_FALSE(pb.IsZusaetzlicheFremdsprache("F6"));
+}
+
+TEST(SetupPrognoseBerechnung, ZusaetzlicheFremdsprachenAusEinstellungenUndKatalog)
+{
+    const std::optional<QStringList> ohneKatalog;
+    // clang-format off
+    struct Fall { const char* name; QString einstellung; std::optional<QStringList> katalog; QString erwartet; };
+    const Fall faelle[] = {
+        {"ohne Katalog: die üblichen",              "",     ohneKatalog,                 "F6,L6,L8,S8,N8"},
+        {"ohne Katalog, Einstellung wiederholt eine", "L8,", ohneKatalog,                 "L8,F6,L6,S8,N8"},
+        {"ohne Katalog, eigene Sprache bleibt",     "T6;",  ohneKatalog,                 "T6;F6;L6;L8;S8;N8"},
+        {"Katalog fügt eine hinzu",                 "L8,",  QStringList{"S8"},           "L8,S8"},
+        {"Katalog wiederholt eine",                 "L8,",  QStringList{"S8", "l8"},     "L8,S8"},
+        {"Katalog ohne Fremdsprache",               "",     QStringList{},               ""},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        tProgParameter p;
+        p.ZusaetzlicheFS = f.einstellung;
+        tPrognoseBerechnung pb;
+        UebergibFachregeln(p, pb, f.katalog);
+        const QStringList erwartet = f.erwartet.split(QRegularExpression("[,;]"), Qt::SkipEmptyParts);
+        for (const char* code : {"F6", "L6", "L8", "S8", "N8", "T6", "E", "D"})
+            EXPECT_EQ(pb.IsZusaetzlicheFremdsprache(code), erwartet.contains(code)) << code;
+    }
 }
