@@ -1,4 +1,5 @@
 #include "app/files/NotendateiDatei.h"
+#include "app/files/OpenPgpSymmetrisch.h"
 #include "app/files/TabellenkalkulationLeser.h"
 #include "support/TestPfade.h"
 
@@ -44,6 +45,8 @@ TEST(KaputteDateien, GefundeneEingaben)
         {"xlsx-grosses-datum.xlsx", {}, {}, {{{"ID"}, {"1e+300"}}}},
         {"xlsx-2000-zeilen-bis-XFD.xlsx", {},
          "Die Arbeitsmappe ist zu groß: Das erste Tabellenblatt hat mehr als 2.000.000 Zellen (123 Zeilen bis Spalte XFD).", {}},
+        {"qz4c-entpackt-2GB-kennwort-geheim.qz4c", "geheim",
+         "Der entschlüsselte Inhalt wäre größer als 64 MB; das ist keine Notendatei", {}},
     };
     // clang-format on
     for (const Fall& f : faelle) {
@@ -153,4 +156,16 @@ TEST(KaputteDateien, GrenzenDerArbeitsmappe)
             EXPECT_EQ(ergebnis.Tabelle.Zelle(f.zeilen - 1, f.spalten - 1), "x");
         }
     }
+}
+
+TEST(KaputteDateien, KlartextGrenzeDerEntschluesselung)
+{
+    // A plaintext of exactly the limit still opens; one byte more does not.
+    const QByteArray grenze(GroessterKlartext, 'a');
+    const tOpenPgpErgebnis genau = VerschluesseleMitKennwort(grenze, QStringLiteral("geheim"), {});
+    ASSERT_TRUE(genau.Ok()) << genau.Fehlertext.toStdString();
+    EXPECT_EQ(EntschluesseleMitKennwort(genau.Daten, QStringLiteral("geheim")).Daten.size(), GroessterKlartext);
+    const tOpenPgpErgebnis mehr = VerschluesseleMitKennwort(grenze + 'a', QStringLiteral("geheim"), {});
+    ASSERT_TRUE(mehr.Ok()) << mehr.Fehlertext.toStdString();
+    EXPECT_EQ(EntschluesseleMitKennwort(mehr.Daten, QStringLiteral("geheim")).Fehler, tOpenPgpFehler::ZuGross);
 }
