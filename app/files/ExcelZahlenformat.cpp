@@ -93,8 +93,20 @@ QDateTime AusSerienzahl(double Wert, bool Datum1904)
     return QDateTime(basis.addDays(qint64(tage)), QTime(0, 0)).addSecs(sekunden);
 }
 
+// The last day a spreadsheet shows as a date, 31.12.9999, as a serial number
+// of either date system.
+constexpr double LetzterTag1900 = 2958465;
+constexpr double LetzterTag1904 = 2957003;
+
 QString DatumZeit(double Wert, const QString& Abschnitt, bool Datum1904)
 {
+    // Before the first or after the last day the spreadsheet itself shows
+    // no date but "#####". Such a cell in a date column (a mistyped year, a
+    // number pasted over a birthday) is shown as the plain number the
+    // spreadsheet stores: the teacher sees what is wrong and the import of
+    // the grades does not fail over a column it may not even need.
+    if (!(Wert >= 0 && Wert < (Datum1904 ? LetzterTag1904 : LetzterTag1900) + 1))
+        return Allgemein(Wert);
     const QString klein = Abschnitt.toLower();
     const bool hatDatum = klein.contains(u'd') || klein.contains(u'y') ||
                           (klein.contains(u'm') && !klein.contains(u'h') && !klein.contains(u's'));

@@ -75,6 +75,10 @@ tOpenPgpErgebnis Fehlschlag(tOpenPgpFehler Art)
         return Fehlschlag(Art, QStringLiteral("Die Datei ist nicht mit einem Kennwort verschlüsselt"));
     case tOpenPgpFehler::KeinKennwort:
         return Fehlschlag(Art, QStringLiteral("Kein Kennwort angegeben"));
+    case tOpenPgpFehler::ZuGross:
+        return Fehlschlag(Art, QStringLiteral("Der entschlüsselte Inhalt wäre größer als %1 MB; "
+                                              "das ist keine Notendatei")
+                                   .arg(GroessterKlartext / (1024 * 1024)));
     case tOpenPgpFehler::Keiner:
     case tOpenPgpFehler::Bibliothek:
         break;
@@ -90,6 +94,30 @@ QByteArray Speicherinhalt(rnp_output_t Ausgabe)
         return {};
     return QByteArray(reinterpret_cast<const char*>(puffer), qsizetype(laenge));
 }
+
+// Collects the plaintext and stops the library at GroessterKlartext: a
+// refused write ends the operation with an error, and ZuGross tells that
+// error from a damaged message.
+struct tKlartextZiel
+{
+    QByteArray Daten;
+    bool ZuGross = false;
+};
+
+bool KlartextSchreiben(void* Kontext, const void* Puffer, size_t Laenge)
+{
+    auto* ziel = static_cast<tKlartextZiel*>(Kontext);
+    if (Laenge > size_t(GroessterKlartext - ziel->Daten.size())) {
+        ziel->ZuGross = true;
+        ziel->Daten.clear();
+        ziel->Daten.squeeze();
+        return false;
+    }
+    ziel->Daten.append(static_cast<const char*>(Puffer), qsizetype(Laenge));
+    return true;
+}
+
+void KlartextSchliessen(void*, bool) {}
 
 // rnp_ffi_create wants keyring formats although no keyring is ever used.
 bool NeueSitzung(tRnpSitzung& Sitzung)
@@ -150,6 +178,7 @@ tOpenPgpErgebnis EntschluesseleMitKennwort(const QByteArray& Nachricht, const QS
     if (Nachricht.isEmpty())
         return Fehlschlag(tOpenPgpFehler::UngueltigesFormat);
     tKennwortQuelle quelle{Passwort.toUtf8()};
+    tKlartextZiel klartext;
 
     tRnpSitzung s;
     rnp_result_t r = NeueSitzung(s) ? RNP_SUCCESS : RNP_ERROR_GENERIC;
@@ -159,7 +188,7 @@ tOpenPgpErgebnis EntschluesseleMitKennwort(const QByteArray& Nachricht, const QS
         r = rnp_input_from_memory(&s.Eingabe, reinterpret_cast<const uint8_t*>(Nachricht.constData()),
                                   size_t(Nachricht.size()), false);
     if (r == RNP_SUCCESS)
-        r = rnp_output_to_memory(&s.Ausgabe, 0);
+        r = rnp_output_to_callback(&s.Ausgabe, KlartextSchreiben, KlartextSchliessen, &klartext);
     if (r == RNP_SUCCESS)
         r = rnp_op_verify_create(&s.Pruefung, s.Ffi, s.Eingabe, s.Ausgabe);
     if (r == RNP_SUCCESS)
@@ -172,6 +201,9 @@ tOpenPgpErgebnis EntschluesseleMitKennwort(const QByteArray& Nachricht, const QS
     size_t empfaenger = 0;
     rnp_op_verify_get_symenc_count(s.Pruefung, &kennwortPakete);
     rnp_op_verify_get_recipient_count(s.Pruefung, &empfaenger);
+    // Whatever the library made of the refused write.
+    if (klartext.ZuGross)
+        return Fehlschlag(tOpenPgpFehler::ZuGross);
     if (r != RNP_SUCCESS) {
         if (kennwortPakete == 0 && empfaenger > 0)
             return Fehlschlag(tOpenPgpFehler::NichtMitKennwort);
@@ -203,8 +235,15 @@ tOpenPgpErgebnis EntschluesseleMitKennwort(const QByteArray& Nachricht, const QS
     rnp_buffer_destroy(modus);
     if (!verschluesselt || kennwortPakete == 0)
         return Fehlschlag(tOpenPgpFehler::NichtMitKennwort);
+    // The library gathers small writes before it hands them on: the last
+    // ones reach the plaintext only now.
+    r = rnp_output_finish(s.Ausgabe);
+    if (klartext.ZuGross)
+        return Fehlschlag(tOpenPgpFehler::ZuGross);
+    if (r != RNP_SUCCESS)
+        return Fehlschlag(tOpenPgpFehler::Bibliothek, Bibliotheksfehler(r));
 
     tOpenPgpErgebnis ergebnis;
-    ergebnis.Daten = Speicherinhalt(s.Ausgabe);
+    ergebnis.Daten = std::move(klartext.Daten);
     return ergebnis;
 }

@@ -14,6 +14,7 @@ enum class tOpenPgpFehler {
     Beschaedigt,       // truncated, altered, or failing its integrity check
     NichtMitKennwort,  // readable OpenPGP, but not protected by a passphrase
     KeinKennwort,      // encrypting without a passphrase
+    ZuGross,           // the plaintext would exceed GroessterKlartext
     Bibliothek,        // any other error of the library
 };
 
@@ -33,7 +34,13 @@ struct tOpenPgpErgebnis
 tOpenPgpErgebnis VerschluesseleMitKennwort(const QByteArray& Klartext, const QString& Passwort,
                                            const QDateTime& Zeitstempel);
 
+// The largest plaintext a message may unpack to. A grade file of a whole
+// school holds a few megabytes of text; the compression inside a message lets
+// a few kilobytes unpack to gigabytes, which must not fill the memory.
+inline constexpr qsizetype GroessterKlartext = 64 * 1024 * 1024;
+
 // Opens any message that the passphrase opens: every string-to-key form of
 // RFC 4880, every cipher and compression the library knows, signatures
-// ignored. A message that is not encrypted at all is refused.
+// ignored. A message that is not encrypted at all is refused, and so is one
+// whose plaintext would exceed GroessterKlartext.
 tOpenPgpErgebnis EntschluesseleMitKennwort(const QByteArray& Nachricht, const QString& Passwort);

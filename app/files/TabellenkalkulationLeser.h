@@ -32,4 +32,9 @@ tTabellenkalkulationErgebnis LiesTabellenkalkulation(const QString& Pfad);
 namespace TabellenkalkulationFehler {
 inline const QString KeinTabellenblatt = QStringLiteral("Die Arbeitsmappe enthält kein Tabellenblatt.");
 inline const QString LeeresTabellenblatt = QStringLiteral("Das erste Tabellenblatt der Arbeitsmappe ist leer.");
+// A row or a column past the last one a spreadsheet program can hold.
+inline const QString ZuVieleZeilen = QStringLiteral(
+    "Die Arbeitsmappe ist beschädigt: Das Tabellenblatt reicht über die letzte mögliche Zeile 1048576 hinaus.");
+inline const QString ZuVieleSpalten = QStringLiteral(
+    "Die Arbeitsmappe ist beschädigt: Das Tabellenblatt reicht über die letzte mögliche Spalte XFD hinaus.");
 } // namespace TabellenkalkulationFehler

@@ -5,10 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QMap>
 #include <QXmlStreamReader>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -63,19 +67,30 @@ QString Beschaedigt(const QString& Teil, const QXmlStreamReader& Xml)
         .arg(Xml.errorString());
 }
 
-// Paths in relationships are relative to the folder of the part that owns them.
-QString Zielpfad(const QString& Basisordner, const QString& Ziel)
+// Paths in relationships are relative to the folder of the part that owns
+// them. A ".." above the package root names nothing inside the archive: a
+// damaged or hostile workbook, refused rather than followed.
+std::optional<QString> Zielpfad(const QString& Basisordner, const QString& Ziel)
 {
-    if (Ziel.startsWith(u'/'))
-        return Ziel.mid(1);
-    QStringList teile = Basisordner.split(u'/', Qt::SkipEmptyParts);
+    QStringList teile;
+    if (!Ziel.startsWith(u'/'))
+        teile = Basisordner.split(u'/', Qt::SkipEmptyParts);
     for (const QString& teil : Ziel.split(u'/', Qt::SkipEmptyParts)) {
-        if (teil == QLatin1String(".."))
+        if (teil == QLatin1String("..")) {
+            if (teile.isEmpty())
+                return std::nullopt;
             teile.removeLast();
-        else if (teil != QLatin1String("."))
+        } else if (teil != QLatin1String(".")) {
             teile.append(teil);
+        }
     }
     return teile.join(u'/');
+}
+
+QString ZielAusserhalb(const QString& Ziel)
+{
+    return QStringLiteral("Die Arbeitsmappe ist beschädigt: Der Verweis auf %1 führt aus der Arbeitsmappe hinaus.")
+        .arg(Ziel);
 }
 
 struct tBeziehung
@@ -168,15 +183,49 @@ bool Zellformate(const QByteArray& Xml, QStringList& Formate, QString& Fehler)
     return true;
 }
 
-// "BC12" -> column 54 (0-based); -1 for a reference without letters.
+// The last row and column a spreadsheet program can hold (column "XFD").
+constexpr qint64 LetzteZeile = 1048576;
+constexpr int LetzteSpalte = 16384;
+
+// The most cells of the table we build: the rows that hold text, each padded
+// to the widest. A class table, even a whole school with a hundred columns,
+// stays far below; a sheet beyond it was made by a program gone astray (a
+// stray cell in the last column pads every row to 16,384 cells) and would
+// only exhaust the memory.
+constexpr qint64 GroessteZellenzahl = 2000000;
+
+// 0 -> "A", 16383 -> "XFD".
+QString Spaltenname(int Spalte)
+{
+    QString name;
+    for (int n = Spalte + 1; n > 0; n = (n - 1) / 26)
+        name.prepend(QChar(u'A' + (n - 1) % 26));
+    return name;
+}
+
+QString ZuGross(qint64 Zeilen, int Breite)
+{
+    const QLocale deutsch(QLocale::German);
+    return QStringLiteral("Die Arbeitsmappe ist zu groß: Das erste Tabellenblatt hat mehr als %1 Zellen (%2 Zeilen "
+                          "bis Spalte %3).")
+        .arg(deutsch.toString(GroessteZellenzahl), deutsch.toString(Zeilen), Spaltenname(Breite - 1));
+}
+
+// "BC12" -> column 54 (0-based); -1 for a reference without letters;
+// LetzteSpalte for any column past "XFD".
 int SpalteAusBezug(QStringView Bezug)
 {
     int spalte = 0;
     qsizetype i = 0;
-    for (; i < Bezug.size() && Bezug.at(i).isLetter(); ++i) {
-        spalte = spalte * 26 + (Bezug.at(i).toUpper().unicode() - u'A' + 1);
-        if (spalte > 16384)
-            return -1;
+    for (; i < Bezug.size(); ++i) {
+        char16_t c = Bezug.at(i).unicode();
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - u'a' + u'A');
+        if (c < u'A' || c > u'Z')
+            break;
+        spalte = spalte * 26 + (c - u'A' + 1);
+        if (spalte > LetzteSpalte)
+            return LetzteSpalte;
     }
     return i == 0 ? -1 : spalte - 1;
 }
@@ -220,22 +269,40 @@ QString Zellwert(const QString& Typ, const QString& Wert, const QString& Inline,
 
 bool Tabellenblatt(const QByteArray& Xml, const tZellkontext& K, tTextTabelle& Tabelle, QString& Fehler)
 {
-    QMap<int, QStringList> zeilen;
+    // Only the cells that hold text are kept while reading; the rows are
+    // padded once the sheet's extent is known and found reasonable.
+    struct tZelle
+    {
+        int Spalte;
+        QString Text;
+    };
+    QMap<qint64, QList<tZelle>> zeilen;
+    qint64 zellen = 0;
+    int breite = 0;
     QXmlStreamReader leser(Xml);
-    int zeile = 0;
+    qint64 zeile = 0;
     int spalte = 0;
     while (!leser.atEnd()) {
         leser.readNext();
         if (!leser.isStartElement())
             continue;
         if (leser.name() == QLatin1String("row")) {
-            const int r = leser.attributes().value(QLatin1String("r")).toInt();
-            zeile = r > 0 ? r : zeile + 1;
+            bool ok = false;
+            const qint64 r = leser.attributes().value(QLatin1String("r")).toLongLong(&ok);
+            zeile = ok && r > 0 ? r : zeile + 1;
+            if (zeile > LetzteZeile) {
+                Fehler = TabellenkalkulationFehler::ZuVieleZeilen;
+                return false;
+            }
             spalte = 0;
         } else if (leser.name() == QLatin1String("c")) {
             const auto a = leser.attributes();
             const int bezugsspalte = SpalteAusBezug(a.value(QLatin1String("r")));
             spalte = bezugsspalte >= 0 ? bezugsspalte : spalte;
+            if (spalte >= LetzteSpalte) {
+                Fehler = TabellenkalkulationFehler::ZuVieleSpalten;
+                return false;
+            }
             const QString typ = a.value(QLatin1String("t")).toString();
             const int stil = a.hasAttribute(QLatin1String("s")) ? a.value(QLatin1String("s")).toInt() : -1;
             QString wert;
@@ -249,12 +316,15 @@ bool Tabellenblatt(const QByteArray& Xml, const tZellkontext& K, tTextTabelle& T
                 else if (leser.isEndElement() && leser.name() == QLatin1String("c"))
                     break;
             }
-            const QString text = Zellwert(typ, wert, inlineText, stil, K);
+            QString text = Zellwert(typ, wert, inlineText, stil, K);
             if (!text.isEmpty()) {
-                QStringList& felder = zeilen[zeile];
-                while (felder.size() <= spalte)
-                    felder.append(QString());
-                felder[spalte] = text;
+                zeilen[zeile].append({spalte, std::move(text)});
+                breite = std::max(breite, spalte + 1);
+                // A cell given twice counts twice: the list grows with it.
+                if (++zellen > GroessteZellenzahl || qint64(zeilen.size()) * breite > GroessteZellenzahl) {
+                    Fehler = ZuGross(zeilen.size(), breite);
+                    return false;
+                }
             }
             ++spalte;
         }
@@ -263,8 +333,15 @@ bool Tabellenblatt(const QByteArray& Xml, const tZellkontext& K, tTextTabelle& T
         Fehler = Beschaedigt(QStringLiteral("Tabellenblatt"), leser);
         return false;
     }
-    for (const QStringList& felder : std::as_const(zeilen))
+    for (QList<tZelle>& zellenDerZeile : zeilen) {
+        // In column order; of a cell given twice the later one wins.
+        std::stable_sort(zellenDerZeile.begin(), zellenDerZeile.end(),
+                         [](const tZelle& A, const tZelle& B) { return A.Spalte < B.Spalte; });
+        QStringList felder(zellenDerZeile.constLast().Spalte + 1);
+        for (tZelle& zelle : zellenDerZeile)
+            felder[zelle.Spalte] = std::move(zelle.Text);
         Tabelle.Zeilen.append(felder);
+    }
     return true;
 }
 
@@ -309,7 +386,12 @@ bool ErstesTabellenblatt(tMappe& Mappe, tBlatt& Blatt, bool& Datum1904, QString&
             if (beziehungen.contains(rid)) {
                 const tBeziehung b = beziehungen.value(rid);
                 if (b.Typ.endsWith(QLatin1String("/worksheet"))) {
-                    Blatt = {Zielpfad(QStringLiteral("xl"), b.Ziel), true};
+                    const std::optional<QString> pfad = Zielpfad(QStringLiteral("xl"), b.Ziel);
+                    if (!pfad) {
+                        Fehler = ZielAusserhalb(b.Ziel);
+                        return false;
+                    }
+                    Blatt = {*pfad, true};
                 }
             } else if (beziehungen.isEmpty()) {
                 Blatt = {QStringLiteral("xl/worksheets/sheet%1.xml").arg(nummer), true};
@@ -350,10 +432,17 @@ tTabellenkalkulationErgebnis LiesXlsx(QIODevice& Geraet)
     QString stilPfad = QStringLiteral("xl/styles.xml");
     const auto beziehungen = Beziehungen(mappe.Teil(QStringLiteral("xl/_rels/workbook.xml.rels"), vorhanden));
     for (const tBeziehung& b : beziehungen) {
-        if (b.Typ.endsWith(QLatin1String("/sharedStrings")))
-            textePfad = Zielpfad(QStringLiteral("xl"), b.Ziel);
-        else if (b.Typ.endsWith(QLatin1String("/styles")))
-            stilPfad = Zielpfad(QStringLiteral("xl"), b.Ziel);
+        QString* pfad = b.Typ.endsWith(QLatin1String("/sharedStrings")) ? &textePfad
+                        : b.Typ.endsWith(QLatin1String("/styles"))      ? &stilPfad
+                                                                        : nullptr;
+        if (!pfad)
+            continue;
+        const std::optional<QString> ziel = Zielpfad(QStringLiteral("xl"), b.Ziel);
+        if (!ziel) {
+            ergebnis.Fehler = ZielAusserhalb(b.Ziel);
+            return ergebnis;
+        }
+        *pfad = *ziel;
     }
     QStringList texte;
     QStringList formate;

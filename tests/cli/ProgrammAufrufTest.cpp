@@ -194,11 +194,25 @@ TEST(Programmaufruf, ZusaetzlicheFremdspracheOhneKatalogZaehltNicht)
     }
 }
 
+TEST(Programmaufruf, DatumJenseitsDesKalenders)
+{
+    // A date cell the spreadsheet cannot show stays its number; the rest is read.
+    const tLauf Lauf = Starte({QStringLiteral(QZ4_DATA_DIR "/fuzz-regress/xlsx-grosses-datum.xlsx")});
+    ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler.toStdString();
+    const QStringList Zeilen = QString::fromUtf8(Lauf.Ausgabe).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(Zeilen.size(), 2);
+    EXPECT_TRUE(Zeilen[1].startsWith(u"1e+300 ")) << Zeilen[1].toStdString();
+}
+
 TEST(Programmaufruf, FehlerUndRueckgabewerte)
 {
     QTemporaryDir Ordner;
     const QString Fremd = Schreibe(Ordner, QStringLiteral("fremd.csv"), "Artikel;Preis\r\nApfel;1\r\n");
     const QString Leer = Schreibe(Ordner, QStringLiteral("leer.csv"), "");
+    const QString Geheim = Schreibe(Ordner, QStringLiteral("geheim.txt"), "geheim\n");
+    const auto Kaputt = [](const char* Name) {
+        return QStringLiteral(QZ4_DATA_DIR "/fuzz-regress/") + QLatin1String(Name);
+    };
     // clang-format off
     struct Fall { const char* name; QStringList args; int status; const char* meldung; };
     const Fall faelle[] = {
@@ -208,6 +222,11 @@ TEST(Programmaufruf, FehlerUndRueckgabewerte)
         {"keine Spalte passt", {Fremd},                                          3, "Keine passende Spalte gefunden"},
         {"leere Datei",        {Leer},                                           3, ""},
         {"Passwortdatei fehlt",{"--passwort-datei", Ordner.filePath("x"), Fremd}, 3, "Passwortdatei kann nicht gelesen werden"},
+        // Files that once crashed the tool or filled the memory.
+        {"Verweis aus der Mappe", {Kaputt("xlsx-ziel-ausserhalb.xlsx")},  3, "führt aus der Arbeitsmappe hinaus"},
+        {"Zeilennummer zu groß",  {Kaputt("xlsx-zeile-zu-gross.xlsx")},   3, "über die letzte mögliche Zeile 1048576 hinaus"},
+        {"Zellen bis XFD",        {Kaputt("xlsx-2000-zeilen-bis-XFD.xlsx")}, 3, "hat mehr als 2.000.000 Zellen"},
+        {"entpackt zu groß",      {"--passwort-datei", Geheim, Kaputt("qz4c-entpackt-2GB-kennwort-geheim.qz4c")}, 3, "größer als 64 MB"},
     };
     // clang-format on
     for (const Fall& f : faelle) {

@@ -9,6 +9,8 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include <cmath>
+
 namespace {
 
 // The system's python, which carries the spreadsheet modules of the
@@ -80,6 +82,14 @@ TEST(ExcelZahlenformat, ZahlenWieAngezeigt)
         {"System 1904",            0,          "dd.mm.yyyy",        true,  "01.01.1904"},
         {"Farbe und Text",         3,          "[Blue]0\" Pkt\"",   false, "3"},
         {"negativer Abschnitt",    -5,         "0;(0)",             false, "-5"},
+        // Outside 1.1.1900 to 31.12.9999 the spreadsheet shows no date: the stored number.
+        {"letzter Tag",            2958465,    "dd.mm.yyyy",        false, "31.12.9999"},
+        {"Tag danach",             2958466,    "dd.mm.yyyy",        false, "2958466"},
+        {"letzter Tag 1904",       2957003,    "dd.mm.yyyy",        true,  "31.12.9999"},
+        {"Tag danach 1904",        2957004,    "dd.mm.yyyy",        true,  "2957004"},
+        {"negatives Datum",        -1,         "dd.mm.yyyy",        false, "-1"},
+        {"riesige Zeit",           1e300,      "h:mm",              false, "1e+300"},
+        {"unendlich",              HUGE_VAL,   "dd.mm.yyyy",        false, "inf"},
     };
     // clang-format on
     for (const Fall& f : faelle) {
