@@ -2,6 +2,7 @@
 
 #include "app/files/NotendateiDatei.h"
 #include "app/files/TextTabelle.h"
+#include "support/TestZip.h"
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -20,17 +21,8 @@ QByteArray Verschluesselt(const QString& Pfad, const QString& Passwort)
 
 bool ArbeitsmappeOhneBlatt(const QString& Pfad)
 {
-    QuaZip zip(Pfad);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    QuaZipFile datei(&zip);
-    const QByteArray mappe = R"(<?xml version="1.0" encoding="UTF-8"?>
-<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheets/></workbook>)";
-    if (!datei.open(QIODevice::WriteOnly, QuaZipNewInfo("xl/workbook.xml")) || datei.write(mappe) != mappe.size())
-        return false;
-    datei.close();
-    zip.close();
-    return zip.getZipError() == 0;
+    return SchreibeZip(Pfad, {{"xl/workbook.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheets/></workbook>)"}});
 }
 
 } // namespace

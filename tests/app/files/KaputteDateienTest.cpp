@@ -2,6 +2,7 @@
 #include "app/files/OpenPgpSymmetrisch.h"
 #include "app/files/TabellenkalkulationLeser.h"
 #include "support/TestPfade.h"
+#include "support/TestZip.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -97,17 +98,7 @@ bool SchreibeMappe(const QString& Pfad, const QByteArray& Blatt, const QByteArra
         teile.append({"xl/_rels/workbook.xml.rels",
                       R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)" +
                           Beziehungen + "</Relationships>"});
-    QuaZip zip(Pfad);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (const auto& [name, inhalt] : teile) {
-        QuaZipFile datei(&zip);
-        if (!datei.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) || datei.write(inhalt) != inhalt.size())
-            return false;
-        datei.close();
-    }
-    zip.close();
-    return zip.getZipError() == 0;
+    return SchreibeZip(Pfad, teile);
 }
 
 } // namespace

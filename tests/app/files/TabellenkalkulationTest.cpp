@@ -1,5 +1,6 @@
 #include "app/files/ExcelZahlenformat.h"
 #include "app/files/TabellenkalkulationLeser.h"
+#include "support/TestZip.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,22 +30,6 @@ std::string LaufPython(const QString& Skript, const QString& Ziel)
     if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
         return "python: " + python.readAllStandardError().toStdString() + python.errorString().toStdString();
     return {};
-}
-
-// A workbook of our own making, for the forms a producer may choose.
-bool SchreibeZip(const QString& Pfad, const QList<QPair<QString, QByteArray>>& Teile)
-{
-    QuaZip zip(Pfad);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (const auto& [name, inhalt] : Teile) {
-        QuaZipFile datei(&zip);
-        if (!datei.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) || datei.write(inhalt) != inhalt.size())
-            return false;
-        datei.close();
-    }
-    zip.close();
-    return zip.getZipError() == 0;
 }
 
 const QByteArray Beziehungen = R"(<?xml version="1.0" encoding="UTF-8"?>
