@@ -30,8 +30,8 @@ public:
     explicit tEinstellungsSpeicher(tEinstellungsPfade Pfade, tEinstellungsZugriff::tBelegtPruefung IstInBenutzung = {});
 
     // The desktop over all monitors that saved window positions must fall on;
-    // the desktop program tells it (AktuellerDesktop); without it no position
-    // is moved.
+    // the desktop program tells it (its screens' virtual geometry); without
+    // it no position is moved.
     void SetzeDesktop(const QRect& Desktop) { m_desktop = Desktop; }
 
     QString AdminDatei() const;
