@@ -1,5 +1,6 @@
 #include "export/XlsxExport.h"
 
+#include "app/files/ExcelSpalte.h"
 #include "export/ExportTabelle.h"
 #include "export/OfficePaket.h"
 
@@ -22,14 +23,6 @@ constexpr int kMaxZellText = 32767; // Excel's limit per cell
 constexpr double kMinBreite = 4.0;
 constexpr double kMaxBreite = 60.0;
 constexpr int kHochformatBisSpalten = 8;
-
-QString spaltenName(int Spalte)
-{
-    QString name;
-    for (int n = Spalte + 1; n > 0; n = (n - 1) / 26)
-        name.prepend(QChar(u'A' + (n - 1) % 26));
-    return name;
-}
 
 QString argb(const QColor& Farbe)
 {
@@ -242,8 +235,8 @@ QByteArray blatt(const tExportTabelle& T, tStile& Stile, int& Kopf)
     w.writeEndElement();
     if (!zeilen.isEmpty() && !spalten.isEmpty()) {
         w.writeEmptyElement(kS, QStringLiteral("dimension"));
-        w.writeAttribute(QStringLiteral("ref"),
-                         QStringLiteral("A1:") + spaltenName(int(spalten.size()) - 1) + QString::number(zeilen.size()));
+        w.writeAttribute(QStringLiteral("ref"), QStringLiteral("A1:") + ExcelSpaltenname(int(spalten.size()) - 1) +
+                                                    QString::number(zeilen.size()));
     }
     w.writeStartElement(kS, QStringLiteral("sheetViews"));
     w.writeStartElement(kS, QStringLiteral("sheetView"));
@@ -278,7 +271,7 @@ QByteArray blatt(const tExportTabelle& T, tStile& Stile, int& Kopf)
         for (qsizetype si = 0; si < spalten.size(); ++si) {
             const QString text = XmlText(T.Anzeigetext(z, spalten[si]).left(kMaxZellText)).remove(QLatin1Char('\r'));
             w.writeStartElement(kS, QStringLiteral("c"));
-            w.writeAttribute(QStringLiteral("r"), spaltenName(int(si)) + QString::number(zi + 1));
+            w.writeAttribute(QStringLiteral("r"), ExcelSpaltenname(int(si)) + QString::number(zi + 1));
             w.writeAttribute(QStringLiteral("s"), QString::number(formate[zelle++]));
             if (!text.isEmpty() && z >= T.Kopfzeilen() && istGanzzahl(text)) {
                 w.writeTextElement(kS, QStringLiteral("v"), text);

@@ -1,5 +1,6 @@
 #include "app/files/TabellenkalkulationLeser.h"
 
+#include "app/files/ExcelSpalte.h"
 #include "app/files/ExcelZahlenformat.h"
 
 #include <QFile>
@@ -194,21 +195,12 @@ constexpr int LetzteSpalte = 16384;
 // only exhaust the memory.
 constexpr qint64 GroessteZellenzahl = 2000000;
 
-// 0 -> "A", 16383 -> "XFD".
-QString Spaltenname(int Spalte)
-{
-    QString name;
-    for (int n = Spalte + 1; n > 0; n = (n - 1) / 26)
-        name.prepend(QChar(u'A' + (n - 1) % 26));
-    return name;
-}
-
 QString ZuGross(qint64 Zeilen, int Breite)
 {
     const QLocale deutsch(QLocale::German);
     return QStringLiteral("Die Arbeitsmappe ist zu groß: Das erste Tabellenblatt hat mehr als %1 Zellen (%2 Zeilen "
                           "bis Spalte %3).")
-        .arg(deutsch.toString(GroessteZellenzahl), deutsch.toString(Zeilen), Spaltenname(Breite - 1));
+        .arg(deutsch.toString(GroessteZellenzahl), deutsch.toString(Zeilen), ExcelSpaltenname(Breite - 1));
 }
 
 // "BC12" -> column 54 (0-based); -1 for a reference without letters;
