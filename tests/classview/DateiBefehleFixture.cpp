@@ -24,19 +24,6 @@ DateiBefehleTest::DateiBefehleTest()
     m_dat.Parameter.Steuerung.AnalyseHeader = StandardKopf();
 }
 
-void DateiBefehleTest::Schreibe(const QString& Pfad, const QByteArray& Daten)
-{
-    QFile datei(Pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(Daten);
-}
-
-QByteArray DateiBefehleTest::Inhalt(const QString& Pfad)
-{
-    QFile datei(Pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
-
 void DateiBefehleTest::FuelleKlasse(int n)
 {
     m_dat.Parameter.Steuerung.AnalyseModus = amDatei;

@@ -8,6 +8,7 @@
 #include "classview/KlassenTabelle.h"
 #include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptPresenter.h"
+#include "support/TestDatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,15 +29,10 @@ struct tTabellenStand
 
 // A class table in a data record of its own, its file commands, real files
 // in a temporary folder, and scripted messages, file choices and passwords.
-class DateiBefehleTest : public ::testing::Test
+class DateiBefehleTest : public tTestOrdner
 {
 protected:
     DateiBefehleTest();
-
-    QString Pfad(const QString& Name) const { return m_ordner.filePath(Name); }
-    QStringList Dateien() const { return QDir(m_ordner.path()).entryList(QDir::Files); }
-    static void Schreibe(const QString& Pfad, const QByteArray& Daten);
-    static QByteArray Inhalt(const QString& Pfad);
 
     // A file table of n students set up from the default header, with the
     // cells that are hard to write: two lines, "a;b", quotes, an empty cell.
@@ -47,7 +43,6 @@ protected:
     // header cut before "//"; a column Gelesen adds must be empty.
     static void ErwarteGleicheDaten(const tTextTabelle& Original, const tTextTabelle& Gelesen);
 
-    QTemporaryDir m_ordner;
     tQZ4Dat m_dat;
     tModulStartParameter m_start;
     tKlassenTabelle m_tabelle{m_dat};

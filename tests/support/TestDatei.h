@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,3 +31,13 @@ inline void Schreibe(const QString& Pfad, const QByteArray& Daten, const QDateTi
         ASSERT_TRUE(datei.setFileTime(Zeit, QFileDevice::FileModificationTime)) << Pfad.toStdString();
     }
 }
+
+// A fixture with a temporary folder of the test's own, removed with it.
+class tTestOrdner : public ::testing::Test
+{
+protected:
+    QString Pfad(const QString& Name) const { return m_ordner.filePath(Name); }
+    QStringList Dateien(QDir::Filters Filter = QDir::Files) const { return QDir(m_ordner.path()).entryList(Filter); }
+
+    QTemporaryDir m_ordner;
+};

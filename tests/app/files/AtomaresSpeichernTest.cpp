@@ -39,13 +39,11 @@ const tFehlerstelle Fehlerstellen[] = {
 };
 // clang-format on
 
-class AtomaresSpeichern : public ::testing::Test
+class AtomaresSpeichern : public tTestOrdner
 {
 protected:
-    QString Pfad(const QString& Name) const { return m_ordner.filePath(Name); }
-    QStringList Dateien() const { return QDir(m_ordner.path()).entryList(QDir::Files | QDir::Hidden); }
-
-    QTemporaryDir m_ordner;
+    // Hidden ones too: a temporary file left behind must show.
+    QStringList Dateien() const { return tTestOrdner::Dateien(QDir::Files | QDir::Hidden); }
 };
 
 } // namespace

@@ -29,13 +29,9 @@ tTextTabelle Klasse30()
     return raster;
 }
 
-class Notendatei : public ::testing::Test
+class Notendatei : public tTestOrdner
 {
 protected:
-    QString Pfad(const QString& Name) const { return m_ordner.filePath(Name); }
-    QStringList Dateien() const { return QDir(m_ordner.path()).entryList(QDir::Files); }
-
-    QTemporaryDir m_ordner;
     tSkriptPresenter m_skript;
 };
 

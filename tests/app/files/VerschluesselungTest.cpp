@@ -18,13 +18,9 @@ namespace {
 const QByteArray Klartext =
     QByteArray("\xEF\xBB\xBF") + QString("ID;Name;Vorname;D-Note\r\n1;Müller;Jörg;2\r\n").toUtf8();
 
-class Verschluesselung : public ::testing::Test
+class Verschluesselung : public tTestOrdner
 {
 protected:
-    QString Pfad(const QString& Name) const { return m_ordner.filePath(Name); }
-    QStringList Dateien() const { return QDir(m_ordner.path()).entryList(QDir::Files); }
-
-    QTemporaryDir m_ordner;
     tSkriptPresenter m_skript;
 };
 
