@@ -1,48 +1,153 @@
+#include "app/files/XlsLeser.h"
+
 #include "app/files/TabellenkalkulationLeser.h"
 
 #ifdef QZ4_MIT_FREEXL
 #include "app/files/ExcelZahlenformat.h"
+#include "app/files/XlsProtokoll.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
-#include <freexl.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
 #endif
+
+tAustauschbar<const tXlsHilfsprogramm>& XlsHilfsprogramm()
+{
+    static const tXlsHilfsprogramm standard;
+    static tAustauschbar<const tXlsHilfsprogramm> anbindung(standard);
+    return anbindung;
+}
 
 #ifdef QZ4_MIT_FREEXL
 namespace {
 
-QString Zellwert(const FreeXL_CellValue& Zelle)
+using namespace XlsProtokoll;
+
+// The helper's whole answer for the largest sheet of text a school keeps is a
+// few megabytes; a malformed file may make it print without end.
+constexpr qsizetype GroessteAusgabe = 128 * 1024 * 1024;
+constexpr qsizetype GroessteZellenzahl = 2000000;
+
+const QString KeineXls = QStringLiteral("Die Datei ist keine gültige MS-Excel-Datei (*.xls).");
+
+QString Programm()
 {
-    switch (Zelle.type) {
-    case FREEXL_CELL_INT:
-        return QString::number(Zelle.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return ExcelZahlAlsText(Zelle.value.double_value, QString());
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-        return QString::fromUtf8(Zelle.value.text_value);
-    case FREEXL_CELL_DATE:
-        return QDate::fromString(QString::fromLatin1(Zelle.value.text_value), QStringLiteral("yyyy-MM-dd"))
-            .toString(QStringLiteral("dd.MM.yyyy"));
-    case FREEXL_CELL_DATETIME:
-        return QDateTime::fromString(QString::fromLatin1(Zelle.value.text_value), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-            .toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-    case FREEXL_CELL_TIME:
-        return QString::fromLatin1(Zelle.value.text_value);
-    default:
-        return {};
+    const QString eingesetzt = XlsHilfsprogramm()->Programm;
+    if (!eingesetzt.isEmpty())
+        return eingesetzt;
+    if (QCoreApplication::instance()) {
+        const QString daneben = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("qz4-xls"));
+        if (QFileInfo(daneben).isExecutable())
+            return daneben;
     }
+    return QStringLiteral(QZ4_XLS_HILFSPROGRAMM);
 }
 
-struct tXlsHandle
+QString Zellwert(const tZelle& Zelle)
 {
-    const void* Handle = nullptr;
-    ~tXlsHandle()
-    {
-        if (Handle)
-            freexl_close(Handle);
+    switch (Zelle.Art) {
+    case tArt::Zahl:
+        return ExcelZahlAlsText(Zelle.Wert.toDouble(), QString());
+    case tArt::Datum:
+        return QDate::fromString(Zelle.Wert, QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd.MM.yyyy"));
+    case tArt::Zeitstempel:
+        return QDateTime::fromString(Zelle.Wert, QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+            .toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+    case tArt::Text:
+        break;
     }
-};
+    return Zelle.Wert;
+}
+
+tTextTabelle Tabelle(const QList<tZelle>& Zellen)
+{
+    tTextTabelle tabelle;
+    qint64 letzteZeile = -1;
+    for (const tZelle& zelle : Zellen) {
+        const QString text = Zellwert(zelle);
+        if (text.isEmpty())
+            continue;
+        if (zelle.Zeile != letzteZeile)
+            tabelle.Zeilen.append(QStringList());
+        QStringList& felder = tabelle.Zeilen.last();
+        while (felder.size() < qsizetype(zelle.Spalte))
+            felder.append(QString());
+        felder.append(text);
+        letzteZeile = zelle.Zeile;
+    }
+    return tabelle;
+}
+
+QString FehlerText(tFehler Fehler, const QString& Pfad)
+{
+    switch (Fehler) {
+    case tFehler::NichtGefunden:
+        return QStringLiteral("Die Datei\r%1\rkann nicht geöffnet werden!").arg(Pfad);
+    case tFehler::Kennwort:
+        return QStringLiteral("Die MS-Excel-Datei ist mit einem Kennwort geschützt und kann nicht gelesen werden.");
+    case tFehler::KeinTabellenblatt:
+        return TabellenkalkulationFehler::KeinTabellenblatt;
+    case tFehler::KeineXls:
+    case tFehler::Keiner:
+        break;
+    }
+    return KeineXls;
+}
+
+// Runs the helper on Pfad and collects what it prints; Fehler gets a German
+// text when it could not be started, ran too long, printed too much or did
+// not end normally.
+QByteArray AusgabeDesHilfsprogramms(const QString& Pfad, QString& Fehler)
+{
+    const tXlsHilfsprogramm& hilfsprogramm = XlsHilfsprogramm().Aktuell();
+    QProcess prozess;
+    prozess.setProgram(Programm());
+    prozess.setArguments({Pfad});
+    prozess.setStandardInputFile(QProcess::nullDevice());
+    prozess.setStandardErrorFile(QProcess::nullDevice());
+    prozess.start(QIODevice::ReadOnly);
+    if (!prozess.waitForStarted()) {
+        Fehler = QStringLiteral("Das Hilfsprogramm zum Lesen von MS-Excel-Dateien (*.xls) lässt sich nicht "
+                                "starten:\r%1")
+                     .arg(prozess.program());
+        return {};
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    QByteArray ausgabe;
+    while (prozess.state() != QProcess::NotRunning) {
+        const qint64 rest = hilfsprogramm.ZeitgrenzeMs - uhr.elapsed();
+        if (rest <= 0) {
+            prozess.kill();
+            prozess.waitForFinished();
+            const int sekunden = (hilfsprogramm.ZeitgrenzeMs + 999) / 1000;
+            Fehler = QStringLiteral("Die MS-Excel-Datei (*.xls) ist zu groß oder beschädigt: Sie ließ sich nicht "
+                                    "in %1 lesen.")
+                         .arg(sekunden == 1 ? QStringLiteral("einer Sekunde")
+                                            : QStringLiteral("%1 Sekunden").arg(QLocale().toString(sekunden)));
+            return {};
+        }
+        prozess.waitForReadyRead(int(rest));
+        ausgabe += prozess.readAllStandardOutput();
+        if (ausgabe.size() > GroessteAusgabe) {
+            prozess.kill();
+            prozess.waitForFinished();
+            Fehler = QStringLiteral("Die MS-Excel-Datei (*.xls) ist zu groß: Ihr erstes Tabellenblatt enthält mehr "
+                                    "als 128 MB Text.");
+            return {};
+        }
+    }
+    ausgabe += prozess.readAllStandardOutput();
+    if (prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 0) {
+        Fehler = QStringLiteral("Die MS-Excel-Datei (*.xls) ist beschädigt: Das Lesen der Datei ist abgebrochen.");
+        return {};
+    }
+    return ausgabe;
+}
 
 } // namespace
 #endif
@@ -66,53 +171,32 @@ tTabellenkalkulationErgebnis LiesXls(const QString& Pfad)
     Q_UNUSED(Pfad);
     return ergebnis;
 #else
-    const QString keineXls = QStringLiteral("Die Datei ist keine gültige MS-Excel-Datei (*.xls).");
-    tXlsHandle xls;
-    const int offen = freexl_open(QFile::encodeName(Pfad).constData(), &xls.Handle);
-    if (offen != FREEXL_OK) {
-        ergebnis.Fehler = offen == FREEXL_FILE_NOT_FOUND
-                              ? QStringLiteral("Die Datei\r%1\rkann nicht geöffnet werden!").arg(Pfad)
-                              : keineXls;
+    if (!QFileInfo(Pfad).isFile()) {
+        ergebnis.Fehler = FehlerText(tFehler::NichtGefunden, Pfad);
         return ergebnis;
     }
-    unsigned int info = 0;
-    if (freexl_get_info(xls.Handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
-        ergebnis.Fehler = QStringLiteral("Die MS-Excel-Datei ist mit einem Kennwort geschützt und kann nicht "
-                                         "gelesen werden.");
+    const QByteArray ausgabe = AusgabeDesHilfsprogramms(Pfad, ergebnis.Fehler);
+    if (!ergebnis.Fehler.isEmpty())
+        return ergebnis;
+    if (ausgabe.count('\n') > GroessteZellenzahl + 2) {
+        ergebnis.Fehler = QStringLiteral("Die MS-Excel-Datei (*.xls) ist zu groß: Das erste Tabellenblatt hat mehr "
+                                         "als %1 Zellen.")
+                              .arg(QLocale().toString(GroessteZellenzahl));
         return ergebnis;
     }
-    if (freexl_get_info(xls.Handle, FREEXL_BIFF_SHEET_COUNT, &info) != FREEXL_OK || info == 0) {
-        ergebnis.Fehler = TabellenkalkulationFehler::KeinTabellenblatt;
+    const tAntwort antwort = LiesAntwort(ausgabe);
+    if (!antwort.Vollstaendig) {
+        ergebnis.Fehler = QStringLiteral("Die MS-Excel-Datei (*.xls) ist beschädigt: Das Lesen der Datei lieferte "
+                                         "keine gültigen Zellen.");
         return ergebnis;
     }
-    unsigned int zeilen = 0;
-    unsigned short spalten = 0;
-    if (freexl_select_active_worksheet(xls.Handle, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(xls.Handle, &zeilen, &spalten) != FREEXL_OK) {
-        ergebnis.Fehler = keineXls;
+    if (antwort.Fehler != tFehler::Keiner) {
+        ergebnis.Fehler = FehlerText(antwort.Fehler, Pfad);
         return ergebnis;
     }
-    tTextTabelle tabelle;
-    for (unsigned int z = 0; z < zeilen; ++z) {
-        QStringList felder;
-        for (unsigned short s = 0; s < spalten; ++s) {
-            FreeXL_CellValue zelle;
-            const QString text =
-                freexl_get_cell_value(xls.Handle, z, s, &zelle) == FREEXL_OK ? Zellwert(zelle) : QString();
-            if (!text.isEmpty()) {
-                while (felder.size() < s)
-                    felder.append(QString());
-                felder.append(text);
-            }
-        }
-        if (!felder.isEmpty())
-            tabelle.Zeilen.append(felder);
-    }
-    if (tabelle.IstLeer()) {
+    ergebnis.Tabelle = Tabelle(antwort.Zellen);
+    if (ergebnis.Tabelle.IstLeer())
         ergebnis.Fehler = TabellenkalkulationFehler::LeeresTabellenblatt;
-        return ergebnis;
-    }
-    ergebnis.Tabelle = tabelle;
     return ergebnis;
 #endif
 }

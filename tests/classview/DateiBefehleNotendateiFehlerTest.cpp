@@ -2,6 +2,7 @@
 
 #include "app/files/NotendateiDatei.h"
 #include "app/files/TextTabelle.h"
+#include "support/TestPfade.h"
 #include "support/TestZip.h"
 
 #include <quazip/quazip.h>
@@ -57,6 +58,8 @@ TEST_F(DateiBefehleTest, SchlechteDateienLassenDieTabelleUnveraendert)
         {"nur Kopfzeile",              Importieren, "a.csv",  "ID;Name;Vorname\r\n",    "",        "Keine Datensätze gefunden", "Daten wurden NICHT importiert !"},
         {"keine passende Spalte",      Importieren, "a.csv",  "Farbe;Größe\r\nrot;3\r\n", "",      "Daten konnten nicht zugeordnet werden", "Daten wurden NICHT importiert !"},
         {"Arbeitsmappe ohne Blatt",    Importieren, "a.xlsx", QByteArray(),             "",        "Datei kann nicht gelesen werden", "kein Tabellenblatt"},
+        // The helper that reads .xls crashes on this one; the program does not.
+        {"xls-Leser stürzt ab",        Importieren, "a.xls",  Inhalt(DatenPfad("fuzz-regress/xls-segv.xls")), "", "Datei kann nicht gelesen werden", "Das Lesen der Datei ist abgebrochen."},
     };
     // clang-format on
     for (const Fall& f : faelle) {

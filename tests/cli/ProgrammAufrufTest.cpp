@@ -227,6 +227,7 @@ TEST(Programmaufruf, FehlerUndRueckgabewerte)
         {"Zeilennummer zu groß",  {Kaputt("xlsx-zeile-zu-gross.xlsx")},   3, "über die letzte mögliche Zeile 1048576 hinaus"},
         {"Zellen bis XFD",        {Kaputt("xlsx-2000-zeilen-bis-XFD.xlsx")}, 3, "hat mehr als 2.000.000 Zellen"},
         {"entpackt zu groß",      {"--passwort-datei", Geheim, Kaputt("qz4c-entpackt-2GB-kennwort-geheim.qz4c")}, 3, "größer als 64 MB"},
+        {"xls-Leser stürzt ab",   {Kaputt("xls-segv.xls")},                 3, "Das Lesen der Datei ist abgebrochen"},
     };
     // clang-format on
     for (const Fall& f : faelle) {
