@@ -204,6 +204,45 @@ TEST(Programmaufruf, DatumJenseitsDesKalenders)
     EXPECT_TRUE(Zeilen[1].startsWith(u"1e+300 ")) << Zeilen[1].toStdString();
 }
 
+TEST(Programmaufruf, UebergrosseAberHarmloseTabellen)
+{
+    // Absurd, but nothing wrong with them: each is read whole. A grade is
+    // its first character, however long the text behind it.
+    QTemporaryDir Ordner;
+    const QByteArray Kopf = "ID;Name;Vorname;JG;D-Note;E-Note;M-Note";
+    const QByteArray Megabyte(1 << 20, 'x');
+    QByteArray Spalten = Kopf;
+    QByteArray Werte = "1;Muster;Eva;09;3;3;3";
+    for (int i = 0; i < 100000; ++i) {
+        Spalten += ";S" + QByteArray::number(i);
+        Werte += ";1";
+    }
+    // clang-format off
+    struct Fall { const char* name; QByteArray inhalt; QStringList namen; QStringList mathe; };
+    const Fall faelle[] = {
+        {"Zelle von 1 MB",    Kopf + "\r\n1;" + Megabyte + ";Eva;09;3;3;3\r\n2;Muster;Udo;09;2;2;" + QByteArray(1 << 20, '4') + "\r\n",
+         {QString::fromLatin1(Megabyte), "Muster"}, {"3", "4"}},
+        {"100.000 Spalten",   Spalten + "\r\n" + Werte + "\r\n", {"Muster"}, {"3"}},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString Datei = Schreibe(Ordner, QStringLiteral("gross.csv"), f.inhalt);
+        const tLauf Lauf = Starte({QStringLiteral("--format"), QStringLiteral("json"), Datei});
+        ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler.toStdString();
+        const QJsonArray Schueler = QJsonDocument::fromJson(Lauf.Ausgabe).array();
+        ASSERT_EQ(Schueler.size(), f.namen.size());
+        for (qsizetype i = 0; i < Schueler.size(); ++i) {
+            const QJsonObject Eingabe = Schueler[i].toObject()[QStringLiteral("input")].toObject();
+            const QJsonArray Faecher = Eingabe[QStringLiteral("faecher")].toArray();
+            ASSERT_EQ(Faecher.size(), 3);
+            EXPECT_EQ(Faecher[2].toObject()[QStringLiteral("note")].toInt(), f.mathe[i].toInt());
+            EXPECT_TRUE(Schueler[i].toObject()[QStringLiteral("Prognose")].toObject()[QStringLiteral("log")].toArray()[0]
+                            .toString().contains(f.namen[i]));
+        }
+    }
+}
+
 TEST(Programmaufruf, FehlerUndRueckgabewerte)
 {
     QTemporaryDir Ordner;
