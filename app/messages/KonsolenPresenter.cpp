@@ -35,6 +35,10 @@ int tKonsolenPresenter::Zeige(const tMeldung& Meldung)
     for (const QString& teil : {Meldung.AnzeigeTitel, Meldung.Anweisung, Meldung.AnzeigeInhalt, Meldung.Details})
         if (!teil.isEmpty())
             teile << teil;
-    fehler << teile.join(QLatin1String(": ")) << Qt::endl;
+    // Messages break their lines with CR, as the dialogs expect; a terminal
+    // would go back to the start of the line and overwrite what it showed.
+    QString text = teile.join(QLatin1String(": "));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    fehler << text << Qt::endl;
     return StandardAntwort(Meldung);
 }

@@ -276,6 +276,7 @@ TEST(Programmaufruf, FehlerUndRueckgabewerte)
         EXPECT_TRUE(Lauf.Ausgabe.isEmpty());
         EXPECT_FALSE(Lauf.Fehler.isEmpty());
         EXPECT_TRUE(Lauf.Fehler.contains(QString::fromUtf8(f.meldung))) << Lauf.Fehler.toStdString();
+        EXPECT_FALSE(Lauf.Fehler.contains(u'\r')) << "ein Wagenrücklauf überschreibt die Zeile im Terminal";
     }
     const tLauf Hilfe = Starte({QStringLiteral("--hilfe")});
     EXPECT_EQ(Hilfe.Status, 0);
