@@ -1,12 +1,15 @@
-# Two commands do all set-up on a fresh Debian machine:
+# These commands do all set-up on a fresh Debian machine:
 #   make run   installs what is missing, builds and runs the program on the demo data
 #   make test  installs what is missing, builds and runs all tests
+#   make fuzz  installs clang, builds the fuzz targets and runs each for FUZZ_SECONDS
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps test-deps build run test test-asan bench format clean
+.PHONY: all deps test-deps fuzz-deps build run test test-asan fuzz bench format clean
 
 all: build
 
@@ -35,6 +38,19 @@ test-asan: test-deps $(BUILD_ASAN)/build.ninja
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 scripts/run-tests $(BUILD_ASAN)
 
+fuzz-deps:
+	scripts/install-deps --fuzz
+
+# libFuzzer needs clang; tests and benchmarks are left out of this build.
+$(BUILD_FUZZ)/build.ninja:
+	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_COMPILER=/usr/bin/clang -DCMAKE_CXX_COMPILER=/usr/bin/clang++ \
+		-DQZ4_FUZZ=ON -DQZ4_TESTS=OFF -DQZ4_BENCHMARKS=OFF $(CMAKE_ARGS)
+
+fuzz: fuzz-deps $(BUILD_FUZZ)/build.ninja
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target qz4-fuzz
+	scripts/run-fuzz $(BUILD_FUZZ) $(FUZZ_SECONDS)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
@@ -42,4 +58,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
