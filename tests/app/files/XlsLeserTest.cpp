@@ -6,6 +6,7 @@
 #include "support/TestDatei.h"
 #include "support/TestPfade.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
@@ -124,14 +125,16 @@ TEST_F(XlsLeser, GefundeneEingaben)
     const QStringList erlaubt{TabellenkalkulationFehler::KeinTabellenblatt,
                               "Die Datei ist keine gültige MS-Excel-Datei (*.xls).",
                               "Die MS-Excel-Datei (*.xls) ist beschädigt: Das Lesen der Datei ist abgebrochen."};
-    for (const char* datei :
-         {"xls-segv.xls", "xls-heap-overflow.xls", "xls-stack-underflow.xls", "xls-stack-underflow-klein.xls"}) {
-        SCOPED_TRACE(datei);
+    // Every workbook that ever broke the library, as fuzzing adds them.
+    const QDir funde(DatenPfad(QStringLiteral("fuzz-regress")));
+    const QStringList dateien = funde.entryList({QStringLiteral("*.xls")}, QDir::Files);
+    ASSERT_GE(dateien.size(), 5);
+    for (const QString& datei : dateien) {
+        SCOPED_TRACE(datei.toStdString());
         tTextTabelle tabelle = Vorher;
         QElapsedTimer uhr;
         uhr.start();
-        const tDateiErgebnis ergebnis =
-            LiesImportdatei(DatenPfad(QStringLiteral("fuzz-regress/") + QLatin1String(datei)), {}, tabelle);
+        const tDateiErgebnis ergebnis = LiesImportdatei(funde.filePath(datei), {}, tabelle);
         EXPECT_LT(uhr.elapsed(), 20000);
         EXPECT_FALSE(ergebnis);
         EXPECT_TRUE(erlaubt.contains(ergebnis.Grund)) << ergebnis.Grund.toStdString();
