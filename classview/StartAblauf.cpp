@@ -1,0 +1,167 @@
+#include "classview/StartAblauf.h"
+
+#include "app/messages/Meldung.h"
+#include "app/settings/EinstellungsAblauf.h"
+#include "app/settings/ProxyVD.h"
+#include "app/settings/QZ4Dat.h"
+#include "app/start/LogDatei.h"
+#include "app/start/ModulStartParameter.h"
+#include "app/start/ProgrammPfade.h"
+#include "app/start/ProgrammStopp.h"
+#include "app/start/StartParameterLesen.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool tOhneHostStart::ZentralAnmelden(tQZ4Dat&)
+{
+    ProgrammStoppen(QStringLiteral("Der Zugriff auf einen Varnikzentral-Server ist mit dieser Version von QZ4 "
+                                   "nicht möglich."));
+    return false;
+}
+
+bool tOhneHostStart::Anmelden(tQZ4Dat&, bool, bool& Offline)
+{
+    ZeigeKurzMeldung(QStringLiteral("Die Varnik-Datenbank kann mit dieser Version von QZ4 noch nicht geöffnet "
+                                    "werden.\rQZ4 startet ohne Varnik-Zugriff: Sie können QZ4-Notendateien "
+                                    "öffnen und Einzelanalysen durchführen."),
+                     miInformation, MeldungsButton::OK);
+    Offline = true;
+    return true;
+}
+
+bool tOhneHostStart::IstModulAdministrator(const tQZ4Dat&) const
+{
+    return false;
+}
+
+namespace {
+
+bool ImHostProgrammordner(const tModulStartParameter& SP)
+{
+    const QDir ordner(SP.ExePath);
+    return QFileInfo::exists(ordner.filePath(QStringLiteral("VARNIKZentral.exe"))) ||
+           QFileInfo::exists(ordner.filePath(QStringLiteral("VarnikExtMod.exe")));
+}
+
+std::unique_ptr<tEinstellungsSpeicher> SpeicherFuer(const tModulStartParameter& SP)
+{
+    tEinstellungsPfade pfade;
+    pfade.Schulpath = SP.Schulpath;
+    pfade.IniPath = SP.IniPath;
+    pfade.DatPath = SP.DatPath;
+    if (!SP.TempPath.isEmpty())
+        pfade.UebergabePath = SP.TempPath;
+    pfade.VarnikzentralModus = SP.VarnikzentralModus;
+    return std::make_unique<tEinstellungsSpeicher>(pfade);
+}
+
+void StartdateiOeffnen(const tModulStartParameter& SP, tStartFenster& Fenster)
+{
+    if (SP.StartDatei.isEmpty()) {
+        Fenster.StartAuswahl();
+        return;
+    }
+    if (!QFileInfo::exists(SP.StartDatei)) {
+        ZeigeMeldung(QStringLiteral("Notendatei öffnen"), QStringLiteral("QZ4-Notendatei nicht gefunden!"),
+                     SP.StartDatei + QStringLiteral(" nicht gefunden"), miInformation, MeldungsButton::OK);
+        return;
+    }
+    Fenster.NotendateiOeffnen(SP.StartDatei);
+}
+
+} // namespace
+
+tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& Einstellungen, tQZ4Dat& Dat,
+                              tStartFenster& Fenster, tHostStart& Host)
+{
+    tStartErgebnis ergebnis;
+    if (ProgrammGestoppt())
+        return ergebnis;
+    tModulStartParameter& sp = ModulStartParameter();
+    LiesStartParameter(sp, Umgebung, Einstellungen);
+    if (sp.ProgrammStopp) {
+        ProgrammStoppen(QString()); // the reason has been shown
+        return ergebnis;
+    }
+    SetzeProgrammPfade(sp, Einstellungen);
+    if (ImHostProgrammordner(sp) && !sp.VarnikzentralModus && !sp.OhneVarnikZugriff) {
+        ProgrammStoppen(MeldungHostProgrammordner);
+        return ergebnis;
+    }
+
+    bool offline = sp.OhneVarnikZugriff;
+    if (!offline && sp.VarnikzentralModus) {
+        ErzeugeProgrammOrdner(sp);
+        ergebnis.Speicher = SpeicherFuer(sp);
+        LiesStartEinstellungen(*ergebnis.Speicher, Dat, tStartArt::Zentral);
+        if (!Host.ZentralAnmelden(Dat) || ProgrammGestoppt())
+            return ergebnis;
+    } else if (!offline) {
+        ergebnis.Speicher = SpeicherFuer(sp);
+        ergebnis.ErsterStart = LiesStartEinstellungen(*ergebnis.Speicher, Dat, tStartArt::Normal);
+        ErzeugeProgrammOrdner(sp);
+        if (!Host.Anmelden(Dat, ergebnis.ErsterStart, offline) || ProgrammGestoppt())
+            return ergebnis;
+    }
+    if (offline) {
+        // A login that chose to go on without the host has read the settings already.
+        if (!ergebnis.Speicher) {
+            ErzeugeProgrammOrdner(sp);
+            ergebnis.Speicher = SpeicherFuer(sp);
+            LiesStartEinstellungen(*ergebnis.Speicher, Dat, tStartArt::Offline);
+        }
+        Fenster.HostBefehleVerbergen();
+    }
+    if (ProgrammGestoppt())
+        return ergebnis;
+
+    // Common tail: the shared subject rules, the proxy, the administrator file.
+    tEinstellungsSpeicher& speicher = *ergebnis.Speicher;
+    speicher.LiesGlobaleParameter(Dat);
+    LiesProxyDaten(Dat.ProxyVD, speicher.Zugriff(), sp.ExePath, [](const QString& Text) { SchreibeLog(Text); });
+    if (Host.IstModulAdministrator(Dat))
+        speicher.SchreibeAdminDaten(Dat);
+    if (ProgrammGestoppt())
+        return ergebnis;
+
+    int startModus = sp.StartModus;
+    if (startModus == amND)
+        startModus = Dat.Parameter.Analyse.StartModus;
+    if (startModus != amEinzel) {
+        speicher.LiesBenutzerParameter(Dat);
+        Fenster.BenutzereinstellungenAnwenden();
+    }
+    ergebnis.Offline = offline;
+    ergebnis.StartModus = tProgModus(startModus);
+
+    if (!Host.IstModulAdministrator(Dat)) {
+        switch (startModus) {
+        case amEinzel:
+            speicher.LiesBenutzerParameter(Dat);
+            Fenster.EinzelanalyseOhneHauptfenster();
+            Fenster.Schliessen();
+            ergebnis.Gestartet = !ProgrammGestoppt();
+            return ergebnis;
+        case amVarnik:
+            if (offline)
+                Fenster.StartAuswahl();
+            else
+                Fenster.HostKlasseLaden(sp.StartKlasse);
+            break;
+        case amDatei:
+            StartdateiOeffnen(sp, Fenster);
+            break;
+        default:
+            Fenster.StartAuswahl();
+            break;
+        }
+    } else {
+        Fenster.StartAuswahl();
+    }
+    if (ProgrammGestoppt())
+        return ergebnis;
+    Fenster.Zeigen();
+    ergebnis.Gestartet = true;
+    return ergebnis;
+}

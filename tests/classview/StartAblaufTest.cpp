@@ -1,0 +1,163 @@
+#include "classview/StartAblauf.h"
+
+#include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
+#include "app/start/ProgrammStopp.h"
+#include "support/SkriptPresenter.h"
+#include "support/TestDatei.h"
+
+#include <QSettings>
+#include <gtest/gtest.h>
+
+// The start-up in the order the module runs it, for the starts without the
+// host database: what the window is asked to do, and in which order.
+
+namespace {
+
+class tProtokollFenster : public tStartFenster
+{
+public:
+    void HostBefehleVerbergen() override { Schritte << "HostVerbergen"; }
+    void BenutzereinstellungenAnwenden() override { Schritte << "Benutzereinstellungen"; }
+    void EinzelanalyseOhneHauptfenster() override { Schritte << "Einzelanalyse"; }
+    void HostKlasseLaden(const QString& Klasse) override { Schritte << "HostKlasse " + Klasse; }
+    void NotendateiOeffnen(const QString& Pfad) override { Schritte << "Datei " + QFileInfo(Pfad).fileName(); }
+    void StartAuswahl() override { Schritte << "StartAuswahl"; }
+    void Zeigen() override { Schritte << "Zeigen"; }
+    void Schliessen() override { Schritte << "Schliessen"; }
+
+    QStringList Schritte;
+};
+
+class tAdminHost : public tOhneHostStart
+{
+public:
+    bool Anmelden(tQZ4Dat&, bool, bool&) override { return true; }
+    bool IstModulAdministrator(const tQZ4Dat&) const override { return true; }
+};
+
+class StartAblauf : public tTestOrdner
+{
+protected:
+    void SetUp() override
+    {
+        SetzeProgrammStoppZurueck();
+        m_stopp = [this] { ++m_stopps; };
+        m_vorherStopp = ProgrammStoppHandler().Setze(&m_stopp);
+        QDir().mkpath(Pfad("arbeit"));
+    }
+    void TearDown() override
+    {
+        ProgrammStoppHandler().Setze(m_vorherStopp);
+        SetzeProgrammStoppZurueck();
+    }
+
+    tStartErgebnis Starte(const QStringList& Argumente, tHostStart* Host = nullptr)
+    {
+        tStartUmgebung umgebung;
+        umgebung.Arbeitsordner = Pfad("arbeit");
+        umgebung.Programmdatei = Pfad("arbeit/qz4");
+        umgebung.Argumente = Argumente;
+        umgebung.Temporaerordner = Pfad("tmp");
+        tOhneHostStart ohneHost;
+        return FuehreStartAus(umgebung, m_einstellungen, m_dat, m_fenster, Host ? *Host : ohneHost);
+    }
+
+    QSettings m_einstellungen{Pfad("einstellungen.ini"), QSettings::IniFormat};
+    tQZ4Dat m_dat;
+    tProtokollFenster m_fenster;
+    tSkriptPresenter m_meldungen;
+    int m_stopps = 0;
+    std::function<void()> m_stopp;
+    const std::function<void()>* m_vorherStopp = nullptr;
+};
+
+} // namespace
+
+TEST_F(StartAblauf, OhneHostInDieserReihenfolge)
+{
+    Schreibe(Pfad("klasse.qz4l"), "ID;Name\r\n");
+    // clang-format off
+    struct Fall { const char* name; QStringList argumente; QStringList schritte; int meldungen; };
+    const Fall faelle[] = {
+        {"offline mit Datei",    {"OFFLINE", "DATEI=" + Pfad("klasse.qz4l")},
+         {"HostVerbergen", "Benutzereinstellungen", "Datei klasse.qz4l", "Zeigen"}, 0},
+        {"offline ohne Datei",   {"OFFLINE"},
+         {"HostVerbergen", "Benutzereinstellungen", "StartAuswahl", "Zeigen"}, 0},
+        {"fehlende Startdatei",  {"OFFLINE", "DATEI=" + Pfad("fehlt.qz4l")},
+         {"HostVerbergen", "Benutzereinstellungen", "Zeigen"}, 1},
+        {"Einzelanalyse",        {"OFFLINE", "MODUS=E"},
+         {"HostVerbergen", "Einzelanalyse", "Schliessen"}, 0},
+        {"Hostklasse offline",   {"OFFLINE", "KLASSE=10a"},
+         {"HostVerbergen", "Benutzereinstellungen", "StartAuswahl", "Zeigen"}, 0},
+        // Until the host can be reached a normal start says so and goes on without it.
+        {"ohne OFFLINE",         {"DATEI=" + Pfad("klasse.qz4l")},
+         {"HostVerbergen", "Benutzereinstellungen", "Datei klasse.qz4l", "Zeigen"}, 1},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        m_fenster.Schritte.clear();
+        m_meldungen.Leeren();
+        const tStartErgebnis ergebnis = Starte(f.argumente);
+        EXPECT_TRUE(ergebnis.Gestartet);
+        EXPECT_TRUE(ergebnis.Offline);
+        ASSERT_TRUE(ergebnis.Speicher);
+        EXPECT_EQ(m_fenster.Schritte, f.schritte);
+        EXPECT_EQ(m_meldungen.Meldungen().size(), f.meldungen);
+        EXPECT_EQ(m_stopps, 0);
+    }
+}
+
+TEST_F(StartAblauf, FehlendeStartdateiWirdGemeldet)
+{
+    Starte({"OFFLINE", "DATEI=" + Pfad("fehlt.qz4l")});
+    ASSERT_EQ(m_meldungen.Meldungen().size(), 1);
+    const tMeldung& m = m_meldungen.Letzte();
+    EXPECT_EQ(m.Titel, "Notendatei öffnen");
+    EXPECT_EQ(m.Anweisung, "QZ4-Notendatei nicht gefunden!");
+    EXPECT_EQ(m.Inhalt, Pfad("fehlt.qz4l") + " nicht gefunden");
+}
+
+TEST_F(StartAblauf, ImProgrammordnerDesHostsNurOfflineOderZentral)
+{
+    Schreibe(Pfad("arbeit/VarnikExtMod.exe"), "x");
+    const tStartErgebnis ergebnis = Starte({});
+    EXPECT_FALSE(ergebnis.Gestartet);
+    EXPECT_EQ(m_stopps, 1);
+    EXPECT_TRUE(m_fenster.Schritte.isEmpty());
+    ASSERT_FALSE(m_meldungen.Meldungen().isEmpty());
+    EXPECT_TRUE(m_meldungen.Letzte().Inhalt.contains(MeldungHostProgrammordner) ||
+                m_meldungen.Letzte().Anweisung.contains(MeldungHostProgrammordner));
+
+    SetzeProgrammStoppZurueck();
+    m_fenster.Schritte.clear();
+    EXPECT_TRUE(Starte({"OFFLINE"}).Gestartet);
+    EXPECT_EQ(m_fenster.Schritte.last(), "Zeigen");
+}
+
+TEST_F(StartAblauf, ParameterdateiGehtVorKommandozeile)
+{
+    Schreibe(Pfad("a.qz4l"), "ID\r\n");
+    Schreibe(Pfad("b.qz4l"), "ID\r\n");
+    Schreibe(Pfad("arbeit/QZ4.cfg"), ("OFFLINE\nDATEI=" + Pfad("a.qz4l") + "\n").toUtf8());
+    Starte({"DATEI=" + Pfad("b.qz4l")});
+    EXPECT_TRUE(m_fenster.Schritte.contains("Datei a.qz4l")) << m_fenster.Schritte.join(", ").toStdString();
+}
+
+TEST_F(StartAblauf, ModuladministratorWirdNieVerteilt)
+{
+    Schreibe(Pfad("klasse.qz4l"), "ID\r\n");
+    tAdminHost admin;
+    const tStartErgebnis ergebnis = Starte({"DATEI=" + Pfad("klasse.qz4l")}, &admin);
+    EXPECT_TRUE(ergebnis.Gestartet);
+    EXPECT_EQ(m_fenster.Schritte, QStringList({"Benutzereinstellungen", "StartAuswahl", "Zeigen"}));
+}
+
+TEST_F(StartAblauf, NachEinemStoppGeschiehtNichts)
+{
+    ProgrammStoppen(QString());
+    m_meldungen.Leeren();
+    EXPECT_FALSE(Starte({"OFFLINE"}).Gestartet);
+    EXPECT_TRUE(m_fenster.Schritte.isEmpty());
+}
