@@ -1,16 +1,23 @@
+#include "app/messages/DateiAuswahl.h"
 #include "app/messages/Meldung.h"
 #include "app/messages/PasswortAbfrage.h"
+#include "app/messages/TextEingabe.h"
 #include "app/start/ModulStart.h"
 #include "app/start/ProgrammStopp.h"
+#include "app/ui/DesktopDateiAuswahl.h"
 #include "app/ui/DesktopUrlOeffner.h"
 #include "app/ui/DesktopZwischenablage.h"
 #include "app/ui/DialogPasswortPresenter.h"
 #include "app/ui/DialogPresenter.h"
+#include "app/ui/DialogTextEingabe.h"
+#include "app/ui/ExportFormatFenster.h"
 #include "classview/ui/FQZ4.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -19,6 +26,11 @@ int main(int argc, char** argv)
     // QSettings of the program (pass phrase, host program folder) live under these names.
     QApplication::setOrganizationName(QStringLiteral("QZ4"));
     QApplication::setApplicationName(QStringLiteral("QZ4"));
+    // Qt's own dialogs (file chooser, print preview, input) speak German too.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
 
     // The desktop's side of every seam, for the whole run.
     tDialogPresenter meldungen;
@@ -27,10 +39,16 @@ int main(int argc, char** argv)
     UrlOeffner().Setze(&oeffner);
     tDesktopZwischenablage zwischenablage;
     Zwischenablage().Setze(&zwischenablage);
+    tDesktopDateiAuswahl dateiAuswahl;
+    DateiAuswahl().Setze(&dateiAuswahl);
+    tFensterExportFormatWaehler formatWaehler;
+    ExportFormatWaehler().Setze(&formatWaehler);
 
     TFQZ4 hauptfenster;
     tDialogPasswortPresenter passwoerter(&hauptfenster);
     PasswortPresenter().Setze(&passwoerter);
+    tDialogTextEingabe texte(&hauptfenster);
+    TextEingabePresenter().Setze(&texte);
     const std::function<void()> stoppe = [&hauptfenster] {
         hauptfenster.close();
         QCoreApplication::quit();
