@@ -6,8 +6,8 @@
 #include "app/files/Verschluesselung.h"
 #include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
-#include "app/settings/SetupPrognoseBerechnung.h"
 #include "classview/DateiMeldung.h"
+#include "classview/KlassenLauf.h"
 #include "classview/KlassenTabelle.h"
 #include "cli/BatchEingabe.h"
 #include "engine/ErgebnisText.h"
@@ -25,21 +25,18 @@ namespace {
 
 const QString kTitel = QStringLiteral("qz4-prognose");
 
-// The calculator and the table of one batch run, set up from the options.
+// The table of one batch run and the class run that computes it, set up from the options.
 class tBatchKlasse
 {
 public:
-    explicit tBatchKlasse(const tBatchOptionen& Optionen) : FOptionen(Optionen), FTabelle(FDat)
+    explicit tBatchKlasse(const tBatchOptionen& Optionen) : FOptionen(Optionen), FTabelle(FDat), FLauf(FTabelle)
     {
         FDat.Parameter.Steuerung.AnalyseModus = amDatei;
         FDat.Parameter.Analyse.LBNotenBerechnen = Optionen.LBNoten;
         FDat.Parameter.Analyse.PrognoseReihenfolge = Optionen.Reihenfolge;
         FSchuljahr = Optionen.Schuljahr > 0 ? Optionen.Schuljahr : AktuellesSchuljahr();
-        tArbeitsdatenKontext Kontext;
-        Kontext.Modus = amDatei;
-        SetupPrognoseBerechnung(FDat.Parameter, FPB, true, Kontext);
-        UebergibFachregeln(FDat.Parameter, FPB);
-        FPB.SetBeratungsMode(Optionen.Beratung);
+        FLauf.SetzeBeratungsModus(Optionen.Beratung);
+        FLauf.SetzeZeilenErgaenzung([this](int R, tPrognoseBerechnung& PB) { Ergaenze(R, PB); });
     }
 
     tKlassenTabelle& Tabelle() { return FTabelle; }
@@ -47,13 +44,12 @@ public:
     // Every row under both versions, as the comparison view shows them.
     void BerechneAlle()
     {
+        QList<int> Zeilen;
+        for (int R = 1; R < FTabelle.Zeilenzahl(); ++R)
+            Zeilen << R;
         for (const int Version : {0, 1}) {
             FTabelle.SetzeAktPruefOrdID(Version);
-            for (int R = 1; R < FTabelle.Zeilenzahl(); ++R) {
-                Hole(R);
-                FPB.BerechnePrognose();
-                FTabelle.CopyPrognoseBerechnungToasgKlasse(R, FPB, false);
-            }
+            FLauf.BerechneZeilen(Zeilen);
         }
     }
 
@@ -68,8 +64,8 @@ public:
     QByteArray JsonDokument(int R)
     {
         FTabelle.SetzeAktPruefOrdID(AusgabeVersion(R));
-        Hole(R);
-        return PrognoseJSON(FPB);
+        FLauf.HoleZeile(R);
+        return PrognoseJSON(FLauf.Rechner());
     }
 
     // The plain documentation as lines; the header line "Datum" is left out,
@@ -92,20 +88,19 @@ private:
         return JG.isEmpty() ? FOptionen.Jahrgang : JG;
     }
 
-    void Hole(int R)
+    // A grade file knows neither school year nor half-year; the options do.
+    void Ergaenze(int R, tPrognoseBerechnung& PB) const
     {
-        FTabelle.CopyasgKlasseToPrognoseBerechnung(R, FPB);
-        // A grade file knows neither school year nor half-year; the options do.
-        FPB.SetSchuljahr(FSchuljahr);
-        FPB.SetHalbjahr(FOptionen.Halbjahr > 0 ? FOptionen.Halbjahr : -1);
+        PB.SetSchuljahr(FSchuljahr);
+        PB.SetHalbjahr(FOptionen.Halbjahr > 0 ? FOptionen.Halbjahr : -1);
         if (FTabelle.GetSchuelerJG(R).isEmpty() && !FOptionen.Jahrgang.isEmpty())
-            FPB.SetASDJahrgang(FOptionen.Jahrgang);
+            PB.SetASDJahrgang(FOptionen.Jahrgang);
     }
 
     const tBatchOptionen& FOptionen;
     tQZ4Dat FDat;
-    tPrognoseBerechnung FPB;
     tKlassenTabelle FTabelle;
+    tKlassenLauf FLauf;
     int FSchuljahr = 0;
 };
 
