@@ -1,7 +1,165 @@
 #include "classview/ui/FQZ4.h"
 
-TFQZ4::TFQZ4(QWidget* Parent) : QMainWindow(Parent)
+#include "app/messages/Meldung.h"
+#include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
+#include "classview/Fenstertitel.h"
+#include "classview/ui/ErgebnisBereich.h"
+#include "classview/ui/KlassenTabellenModell.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
+    : QMainWindow(Parent), m_dat(Dat), m_tabelle(Dat), m_datei(m_tabelle, ModulStartParameter()), m_lauf(m_tabelle)
 {
     setObjectName(QStringLiteral("FQZ4"));
-    setWindowTitle(QStringLiteral("QZ4: Prognose- und Abschlussberechnungen"));
+    setWindowTitle(GrundTitel);
+    // A sensible first size until the stored geometry is applied.
+    resize(1280, 800);
+
+    m_modell = new tKlassenTabellenModell(m_tabelle, this);
+    m_gitter = new QTableView;
+    m_gitter->setObjectName(QStringLiteral("Gitter"));
+    m_gitter->setModel(m_modell);
+    m_gitter->setSortingEnabled(false);
+    m_gitter->horizontalHeader()->setSectionsMovable(false);
+    m_gitter->verticalHeader()->setDefaultSectionSize(m_gitter->fontMetrics().height() + 6);
+    m_gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    m_ergebnisse = new tErgebnisBereich;
+    m_teiler = new QSplitter(Qt::Horizontal);
+    m_teiler->setObjectName(QStringLiteral("Klassenteiler"));
+    m_teiler->addWidget(m_gitter);
+    m_teiler->addWidget(m_ergebnisse);
+    m_teiler->setStretchFactor(0, 3);
+    m_teiler->setStretchFactor(1, 1);
+    m_ergebnisse->hide();
+
+    BaueAktionen();
+    BaueMenues();
+    BaueLeiste();
+    BaueStatusleiste();
+
+    auto* mitte = new QWidget;
+    auto* layout = new QVBoxLayout(mitte);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_leiste);
+    layout->addWidget(m_teiler, 1);
+    setCentralWidget(mitte);
+
+    m_datei.Anbindung.AnsichtAktualisieren = [this] { AnsichtAktualisieren(); };
+    connect(&m_tabelle, &tKlassenTabelle::PruefOrdGeaendert, this, [this] { AnsichtAktualisieren(); });
+    connect(&m_tabelle, &tKlassenTabelle::StrukturGeaendert, this, [this] {
+        TitelAktualisieren();
+        ErgebnisseZeigen();
+    });
+    connect(&m_tabelle, &tKlassenTabelle::ZelleGeaendert, this, [this] { TitelAktualisieren(); });
+    connect(m_gitter->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& Aktuell) {
+                if (Aktuell.isValid())
+                    m_tabelle.SetzeAktuelleZelle(Aktuell.row() + 1, Aktuell.column());
+                ErgebnisseZeigen();
+            });
+    AnsichtAktualisieren();
+}
+
+TFQZ4::~TFQZ4() = default;
+
+void TFQZ4::SetzeFensterDienste(tFensterDienste* Dienste)
+{
+    m_fenster = Dienste ? Dienste : &m_fehlendeFenster;
+}
+
+void TFQZ4::HostBefehleVerbergen()
+{
+    m_hostVerborgen = true;
+    for (int i = 0; i < m_leiste->count(); ++i)
+        if (m_leiste->tabText(i) == QLatin1String("Varnik"))
+            m_leiste->removeTab(i);
+    for (const char* name : {"Action_AnalyseVarnikKlasse", "Action_LeistungsDatenReRead", "Action_BenutzerAnmelden",
+                             "Action_VarnikZugriff", "Action_LernabschnittFestlegen", "Action_Formulardruck"})
+        if (QAction* a = Aktion(QString::fromLatin1(name)))
+            a->setVisible(false);
+    AnsichtAktualisieren();
+}
+
+void TFQZ4::BenutzereinstellungenAnwenden()
+{
+    AnsichtAktualisieren();
+}
+
+void TFQZ4::EinzelanalyseOhneHauptfenster()
+{
+    m_fenster->Einzelanalyse(-1);
+}
+
+void TFQZ4::HostKlasseLaden(const QString&)
+{
+    MeldeFehlendesFenster(QStringLiteral("Das Einlesen einer Varnik-Klasse"));
+}
+
+void TFQZ4::NotendateiOeffnen(const QString& Pfad)
+{
+    m_datei.NotendateiOeffnen(Pfad);
+    AnsichtAktualisieren();
+}
+
+void TFQZ4::StartAuswahl()
+{
+    switch (FrageStartWahl(false)) {
+    case tStartWahl::Einzelanalyse:
+        m_fenster->Einzelanalyse(-1);
+        break;
+    case tStartWahl::Notendatei:
+        if (m_datei.Action_Analyse_Notendatei())
+            AnsichtAktualisieren();
+        break;
+    default:
+        break;
+    }
+}
+
+void TFQZ4::Zeigen()
+{
+    show();
+    m_gitter->setFocus();
+}
+
+void TFQZ4::Schliessen()
+{
+    close();
+}
+
+bool TFQZ4::AenderungenSpeichernAbfrage()
+{
+    const bool weiter = m_datei.AenderungenSpeichernAbfrage();
+    TitelAktualisieren();
+    return weiter;
+}
+
+void TFQZ4::closeEvent(QCloseEvent* Ereignis)
+{
+    if (!AenderungenSpeichernAbfrage()) {
+        Ereignis->ignore();
+        return;
+    }
+    Ereignis->accept();
+}
+
+bool TFQZ4::event(QEvent* Ereignis)
+{
+    // The hint of the control under the mouse stands in the title.
+    if (Ereignis->type() == QEvent::StatusTip) {
+        auto* tipp = static_cast<QStatusTipEvent*>(Ereignis);
+        setWindowTitle(Fenstertitel(m_dat.VarnikDaten.Schulbezeichnung1, m_tabelle.HatAenderungen(), tipp->tip()));
+        return true;
+    }
+    return QMainWindow::event(Ereignis);
 }

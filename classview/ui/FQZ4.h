@@ -1,13 +1,102 @@
 #pragma once
 
+#include "classview/DateiBefehle.h"
+#include "classview/FensterDienste.h"
+#include "classview/KlassenLauf.h"
+#include "classview/KlassenTabelle.h"
+#include "classview/StartAblauf.h"
+#include "classview/StartWahl.h"
+
+#include <QHash>
 #include <QMainWindow>
 
-// The main window of the desktop program: the class table and every command
-// on it live here.
-class TFQZ4 : public QMainWindow
+class QAction;
+class QLabel;
+class QMenu;
+class QSlider;
+class QSplitter;
+class QTabWidget;
+class QTableView;
+class tErgebnisBereich;
+class tKlassenTabellenModell;
+struct tQZ4Dat;
+
+// The main window of the desktop program: the class grid with its result
+// panes, the commands in tabbed tool bars, the status bar. The commands'
+// logic lives in the class table and the file commands; the window binds it
+// to controls and keys.
+class TFQZ4 : public QMainWindow, public tStartFenster
 {
     Q_OBJECT
 
 public:
-    explicit TFQZ4(QWidget* Parent = nullptr);
+    explicit TFQZ4(tQZ4Dat& Dat, QWidget* Parent = nullptr);
+    ~TFQZ4() override;
+
+    tKlassenTabelle& Tabelle() { return m_tabelle; }
+    tDateiBefehle& Datei() { return m_datei; }
+    QAction* Aktion(const QString& Name) const { return m_aktionen.value(Name); }
+    void SetzeFensterDienste(tFensterDienste* Dienste);
+
+    // What the start-up asks of the window.
+    void HostBefehleVerbergen() override;
+    void BenutzereinstellungenAnwenden() override;
+    void EinzelanalyseOhneHauptfenster() override;
+    void HostKlasseLaden(const QString& Klasse) override;
+    void NotendateiOeffnen(const QString& Pfad) override;
+    void StartAuswahl() override;
+    void Zeigen() override;
+    void Schliessen() override;
+
+    // The save question of every command that replaces or closes the table.
+    bool AenderungenSpeichernAbfrage();
+    void AnsichtAktualisieren();
+    void StatusleisteAktualisieren();
+    void TitelAktualisieren();
+
+protected:
+    void closeEvent(QCloseEvent* Ereignis) override;
+    bool event(QEvent* Ereignis) override;
+
+private:
+    void BaueAktionen();
+    void BaueLeiste();
+    void BaueMenues();
+    void BaueStatusleiste();
+    void Verbinde(const QString& Name, void (TFQZ4::*Befehl)());
+    void ErgebnisseZeigen();
+
+    void Action_FileClose();
+    void Action_PrognoseBerechnen();
+    void Action_Prognose2Referenz();
+    void Action_KLWSIKAWechsel();
+    void Action_QZ4Close() { close(); }
+    void Action_StandardExport();
+    void Action_PrognosenUebersicht();
+    void Action_Analyse_Einzel();
+    void Action_Analyse_MarkierterDatensatz();
+    void Action_Analyse_LeeresNotenbild();
+    void Action_ParameterIO();
+    void Action_Bedienungsanleitung();
+    void Kopieren();
+
+    tQZ4Dat& m_dat;
+    tKlassenTabelle m_tabelle;
+    tDateiBefehle m_datei;
+    tKlassenLauf m_lauf;
+    tFehlendeFensterDienste m_fehlendeFenster;
+    tFensterDienste* m_fenster = &m_fehlendeFenster;
+    bool m_hostVerborgen = false;
+
+    QHash<QString, QAction*> m_aktionen;
+    QMenu* m_ansichtsMenue = nullptr;
+    QMenu* m_steuerungsMenue = nullptr;
+    QMenu* m_speichernMenue = nullptr;
+    QTabWidget* m_leiste = nullptr;
+    QTableView* m_gitter = nullptr;
+    tKlassenTabellenModell* m_modell = nullptr;
+    tErgebnisBereich* m_ergebnisse = nullptr;
+    QSplitter* m_teiler = nullptr;
+    QSlider* m_zoom = nullptr;
+    QList<QLabel*> m_panels;
 };

@@ -2,7 +2,7 @@
 #include "app/messages/Meldung.h"
 #include "app/messages/PasswortAbfrage.h"
 #include "app/messages/TextEingabe.h"
-#include "app/start/ModulStart.h"
+#include "app/settings/QZ4Dat.h"
 #include "app/start/ProgrammStopp.h"
 #include "app/ui/DesktopDateiAuswahl.h"
 #include "app/ui/DesktopUrlOeffner.h"
@@ -11,11 +11,14 @@
 #include "app/ui/DialogPresenter.h"
 #include "app/ui/DialogTextEingabe.h"
 #include "app/ui/ExportFormatFenster.h"
+#include "classview/StartAblauf.h"
 #include "classview/ui/FQZ4.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QTranslator>
 
@@ -44,7 +47,8 @@ int main(int argc, char** argv)
     tFensterExportFormatWaehler formatWaehler;
     ExportFormatWaehler().Setze(&formatWaehler);
 
-    TFQZ4 hauptfenster;
+    tQZ4Dat dat;
+    TFQZ4 hauptfenster(dat);
     tDialogPasswortPresenter passwoerter(&hauptfenster);
     PasswortPresenter().Setze(&passwoerter);
     tDialogTextEingabe texte(&hauptfenster);
@@ -54,10 +58,23 @@ int main(int argc, char** argv)
         QCoreApplication::quit();
     };
     ProgrammStoppHandler().Setze(&stoppe);
-    hauptfenster.show();
 
-    // The start-up runs once the window and the message loop exist, so its
-    // messages have an owner and a stop can end the loop.
-    QTimer::singleShot(0, &hauptfenster, [] { StarteModul(); });
+    // The messages of the start-up are windows of their own: closing one of
+    // them must not end the program before the main window is up.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tOhneHostStart host;
+    tStartErgebnis start;
+    // The start-up runs once the message loop exists, so a stop can end it;
+    // the main window appears only when the start mode is known.
+    QTimer::singleShot(0, &hauptfenster, [&] {
+        start = FuehreStartAus(tStartUmgebung::AusProzess(), QSettings(), dat, hauptfenster, host);
+        if (start.Speicher)
+            start.Speicher->SetzeDesktop(QGuiApplication::primaryScreen()->virtualGeometry());
+        if (!start.Gestartet || !hauptfenster.isVisible()) {
+            QCoreApplication::quit();
+            return;
+        }
+        QApplication::setQuitOnLastWindowClosed(true);
+    });
     return QApplication::exec();
 }

@@ -1,0 +1,50 @@
+#include "classview/FensterDienste.h"
+
+#include "app/messages/Meldung.h"
+
+void MeldeFehlendesFenster(const QString& Fenster)
+{
+    ZeigeKurzMeldung(QStringLiteral("%1 steht in dieser Version von QZ4 noch nicht zur Verfügung.").arg(Fenster),
+                     miInformation, MeldungsButton::OK);
+}
+
+void tFehlendeFensterDienste::PrognosenUebersicht(const QStringList&)
+{
+    MeldeFehlendesFenster(QStringLiteral("Die Übersicht der Prognosen"));
+}
+
+bool tFehlendeFensterDienste::Einstellungen()
+{
+    MeldeFehlendesFenster(QStringLiteral("Das Fenster „Einstellungen“"));
+    return false;
+}
+
+void tFehlendeFensterDienste::ModulInfo()
+{
+    MeldeFehlendesFenster(QStringLiteral("Das Fenster „Informationen“"));
+}
+
+void tFehlendeFensterDienste::UpdatePruefen()
+{
+    MeldeFehlendesFenster(QStringLiteral("Die Prüfung auf eine neue Version"));
+}
+
+void tFehlendeFensterDienste::Formulardruck()
+{
+    MeldeFehlendesFenster(QStringLiteral("Der Formulardruck"));
+}
+
+void tFehlendeFensterDienste::Einzelanalyse(int)
+{
+    MeldeFehlendesFenster(QStringLiteral("Die Einzelanalyse"));
+}
+
+void tFehlendeFensterDienste::Notensammelaenderungen()
+{
+    MeldeFehlendesFenster(QStringLiteral("Das Fenster „Notensammeländerungen“"));
+}
+
+void tFehlendeFensterDienste::SuchenUndErsetzen()
+{
+    MeldeFehlendesFenster(QStringLiteral("Das Fenster „Suchen und Ersetzen“"));
+}

@@ -1,0 +1,59 @@
+#include "classview/ui/ErgebnisBereich.h"
+
+#include "engine/DokuRichText.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QSplitter>
+#include <QStyle>
+#include <QVBoxLayout>
+
+tErgebnisAnzeige::tErgebnisAnzeige(const QString& Hinweis, QWidget* Parent) : QTextBrowser(Parent)
+{
+    setToolTip(Hinweis);
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& Ziel) {
+        if (Ziel.scheme() == QLatin1String(DokuHilfeSchema))
+            emit HilfethemaGewaehlt(Ziel.path());
+    });
+}
+
+void tErgebnisAnzeige::ZeigeDoku(const QString& Markup)
+{
+    m_leer = Markup.trimmed().isEmpty();
+    setHtml(DokuAlsRichText(Markup));
+}
+
+QVariant tErgebnisAnzeige::loadResource(int Art, const QUrl& Name)
+{
+    if (Art != QTextDocument::ImageResource || Name.scheme() != QLatin1String(DokuBildSchema))
+        return {};
+    static const QHash<QString, QStyle::StandardPixmap> bilder{
+        {QStringLiteral("check"), QStyle::SP_DialogApplyButton},
+        {QStringLiteral("delete"), QStyle::SP_DialogCancelButton},
+        {QStringLiteral("hint"), QStyle::SP_MessageBoxInformation},
+        {QStringLiteral("hand_up"), QStyle::SP_ArrowUp},
+        {QStringLiteral("hand_down"), QStyle::SP_ArrowDown},
+    };
+    const auto bild = bilder.constFind(Name.path());
+    if (bild == bilder.constEnd())
+        return {};
+    const int groesse = fontMetrics().height();
+    return QApplication::style()->standardIcon(*bild).pixmap(groesse, groesse);
+}
+
+tErgebnisBereich::tErgebnisBereich(QWidget* Parent) : QWidget(Parent)
+{
+    m_pane05 = new tErgebnisAnzeige(QStringLiteral("Prognoseergebnis auf Grundlage der KLW-SI 05"));
+    m_pane20 = new tErgebnisAnzeige(QStringLiteral("Prognoseergebnis auf Grundlage der KLW-SI 20"));
+    m_pane05->setObjectName(QStringLiteral("Pane05"));
+    m_pane20->setObjectName(QStringLiteral("Pane20"));
+    m_teiler = new QSplitter(Qt::Vertical);
+    m_teiler->addWidget(m_pane05);
+    m_teiler->addWidget(m_pane20);
+    m_teiler->setChildrenCollapsible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_teiler);
+}

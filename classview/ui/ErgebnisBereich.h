@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QTextBrowser>
+#include <QWidget>
+
+class QSplitter;
+
+// One result pane: the documentation of one regulation version as rich text.
+// Images come from the program, links open help topics; nothing is fetched
+// from outside.
+class tErgebnisAnzeige : public QTextBrowser
+{
+    Q_OBJECT
+
+public:
+    explicit tErgebnisAnzeige(const QString& Hinweis, QWidget* Parent = nullptr);
+    void ZeigeDoku(const QString& Markup);
+    bool IstLeer() const { return m_leer; }
+
+signals:
+    void HilfethemaGewaehlt(const QString& Thema);
+
+protected:
+    QVariant loadResource(int Art, const QUrl& Name) override;
+
+private:
+    bool m_leer = true;
+};
+
+// The two panes at the right of the grid, 05 above 20.
+class tErgebnisBereich : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit tErgebnisBereich(QWidget* Parent = nullptr);
+    tErgebnisAnzeige* Pane05() const { return m_pane05; }
+    tErgebnisAnzeige* Pane20() const { return m_pane20; }
+    QSplitter* Teiler() const { return m_teiler; }
+
+private:
+    tErgebnisAnzeige* m_pane05;
+    tErgebnisAnzeige* m_pane20;
+    QSplitter* m_teiler;
+};

@@ -1,0 +1,185 @@
+#include "classview/ui/FQZ4.h"
+
+#include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
+#include "classview/ErgebnisAufteilung.h"
+#include "classview/Fenstertitel.h"
+#include "classview/Statusleiste.h"
+#include "classview/ui/ErgebnisBereich.h"
+#include "classview/ui/KlassenTabellenModell.h"
+#include "engine/PruefOrdnung.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+
+namespace {
+
+QString Farbe(const tFarbwert& Wert)
+{
+    if (!Wert || (*Wert >> 24) == 0xFF)
+        return {};
+    const quint32 w = *Wert;
+    return QStringLiteral("#%1%2%3")
+        .arg(w & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((w >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((w >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
+}
+
+// A status panel that reports double clicks.
+class tStatusPanelLabel : public QLabel
+{
+public:
+    tStatusPanelLabel(int Nummer, std::function<void(int)> Doppelklick)
+        : m_nummer(Nummer), m_doppelklick(std::move(Doppelklick))
+    {
+        setObjectName(QStringLiteral("Statuspanel%1").arg(Nummer));
+        setTextFormat(Qt::RichText);
+        setContentsMargins(4, 0, 4, 0);
+    }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent*) override { m_doppelklick(m_nummer); }
+
+private:
+    int m_nummer;
+    std::function<void(int)> m_doppelklick;
+};
+
+} // namespace
+
+void TFQZ4::BaueStatusleiste()
+{
+    m_zoom = new QSlider(Qt::Horizontal);
+    m_zoom->setObjectName(QStringLiteral("Zoom"));
+    m_zoom->setRange(-3, 6);
+    m_zoom->setValue(0);
+    m_zoom->setFixedWidth(120);
+    m_zoom->setToolTip(QStringLiteral(
+        "Tabellendaten vergrößern / verkleinern (Strg + Numpad \"+\" /  \"- \")"));
+    connect(m_zoom, &QSlider::valueChanged, this, [this](int Stufe) {
+        QFont schrift = m_gitter->font();
+        schrift.setPointSize(qMax(6, m_dat.Parameter.Allgemein.FontSizeBF + Stufe));
+        m_gitter->setFont(schrift);
+        m_modell->SetzeSchrift(schrift);
+        m_gitter->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
+        m_dat.Parameter.KlassenAnalyse.AktFontSizeEF = m_dat.Parameter.Allgemein.FontSizeEF + 2 * Stufe;
+        QFont ergebnis(m_dat.Parameter.Allgemein.ErgebnisFont, m_dat.Parameter.KlassenAnalyse.AktFontSizeEF);
+        m_ergebnisse->Pane05()->setFont(ergebnis);
+        m_ergebnisse->Pane20()->setFont(ergebnis);
+    });
+    const auto doppelklick = [this](int Panel) {
+        switch (StatusDoppelklick(Panel)) {
+        case tStatusDoppelklick::Pruefordnung:
+            Aktion(QStringLiteral("Action_KLWSIKAWechsel"))->trigger();
+            break;
+        case tStatusDoppelklick::Vergleichsansicht:
+            m_dat.Parameter.KlassenAnalyse.VergleichsAnsicht = !m_dat.Parameter.KlassenAnalyse.VergleichsAnsicht;
+            break;
+        case tStatusDoppelklick::Leerspalten:
+            m_dat.Parameter.KlassenAnalyse.LeerSpaltenAusblenden =
+                !m_dat.Parameter.KlassenAnalyse.LeerSpaltenAusblenden;
+            break;
+        case tStatusDoppelklick::Bearbeiten:
+            m_dat.Parameter.KlassenAnalyse.EditMode = !m_dat.Parameter.KlassenAnalyse.EditMode;
+            break;
+        case tStatusDoppelklick::Nichts:
+            return;
+        }
+        AnsichtAktualisieren();
+    };
+    for (int i = 0; i < StatusPanelAnzahl; ++i) {
+        auto* panel = new tStatusPanelLabel(i, doppelklick);
+        m_panels << panel;
+        statusBar()->addWidget(panel, i == 10 ? 1 : 0);
+    }
+    statusBar()->addPermanentWidget(m_zoom);
+}
+
+void TFQZ4::StatusleisteAktualisieren()
+{
+    const tProgParameter& p = m_dat.Parameter;
+    tStatusStand stand;
+    stand.Jetzt = QDateTime::currentDateTime();
+    stand.Benutzer = QStringLiteral("n.d.");
+    stand.Rolle = QStringLiteral("n.d.");
+    stand.GewaehlterAbschnitt = QStringLiteral("n.d.");
+    stand.AktuellerAbschnitt = QStringLiteral("n.d.");
+    stand.PruefOrdID = m_tabelle.AktPruefOrdID();
+    const int jahrgang = m_tabelle.GetSchuelerJG(m_tabelle.AktuelleZeile()).toInt();
+    stand.StandardPruefOrdID = PruefOrdIDFuerJahrgang(jahrgang, QDate::currentDate().month() >= 8
+                                                                   ? QDate::currentDate().year()
+                                                                   : QDate::currentDate().year() - 1);
+    stand.Vergleichsansicht = p.KlassenAnalyse.VergleichsAnsicht;
+    stand.LeerspaltenAusgeblendet = p.KlassenAnalyse.LeerSpaltenAusblenden;
+    stand.Bearbeiten = p.KlassenAnalyse.EditMode;
+    stand.HostZugriff = QStringLiteral("n.d.");
+    stand.Modus = m_tabelle.Modus();
+    stand.Datei = p.Steuerung.DateiFN;
+    stand.P05Farbe = quint32(p.FarbWerte.P05Farbe);
+    stand.P20Farbe = quint32(p.FarbWerte.P20Farbe);
+    const QList<tStatusPanel> panels = StatusPanels(stand);
+    for (int i = 0; i < panels.size() && i < m_panels.size(); ++i) {
+        const tStatusPanel& panel = panels[i];
+        QStringList stil;
+        if (!Farbe(panel.Schrift).isEmpty())
+            stil << QStringLiteral("color: ") + Farbe(panel.Schrift);
+        if (!Farbe(panel.Hintergrund).isEmpty())
+            stil << QStringLiteral("background-color: ") + Farbe(panel.Hintergrund);
+        if (panel.Unterstrichen)
+            stil << QStringLiteral("text-decoration: underline");
+        m_panels[i]->setStyleSheet(stil.isEmpty() ? QString() : QStringLiteral("QLabel { %1 }").arg(stil.join(u';')));
+        m_panels[i]->setText(panel.Text);
+        QString hinweis = panel.HinweisTitel.isEmpty() ? QString() : QStringLiteral("<b>%1</b>").arg(panel.HinweisTitel);
+        for (const QString& zeile : panel.HinweisZeilen)
+            hinweis += QStringLiteral("<br>") + zeile;
+        m_panels[i]->setToolTip(hinweis);
+    }
+}
+
+void TFQZ4::TitelAktualisieren()
+{
+    setWindowTitle(Fenstertitel(m_dat.VarnikDaten.Schulbezeichnung1, m_tabelle.HatAenderungen()));
+}
+
+void TFQZ4::AnsichtAktualisieren()
+{
+    const tKlassenAnalyseProgParameter& k = m_dat.Parameter.KlassenAnalyse;
+    m_gitter->setEditTriggers(k.EditMode ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    const bool datei = m_tabelle.Modus() == amDatei;
+    Aktion(QStringLiteral("Action_NotenSammelAenderungen"))->setVisible(datei);
+    Aktion(QStringLiteral("Action_ZeilenLoeschen"))->setVisible(datei);
+    Aktion(QStringLiteral("Action_Prognose2Referenz"))->setVisible(datei && ModulStartParameter().ReferenzModus);
+    Aktion(QStringLiteral("Action_KLWSIKAWechsel"))->setText(PruefOrdText(m_tabelle.AktPruefOrdID(), 0));
+    m_tabelle.SpaltenAnsichtAnwenden();
+    for (int s = 0; s < m_modell->columnCount(); ++s)
+        m_gitter->setColumnHidden(s, m_modell->SpalteVersteckt(s));
+    if (m_modell->columnCount() > 0)
+        m_gitter->setColumnWidth(0, m_gitter->fontMetrics().height() + 8);
+    ErgebnisseZeigen();
+    StatusleisteAktualisieren();
+    TitelAktualisieren();
+}
+
+void TFQZ4::ErgebnisseZeigen()
+{
+    const int zeile = m_tabelle.AktuelleZeile();
+    const bool hatZeile = zeile >= 1 && zeile < m_tabelle.Zeilenzahl();
+    const QString doku05 = hatZeile ? m_tabelle.GetCellByHeader(zeile, QStringLiteral("PE/05"), true) : QString();
+    const QString doku20 = hatZeile ? m_tabelle.GetCellByHeader(zeile, QStringLiteral("PE/20"), true) : QString();
+    m_ergebnisse->Pane05()->ZeigeDoku(doku05);
+    m_ergebnisse->Pane20()->ZeigeDoku(doku20);
+    const tKlassenAnalyseProgParameter& k = m_dat.Parameter.KlassenAnalyse;
+    const tErgebnisFenster fenster = SichtbareErgebnisse(
+        {k.PrognoseErgebnisZeigen, doku05.trimmed().isEmpty(), doku20.trimmed().isEmpty(), k.VergleichsAnsicht,
+         m_tabelle.AktPruefOrdID()});
+    m_ergebnisse->Pane05()->setVisible(fenster == tErgebnisFenster::Nur05 || fenster == tErgebnisFenster::Beide);
+    m_ergebnisse->Pane20()->setVisible(fenster == tErgebnisFenster::Nur20 || fenster == tErgebnisFenster::Beide);
+    m_ergebnisse->setVisible(fenster != tErgebnisFenster::Keine);
+}
