@@ -69,15 +69,19 @@ class tUmsetzer
 public:
     QString Ergebnis;
 
+    // A line ends with CR LF, CR or LF: stored texts have come through
+    // files and databases that keep one or the other.
     void Text(QStringView Text)
     {
-        for (const QChar c : Text) {
-            if (c == u'\r')
-                continue;
-            if (c == u'\n')
+        for (qsizetype i = 0; i < Text.size(); ++i) {
+            const QChar c = Text[i];
+            if (c == u'\r' || c == u'\n') {
+                if (c == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n')
+                    ++i;
                 Ergebnis += QStringLiteral("<br>");
-            else
+            } else {
                 Ergebnis += QString(c).toHtmlEscaped();
+            }
         }
     }
 

@@ -15,7 +15,7 @@ TEST(DokuRichText, EigeneElementeUndFremdeAlsText)
     struct Fall { const char* name; QString markup; QString richText; };
     const Fall faelle[] = {
         {"fett und Umbruch",     "Name     : <B>Muster, Eva</B><BR>x",      "Name     : <b>Muster, Eva</b><br>x"},
-        {"Zeilen",               "a\r\nb",                                   "a<br>b"},
+        {"Zeilen",               "a\r\nb\rc\nd",                           "a<br>b<br>c<br>d"},
         {"Liste mit Einzug",     "<UL><IND x=\"15\"><LI>a</UL>",             "<ul><li>a</ul>"},
         {"Trennlinie, Rumpf",    "<BODY bgcolor=\"clWhite\"> <HR>",          " <hr>"},
         {"Farbe des Rechners",   "<FONT Color = \"clWhite\" bgcolor = \"clRed\">Defizite:</FONT>",
