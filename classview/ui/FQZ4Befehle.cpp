@@ -97,14 +97,11 @@ void TFQZ4::BaueAktionen()
             AnsichtAktualisieren();
         };
     };
-    connect(Aktion(QStringLiteral("Action_Analyse_Notendatei")), &QAction::triggered, this, [this, datei] {
-        if (AenderungenSpeichernAbfrage())
-            datei(&tDateiBefehle::Action_Analyse_Notendatei)();
-    });
-    connect(Aktion(QStringLiteral("Action_ImportLeistungsdaten")), &QAction::triggered, this, [this, datei] {
-        if (AenderungenSpeichernAbfrage())
-            datei(&tDateiBefehle::Action_ImportLeistungsdaten)();
-    });
+    // Both ask the save question themselves.
+    connect(Aktion(QStringLiteral("Action_Analyse_Notendatei")), &QAction::triggered, this,
+            datei(&tDateiBefehle::Action_Analyse_Notendatei));
+    connect(Aktion(QStringLiteral("Action_ImportLeistungsdaten")), &QAction::triggered, this,
+            datei(&tDateiBefehle::Action_ImportLeistungsdaten));
     connect(Aktion(QStringLiteral("Action_PrognosedatenSave")), &QAction::triggered, this,
             datei(&tDateiBefehle::Action_PrognosedatenSave));
     connect(Aktion(QStringLiteral("Action_KlasseSaveAsQZ4L")), &QAction::triggered, this,
