@@ -92,6 +92,7 @@ private:
     QMenu* m_ansichtsMenue = nullptr;
     QMenu* m_steuerungsMenue = nullptr;
     QMenu* m_speichernMenue = nullptr;
+    QMenu* m_markierenMenue = nullptr;
     QTabWidget* m_leiste = nullptr;
     QTableView* m_gitter = nullptr;
     tKlassenTabellenModell* m_modell = nullptr;

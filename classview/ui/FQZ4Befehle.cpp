@@ -6,6 +6,7 @@
 #include "app/start/ModulStartParameter.h"
 #include "classview/Befehlstabelle.h"
 #include "classview/KlassenStatistik.h"
+#include "classview/Markieren.h"
 #include "classview/PrognoseReferenz.h"
 #include "classview/ui/KlassenTabellenModell.h"
 #include "classview/ui/StandardExport.h"
@@ -141,6 +142,28 @@ void TFQZ4::BaueAktionen()
         QAction* aktion = Aktion(QString::fromLatin1(spaeter));
         connect(aktion, &QAction::triggered, this,
                 [aktion] { MeldeFehlendesFenster(QStringLiteral("„%1“").arg(aktion->text())); });
+    }
+
+    // The marking keys of the grid.
+    const struct
+    {
+        const char* Text;
+        const char* Kuerzel;
+        tMarkieren Art;
+    } markierungen[] = {
+        {"Alle markieren", "Ctrl+A", tMarkieren::Alle},
+        {"Keinen markieren", "Ctrl+K", tMarkieren::Keinen},
+        {"Alle Markierungen umkehren", "Ctrl+U", tMarkieren::AlleUmkehren},
+        {"Markierung umkehren", "Ctrl+M", tMarkieren::ZeileUmkehren},
+    };
+    m_markierenMenue = new QMenu(QStringLiteral("Markieren"), this);
+    for (const auto& m : markierungen) {
+        QAction* aktion = m_markierenMenue->addAction(QString::fromUtf8(m.Text));
+        aktion->setShortcut(QKeySequence::fromString(QString::fromLatin1(m.Kuerzel)));
+        aktion->setShortcutContext(Qt::WindowShortcut);
+        addAction(aktion);
+        const tMarkieren art = m.Art;
+        connect(aktion, &QAction::triggered, this, [this, art] { Markiere(m_tabelle, art); });
     }
 
     auto* kopieren = new QAction(QStringLiteral("Kopieren"), this);

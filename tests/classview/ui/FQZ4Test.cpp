@@ -1,11 +1,15 @@
 #include "app/settings/QZ4Dat.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "classview/ui/FQZ4.h"
+#include "app/files/TrennTextLeser.h"
+#include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptPresenter.h"
 #include "support/TestPfade.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -74,4 +78,63 @@ TEST(FQZ4, SchliessenFragtNachAenderungen)
 
     meldungen.Antworte(MeldungsErgebnis::Nein);
     EXPECT_TRUE(fenster.close());
+}
+
+namespace {
+
+// ID → the result columns of a grade file.
+QHash<QString, QStringList> Ergebnisse(const QString& Pfad)
+{
+    const tTrennTextErgebnis gelesen = LiesTrennTextAusDatei(Pfad, u';');
+    EXPECT_TRUE(gelesen.Ok()) << gelesen.Fehler.toStdString();
+    const QStringList kopf = gelesen.Tabelle.Zeilen.value(0);
+    QHash<QString, QStringList> ergebnisse;
+    for (const QStringList& zeile : gelesen.Tabelle.Zeilen.mid(1)) {
+        QStringList werte;
+        for (const char* spalte : {"Prognose/05", "NP/05", "Prognose/20", "NP/20", "GP"})
+            werte << zeile.value(kopf.indexOf(QLatin1String(spalte)));
+        ergebnisse.insert(zeile.value(kopf.indexOf(QLatin1String("ID"))), werte);
+    }
+    return ergebnisse;
+}
+
+} // namespace
+
+// What a teacher does with the keyboard: mark all, compute, switch the
+// version, compute, save. The grade file holds what the batch tool computes.
+TEST(FQZ4, DemoklassenWieDasStapelprogramm)
+{
+    QTemporaryDir ordner;
+    for (const char* klasse : {"klasse-08a", "klasse-09a", "klasse-10a"}) {
+        SCOPED_TRACE(klasse);
+        tSkriptPresenter meldungen;
+        tSkriptDateiAuswahl dateien;
+        tQZ4Dat dat;
+        TFQZ4 fenster(dat);
+        fenster.HostBefehleVerbergen();
+        fenster.NotendateiOeffnen(Demo(klasse) + ".qz4l");
+        fenster.Zeigen();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        QTest::keyClick(&fenster, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&fenster, Qt::Key_F5);
+        QTest::keyClick(&fenster, Qt::Key_F12);
+        QTest::keyClick(&fenster, Qt::Key_F5);
+        const QString gespeichert = ordner.filePath(QString::fromLatin1(klasse) + "-fenster.qz4l");
+        dateien.Antworte(gespeichert);
+        fenster.Aktion("Action_KlasseSaveAsQZ4L")->trigger();
+        ASSERT_EQ(meldungen.Meldungen().size(), 1);
+        EXPECT_EQ(meldungen.Letzte().Anweisung, "Datei wurde gespeichert.");
+
+        const QString stapel = ordner.filePath(QString::fromLatin1(klasse) + "-stapel.qz4l");
+        QProcess prozess;
+        prozess.start(QZ4_PROGNOSE_EXE, {"--format", "notendatei", "-o", stapel, Demo(klasse) + ".qz4l"});
+        ASSERT_TRUE(prozess.waitForFinished(60000));
+        ASSERT_EQ(prozess.exitCode(), 0) << prozess.readAllStandardError().toStdString();
+
+        const QHash<QString, QStringList> erwartet = Ergebnisse(stapel);
+        const QHash<QString, QStringList> ausDemFenster = Ergebnisse(gespeichert);
+        ASSERT_EQ(ausDemFenster.size(), erwartet.size());
+        for (auto it = erwartet.cbegin(); it != erwartet.cend(); ++it)
+            EXPECT_EQ(ausDemFenster.value(it.key()), it.value()) << "ID " << it.key().toStdString();
+    }
 }
