@@ -70,7 +70,13 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     AnsichtAktualisieren();
 }
 
-TFQZ4::~TFQZ4() = default;
+TFQZ4::~TFQZ4()
+{
+    // The grid and its model look at the table, a member that dies before
+    // the window's children would.
+    delete m_teiler;
+    delete m_modell;
+}
 
 void TFQZ4::SetzeFensterDienste(tFensterDienste* Dienste)
 {
