@@ -115,6 +115,7 @@ void TFQZ4::NotendateiOeffnen(const QString& Pfad)
 {
     m_datei.NotendateiOeffnen(Pfad);
     AnsichtAktualisieren();
+    m_gitter->resizeColumnsToContents();
 }
 
 void TFQZ4::StartAuswahl()

@@ -96,6 +96,7 @@ void TFQZ4::BaueAktionen()
         return [this, Befehl] {
             (m_datei.*Befehl)();
             AnsichtAktualisieren();
+            m_gitter->resizeColumnsToContents();
         };
     };
     // Both ask the save question themselves.

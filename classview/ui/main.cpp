@@ -1,4 +1,5 @@
 #include "app/messages/DateiAuswahl.h"
+#include "app/messages/Fortschritt.h"
 #include "app/messages/Meldung.h"
 #include "app/messages/PasswortAbfrage.h"
 #include "app/messages/TextEingabe.h"
@@ -11,6 +12,7 @@
 #include "app/ui/DialogPresenter.h"
 #include "app/ui/DialogTextEingabe.h"
 #include "app/ui/ExportFormatFenster.h"
+#include "app/ui/FortschrittsFenster.h"
 #include "classview/StartAblauf.h"
 #include "classview/ui/FQZ4.h"
 
@@ -53,6 +55,8 @@ int main(int argc, char** argv)
     PasswortPresenter().Setze(&passwoerter);
     tDialogTextEingabe texte(&hauptfenster);
     TextEingabePresenter().Setze(&texte);
+    tFortschrittsFenster fortschritt(&hauptfenster);
+    Fortschritt().Setze(&fortschritt);
     const std::function<void()> stoppe = [&hauptfenster] {
         hauptfenster.close();
         QCoreApplication::quit();
