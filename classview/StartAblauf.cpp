@@ -44,7 +44,7 @@ bool ImHostProgrammordner(const tModulStartParameter& SP)
            QFileInfo::exists(ordner.filePath(QStringLiteral("VarnikExtMod.exe")));
 }
 
-std::unique_ptr<tEinstellungsSpeicher> SpeicherFuer(const tModulStartParameter& SP)
+std::unique_ptr<tEinstellungsSpeicher> SpeicherFuer(const tModulStartParameter& SP, const QRect& Desktop)
 {
     tEinstellungsPfade pfade;
     pfade.Schulpath = SP.Schulpath;
@@ -53,7 +53,10 @@ std::unique_ptr<tEinstellungsSpeicher> SpeicherFuer(const tModulStartParameter& 
     if (!SP.TempPath.isEmpty())
         pfade.UebergabePath = SP.TempPath;
     pfade.VarnikzentralModus = SP.VarnikzentralModus;
-    return std::make_unique<tEinstellungsSpeicher>(pfade);
+    auto speicher = std::make_unique<tEinstellungsSpeicher>(pfade);
+    if (Desktop.isValid())
+        speicher->SetzeDesktop(Desktop);
+    return speicher;
 }
 
 void StartdateiOeffnen(const tModulStartParameter& SP, tStartFenster& Fenster)
@@ -73,7 +76,7 @@ void StartdateiOeffnen(const tModulStartParameter& SP, tStartFenster& Fenster)
 } // namespace
 
 tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& Einstellungen, tQZ4Dat& Dat,
-                              tStartFenster& Fenster, tHostStart& Host)
+                              tStartFenster& Fenster, tHostStart& Host, const QRect& Desktop)
 {
     tStartErgebnis ergebnis;
     if (ProgrammGestoppt())
@@ -93,12 +96,12 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     bool offline = sp.OhneVarnikZugriff;
     if (!offline && sp.VarnikzentralModus) {
         ErzeugeProgrammOrdner(sp);
-        ergebnis.Speicher = SpeicherFuer(sp);
+        ergebnis.Speicher = SpeicherFuer(sp, Desktop);
         LiesStartEinstellungen(*ergebnis.Speicher, Dat, tStartArt::Zentral);
         if (!Host.ZentralAnmelden(Dat) || ProgrammGestoppt())
             return ergebnis;
     } else if (!offline) {
-        ergebnis.Speicher = SpeicherFuer(sp);
+        ergebnis.Speicher = SpeicherFuer(sp, Desktop);
         ergebnis.ErsterStart = LiesStartEinstellungen(*ergebnis.Speicher, Dat, tStartArt::Normal);
         ErzeugeProgrammOrdner(sp);
         if (!Host.Anmelden(Dat, ergebnis.ErsterStart, offline) || ProgrammGestoppt())
@@ -108,7 +111,7 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
         // A login that chose to go on without the host has read the settings already.
         if (!ergebnis.Speicher) {
             ErzeugeProgrammOrdner(sp);
-            ergebnis.Speicher = SpeicherFuer(sp);
+            ergebnis.Speicher = SpeicherFuer(sp, Desktop);
             LiesStartEinstellungen(*ergebnis.Speicher, Dat, tStartArt::Offline);
         }
         Fenster.HostBefehleVerbergen();

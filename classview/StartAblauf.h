@@ -66,5 +66,6 @@ inline const QString MeldungHostProgrammordner =
 // The ordered start-up of the module, run once the main window and the
 // message loop exist. Every step that may stop the program is followed by a
 // look at the stop flag; nothing runs after a stop.
+// Desktop: all screens together, where saved window positions must fall.
 tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& Einstellungen, tQZ4Dat& Dat,
-                              tStartFenster& Fenster, tHostStart& Host);
+                              tStartFenster& Fenster, tHostStart& Host, const QRect& Desktop = {});

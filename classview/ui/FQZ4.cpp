@@ -7,7 +7,15 @@
 #include "classview/ui/ErgebnisBereich.h"
 #include "classview/ui/KlassenTabellenModell.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QHeaderView>
 #include <QSplitter>
 #include <QStatusBar>
@@ -67,6 +75,7 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
                     m_tabelle.SetzeAktuelleZelle(Aktuell.row() + 1, Aktuell.column());
                 ErgebnisseZeigen();
             });
+    setAcceptDrops(true);
     AnsichtAktualisieren();
 }
 
@@ -98,7 +107,39 @@ void TFQZ4::HostBefehleVerbergen()
 
 void TFQZ4::BenutzereinstellungenAnwenden()
 {
+    FormularAnwenden();
     AnsichtAktualisieren();
+}
+
+void TFQZ4::FormularAnwenden()
+{
+    const tFormular& f = m_dat.Formularfenster;
+    if (f.W > 0 && f.H > 0)
+        setGeometry(f.L, f.T, f.W, f.H);
+    if (f.MenueSeite >= 0 && f.MenueSeite < m_leiste->count())
+        m_leiste->setCurrentIndex(f.MenueSeite);
+    m_zoom->setValue(f.ZoomFaktor);
+    if (f.Aufteilung[0] > 0)
+        m_teiler->setSizes({f.Aufteilung[0], qMax(51, width() - f.Aufteilung[0])});
+    // Menu entries follow the settings just read.
+    for (const auto& [aktion, einstellung] : m_schalter) {
+        const QSignalBlocker still(aktion);
+        aktion->setChecked(einstellung(m_dat.Parameter));
+    }
+}
+
+void TFQZ4::FormularMerken()
+{
+    tFormular& f = m_dat.Formularfenster;
+    const QRect g = normalGeometry();
+    f.L = g.left();
+    f.T = g.top();
+    f.W = g.width();
+    f.H = g.height();
+    f.MenueSeite = m_leiste->currentIndex();
+    f.ZoomFaktor = m_zoom->value();
+    if (m_ergebnisse->isVisible())
+        f.Aufteilung[0] = m_teiler->sizes().value(0);
 }
 
 void TFQZ4::EinzelanalyseOhneHauptfenster()
@@ -157,6 +198,9 @@ void TFQZ4::closeEvent(QCloseEvent* Ereignis)
         Ereignis->ignore();
         return;
     }
+    FormularMerken();
+    if (m_speicher)
+        m_speicher->SchreibeBenutzerParameter(m_dat);
     Ereignis->accept();
 }
 
@@ -169,4 +213,33 @@ bool TFQZ4::event(QEvent* Ereignis)
         return true;
     }
     return QMainWindow::event(Ereignis);
+}
+
+namespace {
+
+// A grade file dropped on the window, or nothing.
+QString GezogeneNotendatei(const QMimeData* Daten)
+{
+    if (!Daten || !Daten->hasUrls() || Daten->urls().size() != 1 || !Daten->urls().first().isLocalFile())
+        return {};
+    const QString pfad = Daten->urls().first().toLocalFile();
+    const QString endung = QFileInfo(pfad).suffix().toLower();
+    return endung == QLatin1String("qz4l") || endung == QLatin1String("qz4c") ? pfad : QString();
+}
+
+} // namespace
+
+void TFQZ4::dragEnterEvent(QDragEnterEvent* Ereignis)
+{
+    if (!GezogeneNotendatei(Ereignis->mimeData()).isEmpty())
+        Ereignis->acceptProposedAction();
+}
+
+void TFQZ4::dropEvent(QDropEvent* Ereignis)
+{
+    const QString pfad = GezogeneNotendatei(Ereignis->mimeData());
+    if (pfad.isEmpty())
+        return;
+    Ereignis->acceptProposedAction();
+    NotendateiOeffnen(pfad);
 }

@@ -37,6 +37,9 @@ public:
     tDateiBefehle& Datei() { return m_datei; }
     QAction* Aktion(const QString& Name) const { return m_aktionen.value(Name); }
     void SetzeFensterDienste(tFensterDienste* Dienste);
+    // Where the window's geometry and the user's view settings are written
+    // when it closes; without one nothing is written.
+    void SetzeEinstellungsSpeicher(tEinstellungsSpeicher* Speicher) { m_speicher = Speicher; }
 
     // What the start-up asks of the window.
     void HostBefehleVerbergen() override;
@@ -57,6 +60,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* Ereignis) override;
     bool event(QEvent* Ereignis) override;
+    void dragEnterEvent(QDragEnterEvent* Ereignis) override;
+    void dropEvent(QDropEvent* Ereignis) override;
 
 private:
     void BaueAktionen();
@@ -65,6 +70,8 @@ private:
     void BaueStatusleiste();
     void Verbinde(const QString& Name, void (TFQZ4::*Befehl)());
     void ErgebnisseZeigen();
+    void FormularAnwenden();
+    void FormularMerken();
 
     void Action_FileClose();
     void Action_PrognoseBerechnen();
@@ -87,8 +94,10 @@ private:
     tFehlendeFensterDienste m_fehlendeFenster;
     tFensterDienste* m_fenster = &m_fehlendeFenster;
     bool m_hostVerborgen = false;
+    tEinstellungsSpeicher* m_speicher = nullptr;
 
     QHash<QString, QAction*> m_aktionen;
+    QList<std::pair<QAction*, bool& (*)(tProgParameter&)>> m_schalter; // menu entry, the setting it switches
     QMenu* m_ansichtsMenue = nullptr;
     QMenu* m_steuerungsMenue = nullptr;
     QMenu* m_speichernMenue = nullptr;

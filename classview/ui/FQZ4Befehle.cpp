@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -167,6 +168,15 @@ void TFQZ4::BaueAktionen()
         connect(aktion, &QAction::triggered, this, [this, art] { Markiere(m_tabelle, art); });
     }
 
+    // Ctrl with the keypad's + and - moves the zoom a step, within its range.
+    for (const auto& [taste, schritt] : {std::pair{Qt::Key_Plus, 1}, std::pair{Qt::Key_Minus, -1}}) {
+        auto* zoom = new QAction(this);
+        zoom->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, taste)));
+        zoom->setShortcutContext(Qt::WindowShortcut);
+        addAction(zoom);
+        connect(zoom, &QAction::triggered, this, [this, schritt] { m_zoom->setValue(m_zoom->value() + schritt); });
+    }
+
     auto* kopieren = new QAction(QStringLiteral("Kopieren"), this);
     kopieren->setObjectName(QStringLiteral("Kopieren"));
     kopieren->setShortcut(QKeySequence::fromString(QString::fromLatin1(KopierenTastenkuerzel)));
@@ -196,6 +206,7 @@ void TFQZ4::BaueMenues()
             }
             const auto einstellung = eintrag.Einstellung;
             aktion->setChecked(einstellung(m_dat.Parameter));
+            m_schalter.append({aktion, einstellung});
             connect(aktion, &QAction::toggled, this, [this, einstellung](bool An) {
                 einstellung(m_dat.Parameter) = An;
                 AnsichtAktualisieren();

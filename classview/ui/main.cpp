@@ -71,9 +71,9 @@ int main(int argc, char** argv)
     // The start-up runs once the message loop exists, so a stop can end it;
     // the main window appears only when the start mode is known.
     QTimer::singleShot(0, &hauptfenster, [&] {
-        start = FuehreStartAus(tStartUmgebung::AusProzess(), QSettings(), dat, hauptfenster, host);
-        if (start.Speicher)
-            start.Speicher->SetzeDesktop(QGuiApplication::primaryScreen()->virtualGeometry());
+        start = FuehreStartAus(tStartUmgebung::AusProzess(), QSettings(), dat, hauptfenster, host,
+                               QGuiApplication::primaryScreen()->virtualGeometry());
+        hauptfenster.SetzeEinstellungsSpeicher(start.Speicher.get());
         if (!start.Gestartet || !hauptfenster.isVisible()) {
             QCoreApplication::quit();
             return;

@@ -1,3 +1,4 @@
+#include "app/settings/EinstellungsSpeicher.h"
 #include "app/settings/QZ4Dat.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "classview/ui/FQZ4.h"
@@ -7,8 +8,11 @@
 #include "support/TestPfade.h"
 
 #include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QProcess>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableView>
@@ -137,4 +141,58 @@ TEST(FQZ4, DemoklassenWieDasStapelprogramm)
         for (auto it = erwartet.cbegin(); it != erwartet.cend(); ++it)
             EXPECT_EQ(ausDemFenster.value(it.key()), it.value()) << "ID " << it.key().toStdString();
     }
+}
+
+// Size, position, tab, zoom and view switches come back at the next start.
+TEST(FQZ4, FensterUndAnsichtBleibenErhalten)
+{
+    QTemporaryDir ordner;
+    tEinstellungsPfade pfade;
+    pfade.Schulpath = pfade.IniPath = pfade.DatPath = ordner.path() + "/";
+    tEinstellungsSpeicher speicher(pfade);
+    speicher.SetzeDesktop(QRect(0, 0, 1600, 1000));
+    {
+        tQZ4Dat dat;
+        TFQZ4 fenster(dat);
+        fenster.SetzeEinstellungsSpeicher(&speicher);
+        fenster.BenutzereinstellungenAnwenden();
+        fenster.Zeigen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        fenster.setGeometry(40, 60, 1000, 700);
+        fenster.findChild<QTabWidget*>("Leiste")->setCurrentIndex(0);
+        fenster.findChild<QSlider*>("Zoom")->setValue(2);
+        QTest::keyClick(&fenster, Qt::Key_L, Qt::ControlModifier); // empty columns hidden
+        EXPECT_TRUE(dat.Parameter.KlassenAnalyse.LeerSpaltenAusblenden);
+        EXPECT_TRUE(fenster.close());
+    }
+    tQZ4Dat dat;
+    speicher.LiesBenutzerParameter(dat);
+    TFQZ4 fenster(dat);
+    fenster.BenutzereinstellungenAnwenden();
+    EXPECT_EQ(fenster.geometry().size(), QSize(1000, 700));
+    EXPECT_EQ(fenster.findChild<QTabWidget*>("Leiste")->currentIndex(), 0);
+    EXPECT_EQ(fenster.findChild<QSlider*>("Zoom")->value(), 2);
+    EXPECT_TRUE(dat.Parameter.KlassenAnalyse.LeerSpaltenAusblenden);
+}
+
+TEST(FQZ4, ZoomMitDemZiffernblockUndDateiFallenLassen)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    auto* zoom = fenster.findChild<QSlider*>("Zoom");
+    QTest::keyClick(&fenster, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(zoom->value(), 1);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(&fenster, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(zoom->value(), zoom->minimum());
+
+    QMimeData daten;
+    daten.setUrls({QUrl::fromLocalFile(Demo("klasse-08a.qz4l"))});
+    QDropEvent fallen(QPointF(100, 100), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    // As the window system hands it over, without a real drag.
+    static_cast<QObject&>(fenster).event(&fallen);
+    EXPECT_EQ(fenster.Tabelle().Zeilenzahl(), 1 + 24);
 }
