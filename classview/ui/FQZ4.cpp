@@ -53,6 +53,7 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     BaueMenues();
     BaueLeiste();
     BaueStatusleiste();
+    BaueKontextmenue();
 
     auto* mitte = new QWidget;
     auto* layout = new QVBoxLayout(mitte);

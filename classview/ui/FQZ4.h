@@ -16,6 +16,7 @@ class QMenu;
 class QSlider;
 class QSplitter;
 class QTabWidget;
+class QToolButton;
 class QTableView;
 class tErgebnisBereich;
 class tKlassenTabellenModell;
@@ -36,6 +37,7 @@ public:
     tKlassenTabelle& Tabelle() { return m_tabelle; }
     tDateiBefehle& Datei() { return m_datei; }
     QAction* Aktion(const QString& Name) const { return m_aktionen.value(Name); }
+    QMenu* Kontextmenue() const { return m_kontextmenue; }
     void SetzeFensterDienste(tFensterDienste* Dienste);
     // Where the window's geometry and the user's view settings are written
     // when it closes; without one nothing is written.
@@ -68,6 +70,7 @@ private:
     void BaueLeiste();
     void BaueMenues();
     void BaueStatusleiste();
+    void BaueKontextmenue();
     void Verbinde(const QString& Name, void (TFQZ4::*Befehl)());
     void ErgebnisseZeigen();
     void FormularAnwenden();
@@ -102,11 +105,13 @@ private:
     QMenu* m_steuerungsMenue = nullptr;
     QMenu* m_speichernMenue = nullptr;
     QMenu* m_markierenMenue = nullptr;
+    QMenu* m_kontextmenue = nullptr;
     QTabWidget* m_leiste = nullptr;
     QTableView* m_gitter = nullptr;
     tKlassenTabellenModell* m_modell = nullptr;
     tErgebnisBereich* m_ergebnisse = nullptr;
     QSplitter* m_teiler = nullptr;
     QSlider* m_zoom = nullptr;
+    QToolButton* m_versionKnopf = nullptr; // caption: the version in force
     QList<QLabel*> m_panels;
 };

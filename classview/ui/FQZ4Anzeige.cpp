@@ -18,6 +18,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -156,7 +157,8 @@ void TFQZ4::AnsichtAktualisieren()
     Aktion(QStringLiteral("Action_NotenSammelAenderungen"))->setVisible(datei);
     Aktion(QStringLiteral("Action_ZeilenLoeschen"))->setVisible(datei);
     Aktion(QStringLiteral("Action_Prognose2Referenz"))->setVisible(datei && ModulStartParameter().ReferenzModus);
-    Aktion(QStringLiteral("Action_KLWSIKAWechsel"))->setText(PruefOrdText(m_tabelle.AktPruefOrdID(), 0));
+    if (m_versionKnopf)
+        m_versionKnopf->setText(PruefOrdText(m_tabelle.AktPruefOrdID(), 0));
     m_tabelle.SpaltenAnsichtAnwenden();
     for (int s = 0; s < m_modell->columnCount(); ++s)
         m_gitter->setColumnHidden(s, m_modell->SpalteVersteckt(s));

@@ -251,6 +251,8 @@ void TFQZ4::BaueLeiste()
                 knopf->setText(Knopftext(aktion->objectName(), aktion->text()));
                 knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
                 knopf->setAutoRaise(true);
+                if (aktion->objectName() == QLatin1String("Action_KLWSIKAWechsel"))
+                    m_versionKnopf = knopf;
                 if (aktion->objectName() == QLatin1String("Action_PrognosedatenSave")) {
                     knopf->setMenu(m_speichernMenue);
                     knopf->setPopupMode(QToolButton::MenuButtonPopup);
@@ -370,4 +372,42 @@ void TFQZ4::Kopieren()
         zeilen << felder.join(u'\t');
     }
     Zwischenablage()->SetzeText(zeilen.join(u'\n') + u'\n');
+}
+
+void TFQZ4::BaueKontextmenue()
+{
+    m_kontextmenue = new QMenu(this);
+    m_kontextmenue->setObjectName(QStringLiteral("Kontextmenue"));
+    const auto a = [this](const char* Name) { return Aktion(QString::fromLatin1(Name)); };
+    const auto untermenue = [this, &a](const char* Titel, const char* Hinweis, QList<const char*> Namen) {
+        QMenu* menue = m_kontextmenue->addMenu(QString::fromUtf8(Titel));
+        menue->setToolTipsVisible(true);
+        menue->menuAction()->setToolTip(QString::fromUtf8(Hinweis));
+        menue->menuAction()->setStatusTip(QString::fromUtf8(Hinweis));
+        for (const char* name : Namen)
+            menue->addAction(a(name));
+    };
+    // The grid's own name for computing; the key is the command's.
+    QAction* berechnen = m_kontextmenue->addAction(QStringLiteral("Prognose berechnen\tF5"));
+    connect(berechnen, &QAction::triggered, a("Action_PrognoseBerechnen"), &QAction::trigger);
+    untermenue("Analyse", "", {"Action_Analyse_MarkierterDatensatz", "Action_Analyse_LeeresNotenbild"});
+    m_kontextmenue->addAction(a("Action_KLWSIKAWechsel"));
+    m_kontextmenue->addMenu(m_markierenMenue);
+    m_kontextmenue->addAction(a("Action_ZeilenLoeschen"));
+    untermenue("Speichern", "", {"Action_PrognosedatenSave", "Action_KlasseSaveAsQZ4L", "Action_KlasseSaveAsQZ4C"});
+    untermenue("Import / Export", "Daten Im- und Export",
+               {"Action_ImportLeistungsdaten", "Action_StandardExport", "Action_JSONExport"});
+    untermenue("Drucken", "Ausgabe von Prognoseinformationen auf einen Drucker",
+               {"Action_Formulardruck", "Action_KlassenAnalyseDruck"});
+    untermenue("Einstellungen", "QZ4-Parameter festlegen",
+               {"Action_SteuerungConfig", "Action_AnsichtKlasse", "Action_ParameterIO"});
+    m_kontextmenue->addAction(a("Action_Bedienungsanleitung"));
+    m_kontextmenue->addAction(a("Action_Prognose2Referenz"));
+    m_kontextmenue->addAction(a("Action_NotenSammelAenderungen"));
+    m_kontextmenue->addAction(a("Action_FindAndReplace"));
+    m_kontextmenue->addAction(a("Action_BenutzerAnmelden"));
+
+    m_gitter->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_gitter, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& Ort) { m_kontextmenue->popup(m_gitter->viewport()->mapToGlobal(Ort)); });
 }

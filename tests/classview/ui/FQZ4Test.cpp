@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -195,4 +196,20 @@ TEST(FQZ4, ZoomMitDemZiffernblockUndDateiFallenLassen)
     // As the window system hands it over, without a real drag.
     static_cast<QObject&>(fenster).event(&fallen);
     EXPECT_EQ(fenster.Tabelle().Zeilenzahl(), 1 + 24);
+}
+
+TEST(FQZ4, KontextmenueEinerNotendateiOhneHost)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.HostBefehleVerbergen();
+    fenster.NotendateiOeffnen(Demo("klasse-08a.qz4l"));
+    QStringList eintraege;
+    for (QAction* a : fenster.Kontextmenue()->actions())
+        if (a->isVisible())
+            eintraege << a->text();
+    EXPECT_EQ(eintraege, QStringList({"Prognose berechnen\tF5", "Analyse", "Wechsel der Prüfungsordnung", "Markieren",
+                                      "Zeilen löschen", "Speichern", "Import / Export", "Drucken", "Einstellungen",
+                                      "Dokumentation", "Notensammeländerungen", "Suchen und Ersetzen"}));
 }
