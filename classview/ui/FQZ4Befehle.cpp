@@ -8,10 +8,13 @@
 #include "classview/KlassenStatistik.h"
 #include "classview/Markieren.h"
 #include "classview/PrognoseReferenz.h"
+#include "classview/ui/KlassenDruck.h"
 #include "classview/ui/KlassenTabellenModell.h"
 #include "classview/ui/StandardExport.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -137,8 +140,16 @@ void TFQZ4::BaueAktionen()
             [this] { m_fenster->SuchenUndErsetzen(); });
     Verbinde(QStringLiteral("Action_PrognoseBerechnen"), &TFQZ4::Action_PrognoseBerechnen);
     Verbinde(QStringLiteral("Action_Prognose2Referenz"), &TFQZ4::Action_Prognose2Referenz);
-    for (const char* spaeter : {"Action_ZeilenLoeschen",
-                                "Action_KlassenAnalyseDruck", "Action_AnalyseVarnikKlasse",
+    connect(Aktion(QStringLiteral("Action_KlassenAnalyseDruck")), &QAction::triggered, this, [this] {
+        const QString datei = QFileInfo(m_dat.Parameter.Steuerung.DateiFN).fileName();
+        const QDateTime jetzt = QDateTime::currentDateTime();
+        KlassenuebersichtDrucken(m_tabelle,
+                                 QStringLiteral("Leistungsübersicht: %1 - Datum: %2 - Zeit: %3")
+                                     .arg(datei, jetzt.toString(QStringLiteral("dd.MM.yyyy")),
+                                          jetzt.toString(QStringLiteral("hh:mm"))),
+                                 this);
+    });
+    for (const char* spaeter : {"Action_ZeilenLoeschen", "Action_AnalyseVarnikKlasse",
                                 "Action_LeistungsDatenReRead", "Action_BenutzerAnmelden", "Action_VarnikZugriff",
                                 "Action_LernabschnittFestlegen"}) {
         QAction* aktion = Aktion(QString::fromLatin1(spaeter));

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class tKlassenTabelle;
+
+// "Klassenübersicht drucken": the grid as shown, without the hidden columns,
+// the mark column and the change marker "Ä", as an HTML document a print
+// preview lays out. Titel heads every page; empty for none.
+QString KlassenuebersichtHtml(const tKlassenTabelle& Tabelle, const QString& Titel);
+
+// The print settings ("Druckeinstellungen": title, orientation) and then the
+// preview ("Druckvorschau") with its print button. Nothing for a table
+// without students.
+void KlassenuebersichtDrucken(const tKlassenTabelle& Tabelle, const QString& Titel, QWidget* Eltern);
