@@ -1,6 +1,8 @@
 #include "classview/ui/FQZ4.h"
 
+#include "app/messages/Hilfe.h"
 #include "app/messages/Meldung.h"
+#include "app/messages/TextEingabe.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/Fenstertitel.h"
@@ -76,6 +78,27 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
                     m_tabelle.SetzeAktuelleZelle(Aktuell.row() + 1, Aktuell.column());
                 ErgebnisseZeigen();
             });
+    // The grid keeps the width the user gives it beside the panes.
+    connect(m_teiler, &QSplitter::splitterMoved, this, [this] {
+        if (m_ergebnisse->isVisible())
+            m_dat.Formularfenster.Aufteilung[0] = m_teiler->sizes().value(0);
+    });
+    for (tErgebnisAnzeige* pane : {m_ergebnisse->Pane05(), m_ergebnisse->Pane20()}) {
+        connect(pane, &tErgebnisAnzeige::HilfethemaGewaehlt, this, [this](const QString& Thema) {
+            const tModulStartParameter& sp = ModulStartParameter();
+            ZeigeHilfe(Thema == QLatin1String("KLWVer") ? QStringLiteral("Vierte_Verordnung_KLW-S1") : Thema,
+                       {m_dat.Parameter.Allgemein.HelpModus, sp.HelpPath, sp.ExeName, kStandardHilfeAdresse});
+        });
+        pane->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(pane, &QWidget::customContextMenuRequested, this, [this, pane](const QPoint& Ort) {
+            QMenu menue;
+            QAction* begruendung = menue.addAction(QStringLiteral("Referenz Begründung"));
+            begruendung->setToolTip(QStringLiteral("Referenz Begründung bearbeiten"));
+            begruendung->setEnabled(m_tabelle.Modus() == amDatei && m_tabelle.CbH(QStringLiteral("Beg"), false) >= 0);
+            if (menue.exec(pane->mapToGlobal(Ort)) == begruendung)
+                ReferenzBegruendung();
+        });
+    }
     setAcceptDrops(true);
     AnsichtAktualisieren();
 }
@@ -86,6 +109,25 @@ TFQZ4::~TFQZ4()
     // the window's children would.
     delete m_teiler;
     delete m_modell;
+}
+
+void TFQZ4::ReferenzBegruendung()
+{
+    const int zeile = m_tabelle.AktuelleZeile();
+    const int spalte = m_tabelle.CbH(QStringLiteral("Beg"), false);
+    if (spalte < 0 || zeile < 1 || zeile >= m_tabelle.Zeilenzahl())
+        return;
+    ErgebnisseZeigen();
+    QString text = m_tabelle.Zelle(zeile, spalte);
+    const QString vorher = text;
+    if (TextEingabe(text, QStringLiteral("Referenz - Begründung"), QStringLiteral("Geben Sie eine Begründung ein")) &&
+        text != vorher) {
+        m_tabelle.SetzeZelle(zeile, spalte, text);
+        // A changed reason is a change to save like any other.
+        m_tabelle.SetzeAenderungsvermerk(QStringLiteral("X"), zeile, false);
+        TitelAktualisieren();
+    }
+    ErgebnisseZeigen();
 }
 
 void TFQZ4::SetzeFensterDienste(tFensterDienste* Dienste)

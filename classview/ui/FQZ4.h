@@ -56,6 +56,9 @@ public:
     // The save question of every command that replaces or closes the table.
     bool AenderungenSpeichernAbfrage();
     void AnsichtAktualisieren();
+    // "Referenz Begründung" of the result panes: the reason of the current
+    // student's reference value, in a grade file with that column.
+    void ReferenzBegruendung();
     void StatusleisteAktualisieren();
     void TitelAktualisieren();
 

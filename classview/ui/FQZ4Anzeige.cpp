@@ -183,5 +183,20 @@ void TFQZ4::ErgebnisseZeigen()
          m_tabelle.AktPruefOrdID()});
     m_ergebnisse->Pane05()->setVisible(fenster == tErgebnisFenster::Nur05 || fenster == tErgebnisFenster::Beide);
     m_ergebnisse->Pane20()->setVisible(fenster == tErgebnisFenster::Nur20 || fenster == tErgebnisFenster::Beide);
+    const bool warSichtbar = m_ergebnisse->isVisible();
     m_ergebnisse->setVisible(fenster != tErgebnisFenster::Keine);
+    if (!warSichtbar && m_ergebnisse->isVisible()) {
+        const int gesamt = m_teiler->width();
+        const int gitter = GitterbreiteNebenErgebnissen(m_dat.Formularfenster.Aufteilung[0], gesamt);
+        m_teiler->setSizes({gitter, qMax(0, gesamt - gitter)});
+    }
+    // Colour mode paints each pane in its version's colour.
+    const tFarbProgParameter& farben = m_dat.Parameter.FarbWerte;
+    const bool farbig = farben.ColorMode && farben.PEColorMode;
+    const auto hintergrund = [farbig](int Farbwert) {
+        return farbig ? QStringLiteral("QTextBrowser { background-color: %1; }").arg(Farbe(quint32(Farbwert)))
+                      : QString();
+    };
+    m_ergebnisse->Pane05()->setStyleSheet(hintergrund(farben.P05Farbe));
+    m_ergebnisse->Pane20()->setStyleSheet(hintergrund(farben.P20Farbe));
 }

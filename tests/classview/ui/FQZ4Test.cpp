@@ -3,11 +3,14 @@
 #include "classview/ui/ErgebnisBereich.h"
 #include "classview/ui/FQZ4.h"
 #include "app/files/TrennTextLeser.h"
+#include "app/messages/TextEingabe.h"
+#include "support/Eingesetzt.h"
 #include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptPresenter.h"
 #include "support/TestPfade.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QLabel>
@@ -212,4 +215,60 @@ TEST(FQZ4, KontextmenueEinerNotendateiOhneHost)
     EXPECT_EQ(eintraege, QStringList({"Prognose berechnen\tF5", "Analyse", "Wechsel der Prüfungsordnung", "Markieren",
                                       "Zeilen löschen", "Speichern", "Import / Export", "Drucken", "Einstellungen",
                                       "Dokumentation", "Notensammeländerungen", "Suchen und Ersetzen"}));
+}
+
+namespace {
+
+class tSkriptTextEingabe : public tTextEingabePresenter
+{
+public:
+    bool Eingabe(QString& Text, const QString& Titel, const QString& Aufforderung) override
+    {
+        Fragen << Titel + " | " + Aufforderung + " | " + Text;
+        if (Antwort.isNull())
+            return false;
+        Text = Antwort;
+        return true;
+    }
+    QStringList Fragen;
+    QString Antwort;
+};
+
+} // namespace
+
+TEST(FQZ4, ReferenzBegruendungUndSpeichernOhneZiel)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("stick"));
+    const QString datei = ordner.filePath("stick/klasse.qz4l");
+    ASSERT_TRUE(QFile::copy(Demo("klasse-08a.qz4l"), datei));
+    tSkriptPresenter meldungen;
+    tSkriptDateiAuswahl dateien; // answers nothing: every file dialog is cancelled
+    tSkriptTextEingabe texte;
+    tEingesetzt<tTextEingabePresenter> eingesetzt(TextEingabePresenter(), texte);
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.NotendateiOeffnen(datei);
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    if (fenster.Tabelle().CbH("Beg", false) < 0)
+        fenster.Tabelle().SpalteEinfuegen(fenster.Tabelle().Spaltenzahl(), "Begründung");
+    fenster.Tabelle().SetzeAktuelleZelle(2, 1);
+
+    texte.Antwort = "Attest liegt vor";
+    fenster.ReferenzBegruendung();
+    EXPECT_EQ(texte.Fragen, QStringList({"Referenz - Begründung | Geben Sie eine Begründung ein | "}));
+    EXPECT_EQ(fenster.Tabelle().GetCellByHeader(2, "Beg", false), "Attest liegt vor");
+    EXPECT_TRUE(fenster.windowTitle().endsWith(" *"));
+
+    // Yes to saving, but the file cannot be written (its stick was pulled;
+    // permissions would not stop the tests' root) and the save dialog is
+    // cancelled: the window stays open.
+    ASSERT_TRUE(QDir(ordner.filePath("stick")).removeRecursively());
+    meldungen.Antworte(MeldungsErgebnis::Ja);
+    EXPECT_FALSE(fenster.close());
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_FALSE(QFile::exists(datei));
+    meldungen.Antworte(MeldungsErgebnis::Nein);
+    EXPECT_TRUE(fenster.close());
 }
