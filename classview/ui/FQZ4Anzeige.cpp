@@ -18,6 +18,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -101,6 +102,10 @@ void TFQZ4::BaueStatusleiste()
         statusBar()->addWidget(panel, i == 10 ? 1 : 0);
     }
     statusBar()->addPermanentWidget(m_zoom);
+    // Panel 0 shows the time.
+    auto* uhr = new QTimer(this);
+    connect(uhr, &QTimer::timeout, this, &TFQZ4::StatusleisteAktualisieren);
+    uhr->start(30 * 1000);
 }
 
 void TFQZ4::StatusleisteAktualisieren()

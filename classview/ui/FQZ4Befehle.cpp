@@ -1,5 +1,6 @@
 #include "classview/ui/FQZ4.h"
 
+#include "app/messages/Gruppenprozess.h"
 #include "app/messages/Hilfe.h"
 #include "app/messages/Zwischenablage.h"
 #include "app/settings/QZ4Dat.h"
@@ -320,7 +321,7 @@ void TFQZ4::Action_StandardExport()
 
 void TFQZ4::Action_PrognosenUebersicht()
 {
-    if (m_tabelle.KlasseIstLeer(true))
+    if (GruppenprozessLaeuft() || m_tabelle.KlasseIstLeer(true))
         return;
     QStringList liste;
     tProgKlassenStat statistik;
@@ -348,7 +349,7 @@ void TFQZ4::Action_Analyse_LeeresNotenbild()
 
 void TFQZ4::Action_ParameterIO()
 {
-    if (m_fenster->Einstellungen())
+    if (!GruppenprozessLaeuft() && m_fenster->Einstellungen())
         AnsichtAktualisieren();
 }
 
