@@ -6,6 +6,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/Fenstertitel.h"
+#include "app/ui/Suchleiste.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "classview/ui/KlassenTabellenModell.h"
 
@@ -45,7 +46,19 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     m_ergebnisse = new tErgebnisBereich;
     m_teiler = new QSplitter(Qt::Horizontal);
     m_teiler->setObjectName(QStringLiteral("Klassenteiler"));
-    m_teiler->addWidget(m_gitter);
+    m_suchleiste = new tSuchleiste(*m_gitter);
+    m_suchleiste->hide();
+    connect(m_suchleiste, &tSuchleiste::Geschlossen, this, [this] {
+        m_dat.Parameter.KlassenAnalyse.SuchFensterZeigen = false;
+        AnsichtAktualisieren();
+    });
+    auto* gitterBereich = new QWidget;
+    auto* gitterLayout = new QVBoxLayout(gitterBereich);
+    gitterLayout->setContentsMargins(0, 0, 0, 0);
+    gitterLayout->setSpacing(0);
+    gitterLayout->addWidget(m_gitter, 1);
+    gitterLayout->addWidget(m_suchleiste);
+    m_teiler->addWidget(gitterBereich);
     m_teiler->addWidget(m_ergebnisse);
     m_teiler->setStretchFactor(0, 3);
     m_teiler->setStretchFactor(1, 1);
@@ -66,6 +79,10 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     setCentralWidget(mitte);
 
     m_datei.Anbindung.AnsichtAktualisieren = [this] { AnsichtAktualisieren(); };
+    connect(m_modell, &tKlassenTabellenModell::EingabeAbgelehnt, this,
+            [](const QModelIndex&, const QString& Titel, const QString& Text) {
+                ZeigeMeldung(Titel, Text, QString(), miWarnung, MeldungsButton::OK);
+            });
     connect(&m_tabelle, &tKlassenTabelle::PruefOrdGeaendert, this, [this] { AnsichtAktualisieren(); });
     connect(&m_tabelle, &tKlassenTabelle::StrukturGeaendert, this, [this] {
         TitelAktualisieren();

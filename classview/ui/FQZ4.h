@@ -20,6 +20,7 @@ class QToolButton;
 class QTableView;
 class tErgebnisBereich;
 class tKlassenTabellenModell;
+class tSuchleiste;
 struct tQZ4Dat;
 
 // The main window of the desktop program: the class grid with its result
@@ -111,6 +112,7 @@ private:
     QMenu* m_kontextmenue = nullptr;
     QTabWidget* m_leiste = nullptr;
     QTableView* m_gitter = nullptr;
+    tSuchleiste* m_suchleiste = nullptr;
     tKlassenTabellenModell* m_modell = nullptr;
     tErgebnisBereich* m_ergebnisse = nullptr;
     QSplitter* m_teiler = nullptr;

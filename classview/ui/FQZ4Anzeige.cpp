@@ -2,6 +2,7 @@
 
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/ui/Suchleiste.h"
 #include "classview/ErgebnisAufteilung.h"
 #include "classview/Fenstertitel.h"
 #include "classview/Statusleiste.h"
@@ -157,7 +158,10 @@ void TFQZ4::TitelAktualisieren()
 void TFQZ4::AnsichtAktualisieren()
 {
     const tKlassenAnalyseProgParameter& k = m_dat.Parameter.KlassenAnalyse;
-    m_gitter->setEditTriggers(k.EditMode ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    m_gitter->setEditTriggers(k.EditMode ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                               QAbstractItemView::AnyKeyPressed
+                                         : QAbstractItemView::NoEditTriggers);
+    m_suchleiste->setVisible(k.SuchFensterZeigen);
     const bool datei = m_tabelle.Modus() == amDatei;
     Aktion(QStringLiteral("Action_NotenSammelAenderungen"))->setVisible(datei);
     Aktion(QStringLiteral("Action_ZeilenLoeschen"))->setVisible(datei);

@@ -272,3 +272,29 @@ TEST(FQZ4, ReferenzBegruendungUndSpeichernOhneZiel)
     meldungen.Antworte(MeldungsErgebnis::Nein);
     EXPECT_TRUE(fenster.close());
 }
+
+TEST(FQZ4, SuchleisteUndBearbeitenNachDenAnsichtsschaltern)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.NotendateiOeffnen(Demo("klasse-10a.qz4l"));
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    auto* suchleiste = fenster.findChild<QWidget*>("Suchleiste");
+    EXPECT_FALSE(suchleiste->isVisible());
+    dat.Parameter.KlassenAnalyse.SuchFensterZeigen = true;
+    fenster.AnsichtAktualisieren();
+    EXPECT_TRUE(suchleiste->isVisible());
+
+    // An entry the table refuses is reported, and the cell keeps its grade.
+    auto* gitter = fenster.findChild<QTableView*>("Gitter");
+    QTest::keyClick(&fenster, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(dat.Parameter.KlassenAnalyse.EditMode);
+    const int d = fenster.Tabelle().CbH("D-Note", true);
+    ASSERT_GT(d, 0);
+    const QString vorher = fenster.Tabelle().Zelle(1, d);
+    EXPECT_FALSE(gitter->model()->setData(gitter->model()->index(0, d), "9"));
+    ASSERT_EQ(meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(fenster.Tabelle().Zelle(1, d), vorher);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QModelIndexList>
+#include <QWidget>
+
+class QAbstractItemModel;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+// The cells of a table whose shown text contains Text, row by row, left to
+// right; hidden rows and columns of the view are left out.
+QModelIndexList FindeZellen(const QTableView& Ansicht, const QString& Text, Qt::CaseSensitivity Gross);
+
+// The search bar below a data grid: a search text, next and previous match,
+// "markieren" selects every match, the match count "(3 von 7)".
+class tSuchleiste : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit tSuchleiste(QTableView& Ansicht, QWidget* Parent = nullptr);
+
+    void Naechster();
+    void Vorheriger();
+    void AlleMarkieren();
+    QString Ergebnis() const;
+    QLineEdit* Suchfeld() const { return m_text; }
+
+signals:
+    void Geschlossen();
+
+private:
+    void Gehe(int Schritt);
+
+    QTableView& m_ansicht;
+    QLineEdit* m_text;
+    QCheckBox* m_grossKlein;
+    QLabel* m_ergebnis;
+};
