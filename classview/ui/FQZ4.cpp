@@ -6,6 +6,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/Fenstertitel.h"
+#include "app/ui/FixierteSpalten.h"
 #include "app/ui/Suchleiste.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "classview/ui/KlassenTabellenModell.h"
@@ -46,6 +47,7 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     m_ergebnisse = new tErgebnisBereich;
     m_teiler = new QSplitter(Qt::Horizontal);
     m_teiler->setObjectName(QStringLiteral("Klassenteiler"));
+    m_fixiert = new tFixierteSpalten(*m_gitter);
     m_suchleiste = new tSuchleiste(*m_gitter);
     m_suchleiste->hide();
     connect(m_suchleiste, &tSuchleiste::Geschlossen, this, [this] {
@@ -216,7 +218,7 @@ void TFQZ4::NotendateiOeffnen(const QString& Pfad)
 {
     m_datei.NotendateiOeffnen(Pfad);
     AnsichtAktualisieren();
-    m_gitter->resizeColumnsToContents();
+    GitterbreitenAnpassen();
 }
 
 void TFQZ4::StartAuswahl()

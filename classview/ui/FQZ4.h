@@ -21,6 +21,7 @@ class QTableView;
 class tErgebnisBereich;
 class tKlassenTabellenModell;
 class tSuchleiste;
+class tFixierteSpalten;
 struct tQZ4Dat;
 
 // The main window of the desktop program: the class grid with its result
@@ -77,6 +78,7 @@ private:
     void BaueKontextmenue();
     void Verbinde(const QString& Name, void (TFQZ4::*Befehl)());
     void ErgebnisseZeigen();
+    void GitterbreitenAnpassen();
     void FormularAnwenden();
     void FormularMerken();
 
@@ -113,6 +115,7 @@ private:
     QTabWidget* m_leiste = nullptr;
     QTableView* m_gitter = nullptr;
     tSuchleiste* m_suchleiste = nullptr;
+    tFixierteSpalten* m_fixiert = nullptr;
     tKlassenTabellenModell* m_modell = nullptr;
     tErgebnisBereich* m_ergebnisse = nullptr;
     QSplitter* m_teiler = nullptr;

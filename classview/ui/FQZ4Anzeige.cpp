@@ -2,6 +2,7 @@
 
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/ui/FixierteSpalten.h"
 #include "app/ui/Suchleiste.h"
 #include "classview/ErgebnisAufteilung.h"
 #include "classview/Fenstertitel.h"
@@ -18,6 +19,7 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -162,6 +164,10 @@ void TFQZ4::AnsichtAktualisieren()
                                                QAbstractItemView::AnyKeyPressed
                                          : QAbstractItemView::NoEditTriggers);
     m_suchleiste->setVisible(k.SuchFensterZeigen);
+    // A command that does not apply has no button either.
+    for (QToolButton* knopf : m_leiste->findChildren<QToolButton*>())
+        if (knopf->defaultAction())
+            knopf->setVisible(knopf->defaultAction()->isVisible());
     const bool datei = m_tabelle.Modus() == amDatei;
     Aktion(QStringLiteral("Action_NotenSammelAenderungen"))->setVisible(datei);
     Aktion(QStringLiteral("Action_ZeilenLoeschen"))->setVisible(datei);
@@ -176,6 +182,13 @@ void TFQZ4::AnsichtAktualisieren()
     ErgebnisseZeigen();
     StatusleisteAktualisieren();
     TitelAktualisieren();
+    m_fixiert->SetzeAnzahl(m_tabelle.FesteSpalten());
+}
+
+void TFQZ4::GitterbreitenAnpassen()
+{
+    m_gitter->resizeColumnsToContents();
+    m_fixiert->SetzeAnzahl(m_tabelle.FesteSpalten());
 }
 
 void TFQZ4::ErgebnisseZeigen()

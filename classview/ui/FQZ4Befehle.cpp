@@ -101,7 +101,7 @@ void TFQZ4::BaueAktionen()
         return [this, Befehl] {
             (m_datei.*Befehl)();
             AnsichtAktualisieren();
-            m_gitter->resizeColumnsToContents();
+            GitterbreitenAnpassen();
         };
     };
     // Both ask the save question themselves.
@@ -296,7 +296,7 @@ void TFQZ4::Action_FileClose()
 void TFQZ4::Action_PrognoseBerechnen()
 {
     if (m_lauf.PrognoseBerechnen().Gelaufen) {
-        m_gitter->resizeColumnsToContents();
+        GitterbreitenAnpassen();
         AnsichtAktualisieren();
     }
 }

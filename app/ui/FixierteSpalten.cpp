@@ -1,0 +1,80 @@
+#include "app/ui/FixierteSpalten.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
+tFixierteSpalten::tFixierteSpalten(QTableView& Gitter) : QObject(&Gitter), m_gitter(Gitter)
+{
+    m_fest = new QTableView(&Gitter);
+    m_fest->setObjectName(QStringLiteral("FixierteSpalten"));
+    m_fest->setFocusPolicy(Qt::NoFocus);
+    m_fest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fest->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fest->setVerticalScrollMode(Gitter.verticalScrollMode());
+    m_fest->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_fest->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
+    m_fest->hide();
+    connect(m_fest->verticalScrollBar(), &QScrollBar::valueChanged, m_gitter.verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(m_gitter.verticalScrollBar(), &QScrollBar::valueChanged, m_fest->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(m_gitter.horizontalHeader(), &QHeaderView::sectionResized, this, [this] { Abgleichen(); });
+    connect(m_gitter.verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int Zeile, int, int Hoehe) { m_fest->setRowHeight(Zeile, Hoehe); });
+    m_gitter.installEventFilter(this);
+}
+
+void tFixierteSpalten::SetzeAnzahl(int Anzahl)
+{
+    m_anzahl = Anzahl;
+    Abgleichen();
+}
+
+bool tFixierteSpalten::eventFilter(QObject* Objekt, QEvent* Ereignis)
+{
+    if (Objekt == &m_gitter && (Ereignis->type() == QEvent::Resize || Ereignis->type() == QEvent::Show))
+        Lage();
+    return QObject::eventFilter(Objekt, Ereignis);
+}
+
+// Model, selection, hidden columns and sizes as the grid has them.
+void tFixierteSpalten::Abgleichen()
+{
+    if (m_fest->model() != m_gitter.model()) {
+        m_fest->setModel(m_gitter.model());
+        if (m_gitter.selectionModel())
+            m_fest->setSelectionModel(m_gitter.selectionModel());
+    }
+    const QAbstractItemModel* modell = m_gitter.model();
+    if (m_anzahl <= 0 || !modell || modell->columnCount() == 0) {
+        m_fest->hide();
+        return;
+    }
+    m_fest->setFont(m_gitter.font());
+    m_fest->verticalHeader()->setDefaultSectionSize(m_gitter.verticalHeader()->defaultSectionSize());
+    m_fest->verticalHeader()->setVisible(m_gitter.verticalHeader()->isVisible());
+    m_fest->verticalHeader()->setFixedWidth(m_gitter.verticalHeader()->width());
+    for (int s = 0; s < modell->columnCount(); ++s) {
+        m_fest->setColumnHidden(s, s >= m_anzahl || m_gitter.isColumnHidden(s));
+        m_fest->setColumnWidth(s, m_gitter.columnWidth(s));
+    }
+    for (int z = 0; z < modell->rowCount(); ++z)
+        m_fest->setRowHeight(z, m_gitter.rowHeight(z));
+    m_fest->show();
+    Lage();
+}
+
+void tFixierteSpalten::Lage()
+{
+    if (!m_fest->isVisible() && m_anzahl <= 0)
+        return;
+    int breite = m_gitter.verticalHeader()->isVisible() ? m_gitter.verticalHeader()->width() : 0;
+    for (int s = 0; s < m_anzahl && m_gitter.model() && s < m_gitter.model()->columnCount(); ++s)
+        if (!m_gitter.isColumnHidden(s))
+            breite += m_gitter.columnWidth(s);
+    m_fest->setGeometry(m_gitter.frameWidth(), m_gitter.frameWidth(), breite + 1,
+                        m_gitter.viewport()->height() + m_gitter.horizontalHeader()->height());
+    m_fest->verticalScrollBar()->setValue(m_gitter.verticalScrollBar()->value());
+}

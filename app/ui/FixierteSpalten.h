@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class QTableView;
+
+// Keeps the first columns of a grid in place while it scrolls sideways (ID,
+// name and first name stay in sight beside forty subject columns): a second
+// view over the same model and selection lies on the grid's left edge and
+// scrolls with it up and down.
+class tFixierteSpalten : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit tFixierteSpalten(QTableView& Gitter);
+
+    // Columns 0 .. Anzahl-1 stay; 0 switches the overlay off.
+    void SetzeAnzahl(int Anzahl);
+    int Anzahl() const { return m_anzahl; }
+    QTableView* Ansicht() const { return m_fest; }
+
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
+
+private:
+    void Abgleichen();
+    void Lage();
+
+    QTableView& m_gitter;
+    QTableView* m_fest;
+    int m_anzahl = 0;
+};
