@@ -10,6 +10,8 @@
 #include "classview/ui/ErgebnisBereich.h"
 #include "classview/ui/KlassenTabellenModell.h"
 #include "engine/PruefOrdnung.h"
+#include "engine/Schuljahr.h"
+#include "engine/Uhr.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -115,16 +117,14 @@ void TFQZ4::StatusleisteAktualisieren()
 {
     const tProgParameter& p = m_dat.Parameter;
     tStatusStand stand;
-    stand.Jetzt = QDateTime::currentDateTime();
+    stand.Jetzt = tUhr::Jetzt();
     stand.Benutzer = QStringLiteral("n.d.");
     stand.Rolle = QStringLiteral("n.d.");
     stand.GewaehlterAbschnitt = QStringLiteral("n.d.");
     stand.AktuellerAbschnitt = QStringLiteral("n.d.");
     stand.PruefOrdID = m_tabelle.AktPruefOrdID();
     const int jahrgang = m_tabelle.GetSchuelerJG(m_tabelle.AktuelleZeile()).toInt();
-    stand.StandardPruefOrdID = PruefOrdIDFuerJahrgang(jahrgang, QDate::currentDate().month() >= 8
-                                                                   ? QDate::currentDate().year()
-                                                                   : QDate::currentDate().year() - 1);
+    stand.StandardPruefOrdID = PruefOrdIDFuerJahrgang(jahrgang, AktuellesSchuljahr());
     stand.Vergleichsansicht = p.KlassenAnalyse.VergleichsAnsicht;
     stand.LeerspaltenAusgeblendet = p.KlassenAnalyse.LeerSpaltenAusblenden;
     stand.Bearbeiten = p.KlassenAnalyse.EditMode;

@@ -10,6 +10,7 @@
 #include "classview/Markieren.h"
 #include "classview/PrognoseReferenz.h"
 #include "classview/ui/KlassenDruck.h"
+#include "engine/Uhr.h"
 #include "classview/ui/KlassenTabellenModell.h"
 #include "classview/ui/StandardExport.h"
 
@@ -143,7 +144,7 @@ void TFQZ4::BaueAktionen()
     Verbinde(QStringLiteral("Action_Prognose2Referenz"), &TFQZ4::Action_Prognose2Referenz);
     connect(Aktion(QStringLiteral("Action_KlassenAnalyseDruck")), &QAction::triggered, this, [this] {
         const QString datei = QFileInfo(m_dat.Parameter.Steuerung.DateiFN).fileName();
-        const QDateTime jetzt = QDateTime::currentDateTime();
+        const QDateTime jetzt = tUhr::Jetzt();
         KlassenuebersichtDrucken(m_tabelle,
                                  QStringLiteral("Leistungsübersicht: %1 - Datum: %2 - Zeit: %3")
                                      .arg(datei, jetzt.toString(QStringLiteral("dd.MM.yyyy")),

@@ -1,0 +1,41 @@
+#include "app/ui/FixierteSpalten.h"
+
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The first columns stay on the left edge, scroll up and down with the grid
+// and share its selection.
+TEST(FixierteSpalten, ErsteSpaltenBleibenStehen)
+{
+    QStandardItemModel modell(60, 30);
+    for (int z = 0; z < 60; ++z)
+        for (int s = 0; s < 30; ++s)
+            modell.setItem(z, s, new QStandardItem(QStringLiteral("%1/%2").arg(z).arg(s)));
+    QTableView gitter;
+    gitter.setModel(&modell);
+    gitter.resize(500, 300);
+    gitter.setColumnHidden(1, true);
+    tFixierteSpalten fixiert(gitter);
+    fixiert.SetzeAnzahl(3);
+    gitter.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gitter));
+
+    QTableView* fest = fixiert.Ansicht();
+    EXPECT_TRUE(fest->isVisible());
+    EXPECT_FALSE(fest->isColumnHidden(0));
+    EXPECT_TRUE(fest->isColumnHidden(1)); // hidden in the grid
+    EXPECT_FALSE(fest->isColumnHidden(2));
+    EXPECT_TRUE(fest->isColumnHidden(3));
+    EXPECT_EQ(fest->selectionModel(), gitter.selectionModel());
+
+    gitter.verticalScrollBar()->setValue(20);
+    EXPECT_EQ(fest->verticalScrollBar()->value(), 20);
+    gitter.horizontalScrollBar()->setValue(gitter.horizontalScrollBar()->maximum());
+    EXPECT_EQ(fest->geometry().left(), gitter.frameWidth());
+
+    fixiert.SetzeAnzahl(0);
+    EXPECT_FALSE(fest->isVisible());
+}
