@@ -28,7 +28,7 @@
 #include <QVBoxLayout>
 
 TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
-    : QMainWindow(Parent), m_dat(Dat), m_tabelle(Dat), m_datei(m_tabelle, ModulStartParameter()), m_lauf(m_tabelle)
+    : QMainWindow(Parent), m_dat(Dat), m_tabelle(Dat), m_datei(m_tabelle, ModulStartParameter()), m_lauf(m_tabelle), m_filter(m_tabelle)
 {
     setObjectName(QStringLiteral("FQZ4"));
     setWindowTitle(GrundTitel);
@@ -118,6 +118,10 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
                 ReferenzBegruendung();
         });
     }
+    connect(m_gitter->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int Spalte) {
+        if (m_dat.Parameter.KlassenAnalyse.AutoFilterZeigen)
+            FilterMenue(Spalte);
+    });
     setAcceptDrops(true);
     AnsichtAktualisieren();
 }
@@ -304,4 +308,30 @@ void TFQZ4::dropEvent(QDropEvent* Ereignis)
         return;
     Ereignis->acceptProposedAction();
     NotendateiOeffnen(pfad);
+}
+
+void TFQZ4::FilterMenue(int Spalte)
+{
+    QMenu menue;
+    QAction* alle = menue.addAction(QStringLiteral("(Alle)"));
+    alle->setCheckable(true);
+    alle->setChecked(m_filter.Wert(Spalte).isEmpty());
+    for (const QString& wert : m_filter.Werte(Spalte)) {
+        QAction* eintrag = menue.addAction(wert);
+        eintrag->setCheckable(true);
+        eintrag->setChecked(m_filter.Wert(Spalte) == wert);
+    }
+    const QHeaderView* kopf = m_gitter->horizontalHeader();
+    const QPoint ort = kopf->mapToGlobal(QPoint(kopf->sectionViewportPosition(Spalte), kopf->height()));
+    QAction* gewaehlt = menue.exec(ort);
+    if (!gewaehlt)
+        return;
+    m_filter.Setze(Spalte, gewaehlt == alle ? QString() : gewaehlt->text());
+    ZeilenSichtbarkeitAbgleichen();
+}
+
+void TFQZ4::ZeilenSichtbarkeitAbgleichen()
+{
+    for (int zeile = 1; zeile < m_tabelle.Zeilenzahl(); ++zeile)
+        m_gitter->setRowHidden(zeile - 1, m_tabelle.ZeileVersteckt(zeile));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classview/AutoFilter.h"
 #include "classview/DateiBefehle.h"
 #include "classview/FensterDienste.h"
 #include "classview/KlassenLauf.h"
@@ -79,6 +80,8 @@ private:
     void Verbinde(const QString& Name, void (TFQZ4::*Befehl)());
     void ErgebnisseZeigen();
     void GitterbreitenAnpassen();
+    void ZeilenSichtbarkeitAbgleichen();
+    void FilterMenue(int Spalte);
     void FormularAnwenden();
     void FormularMerken();
 
@@ -100,6 +103,7 @@ private:
     tKlassenTabelle m_tabelle;
     tDateiBefehle m_datei;
     tKlassenLauf m_lauf;
+    tAutoFilter m_filter;
     tFehlendeFensterDienste m_fehlendeFenster;
     tFensterDienste* m_fenster = &m_fehlendeFenster;
     bool m_hostVerborgen = false;

@@ -164,6 +164,12 @@ void TFQZ4::AnsichtAktualisieren()
                                                QAbstractItemView::AnyKeyPressed
                                          : QAbstractItemView::NoEditTriggers);
     m_suchleiste->setVisible(k.SuchFensterZeigen);
+    // Switching the auto filter off shows every row again.
+    if (!k.AutoFilterZeigen && m_filter.Aktiv())
+        m_filter.Entfernen();
+    ZeilenSichtbarkeitAbgleichen();
+    m_gitter->horizontalHeader()->setToolTip(k.AutoFilterZeigen ? QStringLiteral("Klick: nach Werten dieser Spalte filtern")
+                                                                : QString());
     // A command that does not apply has no button either.
     for (QToolButton* knopf : m_leiste->findChildren<QToolButton*>())
         if (knopf->defaultAction())

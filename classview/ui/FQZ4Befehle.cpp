@@ -317,7 +317,7 @@ void TFQZ4::Action_KLWSIKAWechsel()
 
 void TFQZ4::Action_StandardExport()
 {
-    ::Action_StandardExport(m_tabelle, false);
+    ::Action_StandardExport(m_tabelle, m_filter.Aktiv());
 }
 
 void TFQZ4::Action_PrognosenUebersicht()
