@@ -298,3 +298,31 @@ TEST(FQZ4, SuchleisteUndBearbeitenNachDenAnsichtsschaltern)
     ASSERT_EQ(meldungen.Meldungen().size(), 1);
     EXPECT_EQ(fenster.Tabelle().Zelle(1, d), vorher);
 }
+
+// Windows that come later answer through the window services; until then
+// each command says in German that it is not there yet.
+TEST(FQZ4, SpaetereFensterMeldenSich)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.NotendateiOeffnen(Demo("klasse-08a.qz4l"));
+    // clang-format off
+    struct Fall { const char* aktion; const char* meldung; };
+    const Fall faelle[] = {
+        {"Action_ModulInfo",                   "Das Fenster „Informationen“ steht in dieser Version von QZ4 noch nicht zur Verfügung."},
+        {"Action_ParameterIO",                 "Das Fenster „Einstellungen“ steht in dieser Version von QZ4 noch nicht zur Verfügung."},
+        {"Action_PrognosenUebersicht",         "Die Übersicht der Prognosen steht in dieser Version von QZ4 noch nicht zur Verfügung."},
+        {"Action_Analyse_MarkierterDatensatz", "Die Einzelanalyse steht in dieser Version von QZ4 noch nicht zur Verfügung."},
+        {"Action_FindAndReplace",              "Das Fenster „Suchen und Ersetzen“ steht in dieser Version von QZ4 noch nicht zur Verfügung."},
+        {"Action_ZeilenLoeschen",              "„Zeilen löschen“ steht in dieser Version von QZ4 noch nicht zur Verfügung."},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.aktion);
+        meldungen.Leeren();
+        fenster.Aktion(f.aktion)->trigger();
+        ASSERT_EQ(meldungen.Meldungen().size(), 1);
+        EXPECT_EQ(meldungen.Letzte().Anweisung, QString::fromUtf8(f.meldung));
+    }
+}
