@@ -123,6 +123,7 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
             FilterMenue(Spalte);
     });
     setAcceptDrops(true);
+    ZoomAnwenden(0);
     AnsichtAktualisieren();
 }
 
@@ -187,11 +188,6 @@ void TFQZ4::FormularAnwenden()
     m_zoom->setValue(f.ZoomFaktor);
     if (f.Aufteilung[0] > 0)
         m_teiler->setSizes({f.Aufteilung[0], qMax(51, width() - f.Aufteilung[0])});
-    // Menu entries follow the settings just read.
-    for (const auto& [aktion, einstellung] : m_schalter) {
-        const QSignalBlocker still(aktion);
-        aktion->setChecked(einstellung(m_dat.Parameter));
-    }
 }
 
 void TFQZ4::FormularMerken()

@@ -76,6 +76,8 @@ private:
     void BaueLeiste();
     void BaueMenues();
     void BaueStatusleiste();
+    void BaueStatuspanels();
+    void ZoomAnwenden(int Stufe);
     void BaueKontextmenue();
     void Verbinde(const QString& Name, void (TFQZ4::*Befehl)());
     void ErgebnisseZeigen();

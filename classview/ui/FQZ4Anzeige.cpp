@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
@@ -70,17 +71,25 @@ void TFQZ4::BaueStatusleiste()
     m_zoom->setFixedWidth(120);
     m_zoom->setToolTip(QStringLiteral(
         "Tabellendaten vergrößern / verkleinern (Strg + Numpad \"+\" /  \"- \")"));
-    connect(m_zoom, &QSlider::valueChanged, this, [this](int Stufe) {
-        QFont schrift = m_gitter->font();
-        schrift.setPointSize(qMax(6, m_dat.Parameter.Allgemein.FontSizeBF + Stufe));
-        m_gitter->setFont(schrift);
-        m_modell->SetzeSchrift(schrift);
-        m_gitter->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
-        m_dat.Parameter.KlassenAnalyse.AktFontSizeEF = m_dat.Parameter.Allgemein.FontSizeEF + 2 * Stufe;
-        QFont ergebnis(m_dat.Parameter.Allgemein.ErgebnisFont, m_dat.Parameter.KlassenAnalyse.AktFontSizeEF);
-        m_ergebnisse->Pane05()->setFont(ergebnis);
-        m_ergebnisse->Pane20()->setFont(ergebnis);
-    });
+    connect(m_zoom, &QSlider::valueChanged, this, &TFQZ4::ZoomAnwenden);
+    BaueStatuspanels();
+}
+
+void TFQZ4::ZoomAnwenden(int Stufe)
+{
+    QFont schrift = m_gitter->font();
+    schrift.setPointSize(qMax(6, m_dat.Parameter.Allgemein.FontSizeBF + Stufe));
+    m_gitter->setFont(schrift);
+    m_modell->SetzeSchrift(schrift);
+    m_gitter->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
+    m_dat.Parameter.KlassenAnalyse.AktFontSizeEF = m_dat.Parameter.Allgemein.FontSizeEF + 2 * Stufe;
+    QFont ergebnis(m_dat.Parameter.Allgemein.ErgebnisFont, m_dat.Parameter.KlassenAnalyse.AktFontSizeEF);
+    m_ergebnisse->Pane05()->setFont(ergebnis);
+    m_ergebnisse->Pane20()->setFont(ergebnis);
+}
+
+void TFQZ4::BaueStatuspanels()
+{
     const auto doppelklick = [this](int Panel) {
         switch (StatusDoppelklick(Panel)) {
         case tStatusDoppelklick::Pruefordnung:
@@ -163,6 +172,11 @@ void TFQZ4::AnsichtAktualisieren()
     m_gitter->setEditTriggers(k.EditMode ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                                QAbstractItemView::AnyKeyPressed
                                          : QAbstractItemView::NoEditTriggers);
+    // Menu entries follow the settings, whoever switched them.
+    for (const auto& [aktion, einstellung] : m_schalter) {
+        const QSignalBlocker still(aktion);
+        aktion->setChecked(einstellung(m_dat.Parameter));
+    }
     m_suchleiste->setVisible(k.SuchFensterZeigen);
     // Switching the auto filter off shows every row again.
     if (!k.AutoFilterZeigen && m_filter.Aktiv())
@@ -178,8 +192,13 @@ void TFQZ4::AnsichtAktualisieren()
     Aktion(QStringLiteral("Action_NotenSammelAenderungen"))->setVisible(datei);
     Aktion(QStringLiteral("Action_ZeilenLoeschen"))->setVisible(datei);
     Aktion(QStringLiteral("Action_Prognose2Referenz"))->setVisible(datei && ModulStartParameter().ReferenzModus);
-    if (m_versionKnopf)
+    if (m_versionKnopf) {
         m_versionKnopf->setText(PruefOrdText(m_tabelle.AktPruefOrdID(), 0));
+        const tFarbProgParameter& farben = m_dat.Parameter.FarbWerte;
+        const QString farbe =
+            Farbe(quint32(m_tabelle.AktPruefOrdID() == 1 ? farben.P20Farbe : farben.P05Farbe));
+        m_versionKnopf->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; }").arg(farbe));
+    }
     m_tabelle.SpaltenAnsichtAnwenden();
     for (int s = 0; s < m_modell->columnCount(); ++s)
         m_gitter->setColumnHidden(s, m_modell->SpalteVersteckt(s));

@@ -326,3 +326,20 @@ TEST(FQZ4, SpaetereFensterMeldenSich)
         EXPECT_EQ(meldungen.Letzte().Anweisung, QString::fromUtf8(f.meldung));
     }
 }
+
+TEST(FQZ4, DateiSchliessenMitStrgW)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.NotendateiOeffnen(Demo("klasse-08a.qz4l"));
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    EXPECT_EQ(fenster.findChild<QLabel*>("Statuspanel10")->text(), "<B>QZ4-Notendatei</B>");
+    QTest::keyClick(&fenster, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(meldungen.Meldungen().isEmpty()); // nothing changed, nothing to ask
+    EXPECT_TRUE(dat.Parameter.Steuerung.DateiFN.isEmpty());
+    EXPECT_EQ(fenster.Tabelle().Modus(), amND);
+    EXPECT_EQ(fenster.findChild<QLabel*>("Statuspanel10")->text(), "<B>n.d.</B>");
+    EXPECT_TRUE(fenster.isVisible());
+}
