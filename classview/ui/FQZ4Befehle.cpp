@@ -190,6 +190,13 @@ void TFQZ4::BaueAktionen()
         connect(zoom, &QAction::triggered, this, [this, schritt] { m_zoom->setValue(m_zoom->value() + schritt); });
     }
 
+    // F1 alone: the help's first page, as everywhere in the program.
+    auto* hilfe = new QAction(this);
+    hilfe->setShortcut(QKeySequence(Qt::Key_F1));
+    hilfe->setShortcutContext(Qt::WindowShortcut);
+    addAction(hilfe);
+    connect(hilfe, &QAction::triggered, this, &TFQZ4::Action_Bedienungsanleitung);
+
     auto* kopieren = new QAction(QStringLiteral("Kopieren"), this);
     kopieren->setObjectName(QStringLiteral("Kopieren"));
     kopieren->setShortcut(QKeySequence::fromString(QString::fromLatin1(KopierenTastenkuerzel)));
