@@ -72,7 +72,7 @@ bool tDateiBefehle::LiesVerschluesselt(const QString& Pfad, const QString& Titel
     const tTrennTextErgebnis ergebnis = LiesTrennText(klartext);
     if (!ergebnis.Ok()) {
         ZeigeMeldung(Titel, QStringLiteral("Datei kann nicht gelesen werden"),
-                     QStringLiteral("Datei: ") + Pfad + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") +
+                     QStringLiteral("Datei: ") + MeldungsDaten(Pfad) + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") +
                          ergebnis.Fehler,
                      miFehler, MeldungsButton::OK);
         return false;

@@ -67,7 +67,7 @@ void StartdateiOeffnen(const tModulStartParameter& SP, tStartFenster& Fenster)
     }
     if (!QFileInfo::exists(SP.StartDatei)) {
         ZeigeMeldung(QStringLiteral("Notendatei öffnen"), QStringLiteral("QZ4-Notendatei nicht gefunden!"),
-                     SP.StartDatei + QStringLiteral(" nicht gefunden"), miInformation, MeldungsButton::OK);
+                     MeldungsDaten(SP.StartDatei) + QStringLiteral(" nicht gefunden"), miInformation, MeldungsButton::OK);
         return;
     }
     Fenster.NotendateiOeffnen(SP.StartDatei);

@@ -6,6 +6,7 @@
 #include "app/files/TextKodierung.h"
 #include "app/files/TrennTextLeser.h"
 #include "app/files/Verschluesselung.h"
+#include "app/messages/Meldung.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,7 @@ tDateiErgebnis Lesefehler(const QString& Pfad, const QString& Fehler)
 {
     return tDateiErgebnis::Meldung(
         {}, QStringLiteral("Datei kann nicht gelesen werden"),
-        QStringLiteral("Datei: ") + Pfad + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") + Fehler, Fehler);
+        QStringLiteral("Datei: ") + MeldungsDaten(Pfad) + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") + Fehler, Fehler);
 }
 
 } // namespace
@@ -48,7 +49,7 @@ tDateiErgebnis SchreibeNotendatei(const QString& Pfad, const tTextTabelle& Raste
     if (geschrieben)
         return geschrieben;
     return tDateiErgebnis::Meldung(QStringLiteral("Notendatei speichern"), QStringLiteral("Fehler beim Speichern"),
-                                   QStringLiteral("Datei: ") + Pfad + QLatin1Char('\r') +
+                                   QStringLiteral("Datei: ") + MeldungsDaten(Pfad) + QLatin1Char('\r') +
                                        QStringLiteral("Fehlermeldung: ") + geschrieben.Grund,
                                    geschrieben.Grund);
 }

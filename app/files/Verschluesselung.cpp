@@ -2,6 +2,7 @@
 
 #include "app/files/AtomaresSpeichern.h"
 #include "app/files/OpenPgpSymmetrisch.h"
+#include "app/messages/Meldung.h"
 #include "engine/Uhr.h"
 
 #include <QDateTime>
@@ -55,7 +56,7 @@ tDateiErgebnis Verschluesselungsfehler(const QString& Name, const QString& Fehle
 tDateiErgebnis Entschluesselungsfehler(const QString& Name, const QString& Fehler)
 {
     return tDateiErgebnis::Meldung(QStringLiteral("Entschlüsseln"), QStringLiteral("Fehler beim Entschlüsseln"),
-                                   InHochkommas(Name) + QStringLiteral(" konnte nicht entschlüsselt werden!") +
+                                   MeldungsDaten(InHochkommas(Name)) + QStringLiteral(" konnte nicht entschlüsselt werden!") +
                                        QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") + Fehler,
                                    Fehler);
 }

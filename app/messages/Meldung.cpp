@@ -4,6 +4,15 @@
 
 namespace {
 
+// Stand-ins from the private-use area while the content is split.
+constexpr char16_t RauteInDaten = u'\uE023';
+constexpr char16_t TildeInDaten = u'\uE07E';
+
+QString Zurueck(QString Text)
+{
+    return Text.replace(QChar(RauteInDaten), QLatin1Char('#')).replace(QChar(TildeInDaten), QLatin1Char('~'));
+}
+
 int zeige(tMeldung& Meldung)
 {
     BereiteMeldungVor(Meldung);
@@ -30,8 +39,17 @@ void BereiteMeldungVor(tMeldung& Meldung)
         Meldung.Details = inhalt.mid(tilde + 1);
         inhalt.truncate(tilde);
     }
-    Meldung.AnzeigeInhalt = inhalt;
+    Meldung.AnzeigeInhalt = Zurueck(inhalt);
+    Meldung.Details = Zurueck(Meldung.Details);
+    for (QString& knopf : Meldung.RadioButtons)
+        knopf = Zurueck(knopf);
     Meldung.HatOwnerFenster = !Meldung.IstAuswahl;
+}
+
+QString MeldungsDaten(const QString& Text)
+{
+    QString daten = Text;
+    return daten.replace(QLatin1Char('#'), QChar(RauteInDaten)).replace(QLatin1Char('~'), QChar(TildeInDaten));
 }
 
 tAustauschbar<tMeldungsPresenter>& MeldungsPresenter()

@@ -74,6 +74,10 @@ struct tMeldung
 // Resolves the markup of title, instruction and content (see tMeldung).
 void BereiteMeldungVor(tMeldung& Meldung);
 
+// Data inside a message's content, such as a file name: its "#" and "~"
+// stay what they are instead of starting radio buttons or the details.
+QString MeldungsDaten(const QString& Text);
+
 // Shows a prepared message and returns its result code.
 class tMeldungsPresenter
 {

@@ -15,6 +15,8 @@ TEST(Meldung, AufbereitungDerTexte)
         {"Bildschirmmitte", ">Start",  "",               "Start", "",       "",       {},                 true},
         {"Backslash-N",     "C:\\neu", "",               "C:\\neu", "",     "",       {},                 false},
         {"leere Radiotexte","T",       "F#;eins;;zwei;", "T",     "F",      "",       {"eins", "zwei"},   false},
+        // A file name keeps its "#" and "~"; the markup around it still works.
+        {"Dateiname",       "T",       "Datei: " + MeldungsDaten("/home/k#10/~alt.qz4l") + "~mehr", "T", "Datei: /home/k#10/~alt.qz4l", "mehr", {}, false},
     };
     // clang-format on
     for (const Fall& f : faelle) {
