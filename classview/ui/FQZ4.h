@@ -127,5 +127,6 @@ private:
     QSplitter* m_teiler = nullptr;
     QSlider* m_zoom = nullptr;
     QToolButton* m_versionKnopf = nullptr; // caption: the version in force
+    QLabel* m_versionLabel = nullptr;
     QList<QLabel*> m_panels;
 };

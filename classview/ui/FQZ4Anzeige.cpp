@@ -7,6 +7,7 @@
 #include "classview/ErgebnisAufteilung.h"
 #include "classview/Fenstertitel.h"
 #include "classview/Statusleiste.h"
+#include "classview/ui/DoppelklickLabel.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "classview/ui/KlassenTabellenModell.h"
 #include "engine/PruefOrdnung.h"
@@ -17,7 +18,6 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
@@ -39,26 +39,6 @@ QString Farbe(const tFarbwert& Wert)
         .arg((w >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
         .arg((w >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
 }
-
-// A status panel that reports double clicks.
-class tStatusPanelLabel : public QLabel
-{
-public:
-    tStatusPanelLabel(int Nummer, std::function<void(int)> Doppelklick)
-        : m_nummer(Nummer), m_doppelklick(std::move(Doppelklick))
-    {
-        setObjectName(QStringLiteral("Statuspanel%1").arg(Nummer));
-        setTextFormat(Qt::RichText);
-        setContentsMargins(4, 0, 4, 0);
-    }
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent*) override { m_doppelklick(m_nummer); }
-
-private:
-    int m_nummer;
-    std::function<void(int)> m_doppelklick;
-};
 
 } // namespace
 
@@ -111,7 +91,8 @@ void TFQZ4::BaueStatuspanels()
         AnsichtAktualisieren();
     };
     for (int i = 0; i < StatusPanelAnzahl; ++i) {
-        auto* panel = new tStatusPanelLabel(i, doppelklick);
+        auto* panel = new tDoppelklickLabel([doppelklick, i] { doppelklick(i); });
+        panel->setObjectName(QStringLiteral("Statuspanel%1").arg(i));
         m_panels << panel;
         statusBar()->addWidget(panel, i == 10 ? 1 : 0);
     }
@@ -192,6 +173,11 @@ void TFQZ4::AnsichtAktualisieren()
     Aktion(QStringLiteral("Action_NotenSammelAenderungen"))->setVisible(datei);
     Aktion(QStringLiteral("Action_ZeilenLoeschen"))->setVisible(datei);
     Aktion(QStringLiteral("Action_Prognose2Referenz"))->setVisible(datei && ModulStartParameter().ReferenzModus);
+    m_versionLabel->setText(QStringLiteral("<b>%1</b>").arg(PruefOrdText(m_tabelle.AktPruefOrdID(), 0)));
+    m_versionLabel->setStyleSheet(QStringLiteral("QLabel { background-color: %1; padding: 2px 8px; }")
+                                      .arg(Farbe(quint32(m_tabelle.AktPruefOrdID() == 1
+                                                             ? m_dat.Parameter.FarbWerte.P20Farbe
+                                                             : m_dat.Parameter.FarbWerte.P05Farbe))));
     if (m_versionKnopf) {
         m_versionKnopf->setText(PruefOrdText(m_tabelle.AktPruefOrdID(), 0));
         const tFarbProgParameter& farben = m_dat.Parameter.FarbWerte;

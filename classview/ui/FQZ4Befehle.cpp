@@ -9,6 +9,7 @@
 #include "classview/KlassenStatistik.h"
 #include "classview/Markieren.h"
 #include "classview/PrognoseReferenz.h"
+#include "classview/ui/DoppelklickLabel.h"
 #include "classview/ui/KlassenDruck.h"
 #include "engine/Uhr.h"
 #include "classview/ui/KlassenTabellenModell.h"
@@ -286,6 +287,11 @@ void TFQZ4::BaueLeiste()
         zeile->addStretch(1);
         m_leiste->addTab(blatt, QString::fromUtf8(seite.Titel));
     }
+    // The version in force beside the tabs, whichever is active.
+    m_versionLabel = new tDoppelklickLabel([this] { Aktion(QStringLiteral("Action_KLWSIKAWechsel"))->trigger(); });
+    m_versionLabel->setObjectName(QStringLiteral("Versionslabel"));
+    m_versionLabel->setToolTip(QStringLiteral("Die für die Prognose-Berechnung zu Grunde gelegte KLW-Version"));
+    m_leiste->setCornerWidget(m_versionLabel, Qt::TopRightCorner);
     m_leiste->setCurrentIndex(1);
     m_leiste->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }

@@ -63,10 +63,15 @@ TEST(FQZ4, DemoklasseRechnenUndErgebnisseZeigen)
     EXPECT_TRUE(pane05->isVisible());
     EXPECT_TRUE(pane05->toPlainText().contains("Prognose :"));
 
-    // F12 switches the version; the status bar follows.
+    // F12 switches the version; the status bar and the label beside the tabs follow.
     QTest::keyClick(&fenster, Qt::Key_F12);
     EXPECT_EQ(fenster.Tabelle().AktPruefOrdID(), 1);
     EXPECT_EQ(fenster.findChild<QLabel*>("Statuspanel4")->text(), "<B>KLW-SI 20</B>");
+    auto* version = fenster.findChild<QLabel*>("Versionslabel");
+    EXPECT_EQ(version->text(), "<b>KLW-SI 20</b>");
+    // A double click on it switches back.
+    QTest::mouseDClick(version, Qt::LeftButton);
+    EXPECT_EQ(fenster.Tabelle().AktPruefOrdID(), 0);
 }
 
 TEST(FQZ4, SchliessenFragtNachAenderungen)
