@@ -15,7 +15,7 @@ QString zelleninhalt(const QString& Text)
 
 } // namespace
 
-QString ErzeugeHtmlTabelle(const tExportTabelle& Tabelle)
+QString ErzeugeHtmlTabelle(const tExportTabelle& Tabelle, bool VolleBreite)
 {
     QString stil;
     if (!Tabelle.Schriftart().isEmpty())
@@ -24,6 +24,8 @@ QString ErzeugeHtmlTabelle(const tExportTabelle& Tabelle)
         stil += QStringLiteral("font-size:%1pt;").arg(Tabelle.Schriftgroesse());
 
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"");
+    if (VolleBreite)
+        html += QStringLiteral(" width=\"100%\"");
     if (!stil.isEmpty())
         html += QStringLiteral(" style=\"%1\"").arg(stil);
     html += QStringLiteral(">\n");

@@ -95,9 +95,7 @@ bool ErzeugePdf(const tExportTabelle& Tabelle, const tDokumentEigenschaften& Eig
             schrift.setFamily(Tabelle.Schriftart());
         schrift.setPointSize(Tabelle.Schriftgroesse() > 0 ? Tabelle.Schriftgroesse() : (quer ? 7 : 9));
         dokument.setDefaultFont(schrift);
-        QString html = ErzeugeHtmlTabelle(Tabelle);
-        html.replace(0, 6, QStringLiteral("<table width=\"100%\"")); // "<table" opens the text
-        dokument.setHtml(html);
+        dokument.setHtml(ErzeugeHtmlTabelle(Tabelle, true));
         dokument.print(&schreiber);
     }
     if (Pdf.isEmpty())

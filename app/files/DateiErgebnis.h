@@ -29,3 +29,9 @@ struct [[nodiscard]] tDateiErgebnis
     }
     static tDateiErgebnis Fehlgrund(QString Grund) { return {false, {}, {}, {}, std::move(Grund)}; }
 };
+
+// How every reader of this folder says that a file cannot be opened at all.
+inline QString DateiNichtZuOeffnen(const QString& Pfad)
+{
+    return QStringLiteral("Die Datei\r%1\rkann nicht geöffnet werden!").arg(Pfad);
+}

@@ -51,9 +51,7 @@ tDateiErgebnis OeffneTextDatei(QFile& Datei)
 {
     if (Datei.open(QIODevice::ReadOnly))
         return tDateiErgebnis::Erfolg();
-    return tDateiErgebnis::Meldung(
-        {}, QStringLiteral("Die Datei\r") + Datei.fileName() + QStringLiteral("\rkann nicht geöffnet werden!"), {},
-        Datei.errorString());
+    return tDateiErgebnis::Meldung({}, DateiNichtZuOeffnen(Datei.fileName()), {}, Datei.errorString());
 }
 
 tDateiErgebnis LiesTextDatei(const QString& Pfad, QStringList& Zeilen, bool Erkennen)

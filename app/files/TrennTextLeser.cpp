@@ -1,5 +1,6 @@
 #include "app/files/TrennTextLeser.h"
 
+#include "app/files/DateiErgebnis.h"
 #include "app/files/TextKodierung.h"
 
 #include <QFile>
@@ -185,7 +186,7 @@ tTrennTextErgebnis LiesTrennTextAusDatei(const QString& Pfad, QChar Trennzeichen
     QFile datei(Pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
         tTrennTextErgebnis ergebnis;
-        ergebnis.Fehler = QStringLiteral("Die Datei\r%1\rkann nicht geöffnet werden!").arg(Pfad);
+        ergebnis.Fehler = DateiNichtZuOeffnen(Pfad);
         return ergebnis;
     }
     return LiesTrennText(datei, Trennzeichen);

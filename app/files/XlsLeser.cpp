@@ -1,5 +1,6 @@
 #include "app/files/XlsLeser.h"
 
+#include "app/files/DateiErgebnis.h"
 #include "app/files/TabellenkalkulationLeser.h"
 
 #ifdef QZ4_MIT_FREEXL
@@ -86,7 +87,7 @@ QString FehlerText(tFehler Fehler, const QString& Pfad)
 {
     switch (Fehler) {
     case tFehler::NichtGefunden:
-        return QStringLiteral("Die Datei\r%1\rkann nicht geöffnet werden!").arg(Pfad);
+        return DateiNichtZuOeffnen(Pfad);
     case tFehler::Kennwort:
         return QStringLiteral("Die MS-Excel-Datei ist mit einem Kennwort geschützt und kann nicht gelesen werden.");
     case tFehler::KeinTabellenblatt:

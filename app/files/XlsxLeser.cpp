@@ -1,5 +1,6 @@
 #include "app/files/TabellenkalkulationLeser.h"
 
+#include "app/files/DateiErgebnis.h"
 #include "app/files/ExcelSpalte.h"
 #include "app/files/ExcelZahlenformat.h"
 
@@ -468,7 +469,7 @@ tTabellenkalkulationErgebnis LiesXlsx(const QString& Pfad)
     QFile datei(Pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
         tTabellenkalkulationErgebnis ergebnis;
-        ergebnis.Fehler = QStringLiteral("Die Datei\r%1\rkann nicht geöffnet werden!").arg(Pfad);
+        ergebnis.Fehler = DateiNichtZuOeffnen(Pfad);
         return ergebnis;
     }
     return LiesXlsx(datei);

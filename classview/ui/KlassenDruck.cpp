@@ -45,8 +45,7 @@ QString KlassenuebersichtHtml(const tKlassenTabelle& Tabelle, const QString& Tit
     QString html = QStringLiteral("<html><body>");
     if (!Titel.isEmpty())
         html += QStringLiteral("<p><b>%1</b></p>").arg(Titel.toHtmlEscaped());
-    QString tabelle = ErzeugeHtmlTabelle(ansicht);
-    tabelle.replace(0, 6, QStringLiteral("<table width=\"100%\"")); // "<table" opens the text
+    QString tabelle = ErzeugeHtmlTabelle(ansicht, true);
     tabelle.replace(QStringLiteral("cellpadding=\"3\""), QStringLiteral("cellpadding=\"1\""));
     html += tabelle;
     html += QStringLiteral("</body></html>");
