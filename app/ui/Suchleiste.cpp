@@ -69,14 +69,22 @@ tSuchleiste::tSuchleiste(QTableView& Ansicht, QWidget* Parent) : QWidget(Parent)
     connect(m_text, &QLineEdit::textChanged, this, [this] { m_ergebnis->setText(Ergebnis()); });
 }
 
+QModelIndexList tSuchleiste::Treffer() const
+{
+    return FindeZellen(m_ansicht, m_text->text(), m_grossKlein->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
+}
+
 QString tSuchleiste::Ergebnis() const
 {
-    const QModelIndexList treffer = FindeZellen(m_ansicht, m_text->text(),
-                                                m_grossKlein->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
-    if (treffer.isEmpty())
+    return Ergebnis(Treffer());
+}
+
+QString tSuchleiste::Ergebnis(const QModelIndexList& Gefunden) const
+{
+    if (Gefunden.isEmpty())
         return m_text->text().isEmpty() ? QString() : SuchleistenTexte::Ergebnis(0, 0);
-    const int nummer = int(treffer.indexOf(m_ansicht.currentIndex())) + 1;
-    return SuchleistenTexte::Ergebnis(nummer, int(treffer.size()));
+    const int nummer = int(Gefunden.indexOf(m_ansicht.currentIndex())) + 1;
+    return SuchleistenTexte::Ergebnis(nummer, int(Gefunden.size()));
 }
 
 void tSuchleiste::Naechster()
@@ -91,8 +99,7 @@ void tSuchleiste::Vorheriger()
 
 void tSuchleiste::Gehe(int Schritt)
 {
-    const QModelIndexList treffer = FindeZellen(m_ansicht, m_text->text(),
-                                                m_grossKlein->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    const QModelIndexList treffer = Treffer();
     if (!treffer.isEmpty()) {
         const QModelIndex aktuell = m_ansicht.currentIndex();
         qsizetype ziel = -1;
@@ -116,16 +123,15 @@ void tSuchleiste::Gehe(int Schritt)
         m_ansicht.setCurrentIndex(treffer[ziel]);
         m_ansicht.scrollTo(treffer[ziel]);
     }
-    m_ergebnis->setText(Ergebnis());
+    m_ergebnis->setText(Ergebnis(treffer));
 }
 
 void tSuchleiste::AlleMarkieren()
 {
-    const QModelIndexList treffer = FindeZellen(m_ansicht, m_text->text(),
-                                                m_grossKlein->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    const QModelIndexList treffer = Treffer();
     QItemSelection auswahl;
     for (const QModelIndex& zelle : treffer)
         auswahl.select(zelle, zelle);
     m_ansicht.selectionModel()->select(auswahl, QItemSelectionModel::ClearAndSelect);
-    m_ergebnis->setText(Ergebnis());
+    m_ergebnis->setText(Ergebnis(treffer));
 }

@@ -32,6 +32,8 @@ signals:
     void Geschlossen();
 
 private:
+    QModelIndexList Treffer() const;
+    QString Ergebnis(const QModelIndexList& Gefunden) const;
     void Gehe(int Schritt);
 
     QTableView& m_ansicht;

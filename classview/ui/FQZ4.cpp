@@ -1,6 +1,5 @@
 #include "classview/ui/FQZ4.h"
 
-#include "app/messages/Hilfe.h"
 #include "app/messages/Meldung.h"
 #include "app/messages/TextEingabe.h"
 #include "app/settings/QZ4Dat.h"
@@ -104,9 +103,7 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     });
     for (tErgebnisAnzeige* pane : {m_ergebnisse->Pane05(), m_ergebnisse->Pane20()}) {
         connect(pane, &tErgebnisAnzeige::HilfethemaGewaehlt, this, [this](const QString& Thema) {
-            const tModulStartParameter& sp = ModulStartParameter();
-            ZeigeHilfe(Thema == QLatin1String("KLWVer") ? QStringLiteral("Vierte_Verordnung_KLW-S1") : Thema,
-                       {m_dat.Parameter.Allgemein.HelpModus, sp.HelpPath, sp.ExeName, kStandardHilfeAdresse});
+            ZeigeHilfethema(Thema == QLatin1String("KLWVer") ? QStringLiteral("Vierte_Verordnung_KLW-S1") : Thema);
         });
         pane->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(pane, &QWidget::customContextMenuRequested, this, [this, pane](const QPoint& Ort) {

@@ -99,6 +99,7 @@ private:
     void Action_Analyse_LeeresNotenbild();
     void Action_ParameterIO();
     void Action_Bedienungsanleitung();
+    void ZeigeHilfethema(const QString& Thema);
     void Kopieren();
 
     tQZ4Dat& m_dat;

@@ -13,6 +13,7 @@
 #include "engine/PruefOrdnung.h"
 #include "engine/Schuljahr.h"
 #include "engine/Uhr.h"
+#include "export/Farbe.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -26,21 +27,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-
-namespace {
-
-QString Farbe(const tFarbwert& Wert)
-{
-    if (!Wert || (*Wert >> 24) == 0xFF)
-        return {};
-    const quint32 w = *Wert;
-    return QStringLiteral("#%1%2%3")
-        .arg(w & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((w >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((w >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
-}
-
-} // namespace
 
 void TFQZ4::BaueStatusleiste()
 {
@@ -127,10 +113,10 @@ void TFQZ4::StatusleisteAktualisieren()
     for (int i = 0; i < panels.size() && i < m_panels.size(); ++i) {
         const tStatusPanel& panel = panels[i];
         QStringList stil;
-        if (!Farbe(panel.Schrift).isEmpty())
-            stil << QStringLiteral("color: ") + Farbe(panel.Schrift);
-        if (!Farbe(panel.Hintergrund).isEmpty())
-            stil << QStringLiteral("background-color: ") + Farbe(panel.Hintergrund);
+        if (panel.Schrift)
+            stil << QStringLiteral("color: ") + FarbeAlsHTML(*panel.Schrift);
+        if (panel.Hintergrund)
+            stil << QStringLiteral("background-color: ") + FarbeAlsHTML(*panel.Hintergrund);
         if (panel.Unterstrichen)
             stil << QStringLiteral("text-decoration: underline");
         m_panels[i]->setStyleSheet(stil.isEmpty() ? QString() : QStringLiteral("QLabel { %1 }").arg(stil.join(u';')));
@@ -173,17 +159,16 @@ void TFQZ4::AnsichtAktualisieren()
     Aktion(QStringLiteral("Action_NotenSammelAenderungen"))->setVisible(datei);
     Aktion(QStringLiteral("Action_ZeilenLoeschen"))->setVisible(datei);
     Aktion(QStringLiteral("Action_Prognose2Referenz"))->setVisible(datei && ModulStartParameter().ReferenzModus);
-    m_versionLabel->setText(QStringLiteral("<b>%1</b>").arg(PruefOrdText(m_tabelle.AktPruefOrdID(), 0)));
-    m_versionLabel->setStyleSheet(QStringLiteral("QLabel { background-color: %1; padding: 2px 8px; }")
-                                      .arg(Farbe(quint32(m_tabelle.AktPruefOrdID() == 1
-                                                             ? m_dat.Parameter.FarbWerte.P20Farbe
-                                                             : m_dat.Parameter.FarbWerte.P05Farbe))));
+    const QString version = PruefOrdText(m_tabelle.AktPruefOrdID(), 0);
+    const tFarbProgParameter& farben = m_dat.Parameter.FarbWerte;
+    const QString versionsfarbe =
+        FarbeAlsHTML(quint32(m_tabelle.AktPruefOrdID() == 1 ? farben.P20Farbe : farben.P05Farbe));
+    m_versionLabel->setText(QStringLiteral("<b>%1</b>").arg(version));
+    m_versionLabel->setStyleSheet(
+        QStringLiteral("QLabel { background-color: %1; padding: 2px 8px; }").arg(versionsfarbe));
     if (m_versionKnopf) {
-        m_versionKnopf->setText(PruefOrdText(m_tabelle.AktPruefOrdID(), 0));
-        const tFarbProgParameter& farben = m_dat.Parameter.FarbWerte;
-        const QString farbe =
-            Farbe(quint32(m_tabelle.AktPruefOrdID() == 1 ? farben.P20Farbe : farben.P05Farbe));
-        m_versionKnopf->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; }").arg(farbe));
+        m_versionKnopf->setText(version);
+        m_versionKnopf->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; }").arg(versionsfarbe));
     }
     m_tabelle.SpaltenAnsichtAnwenden();
     for (int s = 0; s < m_modell->columnCount(); ++s)
@@ -227,7 +212,7 @@ void TFQZ4::ErgebnisseZeigen()
     const tFarbProgParameter& farben = m_dat.Parameter.FarbWerte;
     const bool farbig = farben.ColorMode && farben.PEColorMode;
     const auto hintergrund = [farbig](int Farbwert) {
-        return farbig ? QStringLiteral("QTextBrowser { background-color: %1; }").arg(Farbe(quint32(Farbwert)))
+        return farbig ? QStringLiteral("QTextBrowser { background-color: %1; }").arg(FarbeAlsHTML(quint32(Farbwert)))
                       : QString();
     };
     m_ergebnisse->Pane05()->setStyleSheet(hintergrund(farben.P05Farbe));

@@ -222,9 +222,13 @@ void TFQZ4::Action_ParameterIO()
 
 void TFQZ4::Action_Bedienungsanleitung()
 {
+    ZeigeHilfethema(QStringLiteral("Vorbemerkungen"));
+}
+
+void TFQZ4::ZeigeHilfethema(const QString& Thema)
+{
     const tModulStartParameter& sp = ModulStartParameter();
-    ZeigeHilfe(QStringLiteral("Vorbemerkungen"),
-               {m_dat.Parameter.Allgemein.HelpModus, sp.HelpPath, sp.ExeName, kStandardHilfeAdresse});
+    ZeigeHilfe(Thema, {m_dat.Parameter.Allgemein.HelpModus, sp.HelpPath, sp.ExeName, kStandardHilfeAdresse});
 }
 
 void TFQZ4::Kopieren()
