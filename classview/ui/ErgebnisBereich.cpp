@@ -1,6 +1,7 @@
 #include "classview/ui/ErgebnisBereich.h"
 
 #include "engine/DokuRichText.h"
+#include "engine/ErgebnisText.h"
 
 #include <QApplication>
 #include <QHash>
@@ -19,10 +20,13 @@ tErgebnisAnzeige::tErgebnisAnzeige(const QString& Hinweis, QWidget* Parent) : QT
     });
 }
 
-void tErgebnisAnzeige::ZeigeDoku(const QString& Markup)
+void tErgebnisAnzeige::ZeigeDoku(const QString& Markup, int ErgebnisCodierung1)
 {
     m_leer = Markup.trimmed().isEmpty();
-    setHtml(DokuAlsRichText(Markup));
+    if (ErgebnisCodierung1 == ErgebnisCodierungText)
+        setPlainText(ErgebnisAnzeige(Markup, ErgebnisCodierung1));
+    else
+        setHtml(DokuAlsRichText(Markup));
 }
 
 QVariant tErgebnisAnzeige::loadResource(int Art, const QUrl& Name)

@@ -14,7 +14,9 @@ class tErgebnisAnzeige : public QTextBrowser
 
 public:
     explicit tErgebnisAnzeige(const QString& Hinweis, QWidget* Parent = nullptr);
-    void ZeigeDoku(const QString& Markup);
+    // ErgebnisCodierung1 (settings): 0 shows the markup as rich text, 1 as
+    // plain text, line by line.
+    void ZeigeDoku(const QString& Markup, int ErgebnisCodierung1);
     bool IstLeer() const { return m_leer; }
 
 signals:

@@ -193,8 +193,9 @@ void TFQZ4::ErgebnisseZeigen()
     const bool hatZeile = zeile >= 1 && zeile < m_tabelle.Zeilenzahl();
     const QString doku05 = hatZeile ? m_tabelle.GetCellByHeader(zeile, QStringLiteral("PE/05"), true) : QString();
     const QString doku20 = hatZeile ? m_tabelle.GetCellByHeader(zeile, QStringLiteral("PE/20"), true) : QString();
-    m_ergebnisse->Pane05()->ZeigeDoku(doku05);
-    m_ergebnisse->Pane20()->ZeigeDoku(doku20);
+    const int codierung = m_dat.Parameter.Allgemein.ErgebnisCodierung1;
+    m_ergebnisse->Pane05()->ZeigeDoku(doku05, codierung);
+    m_ergebnisse->Pane20()->ZeigeDoku(doku20, codierung);
     const tKlassenAnalyseProgParameter& k = m_dat.Parameter.KlassenAnalyse;
     const tErgebnisFenster fenster = SichtbareErgebnisse(
         {k.PrognoseErgebnisZeigen, doku05.trimmed().isEmpty(), doku20.trimmed().isEmpty(), k.VergleichsAnsicht,
