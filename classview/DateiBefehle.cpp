@@ -72,8 +72,8 @@ bool tDateiBefehle::LiesVerschluesselt(const QString& Pfad, const QString& Titel
     const tTrennTextErgebnis ergebnis = LiesTrennText(klartext);
     if (!ergebnis.Ok()) {
         ZeigeMeldung(Titel, QStringLiteral("Datei kann nicht gelesen werden"),
-                     QStringLiteral("Datei: ") + MeldungsDaten(Pfad) + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") +
-                         ergebnis.Fehler,
+                     QStringLiteral("Datei: ") + MeldungsDaten(Pfad) + QLatin1Char('\r') +
+                         QStringLiteral("Fehlermeldung: ") + MeldungsDaten(ergebnis.Fehler),
                      miFehler, MeldungsButton::OK);
         return false;
     }
@@ -123,13 +123,14 @@ bool tDateiBefehle::Uebernehmen(const tTextTabelle& Staging, int Meldung, tProgM
 
     const QString anzahl = QString::number(zuordnung.Datensaetze);
     if (Meldung == -2)
-        ZeigeMeldung(
-            titel, QStringLiteral("Daten wurden importiert !"),
-            QString::number(zuordnung.Zugeordnet) + QStringLiteral(" von ") + QString::number(FTabelle.Spaltenzahl()) +
-                QLatin1Char(' ') + QStringLiteral("Spalten konnten zugeordnet werden.") + QLatin1Char('\r') +
-                QStringLiteral("Nicht zugeordnete Spalten: ") + zuordnung.NichtZugeordnet.join(QStringLiteral(", ")) +
-                QLatin1Char('\r') + QStringLiteral("Es wurden ") + anzahl + QStringLiteral(" Datensätze importiert."),
-            miInformation, MeldungsButton::OK);
+        ZeigeMeldung(titel, QStringLiteral("Daten wurden importiert !"),
+                     QString::number(zuordnung.Zugeordnet) + QStringLiteral(" von ") +
+                         QString::number(FTabelle.Spaltenzahl()) + QLatin1Char(' ') +
+                         QStringLiteral("Spalten konnten zugeordnet werden.") + QLatin1Char('\r') +
+                         QStringLiteral("Nicht zugeordnete Spalten: ") +
+                         MeldungsDaten(zuordnung.NichtZugeordnet.join(QStringLiteral(", "))) + QLatin1Char('\r') +
+                         QStringLiteral("Es wurden ") + anzahl + QStringLiteral(" Datensätze importiert."),
+                     miInformation, MeldungsButton::OK);
     else if (Meldung == -1)
         ZeigeMeldung(titel, QStringLiteral("Daten wurden gelesen !"),
                      QStringLiteral("Es wurden ") + anzahl + QStringLiteral(" Datensätze gelesen."), miInformation,

@@ -73,7 +73,7 @@ bool tDateiBefehle::Action_JSONExport()
     };
     const auto meldeFehler = [&fehler] {
         ZeigeMeldung(QStringLiteral("JSON-Export"), QStringLiteral("Fehler beim Export im JSON-Format"),
-                     fehler.join(QLatin1Char('\r')), miFehler, MeldungsButton::OK);
+                     MeldungsDaten(fehler.join(QLatin1Char('\r'))), miFehler, MeldungsButton::OK);
     };
 
     const QList<int> zeilen = FTabelle.MarkierteZeilen();

@@ -45,7 +45,7 @@ bool tDateiBefehle::NotendateiOeffnen(const QString& FileName)
     if (QFileInfo(name).suffix().compare(QLatin1String("qz4c"), Qt::CaseInsensitive) == 0) {
         if (NotendateiStatus(name) == NotendateiKrypto::NichtVerschluesselt) {
             ZeigeMeldung(kTitel, QStringLiteral("Falsches Dateiformat"),
-                         QStringLiteral("Datei ist NICHT verschlüsselt\r\rDatei: ") + name, miFehler,
+                         QStringLiteral("Datei ist NICHT verschlüsselt\r\rDatei: ") + MeldungsDaten(name), miFehler,
                          MeldungsButton::OK);
             return false;
         }

@@ -41,10 +41,10 @@ QString MitEndung(const QString& Pfad, const QString& Endung)
 
 void MeldeGespeichert(const QString& Name, bool Verschluesselt)
 {
-    const QString inhalt =
-        Verschluesselt
-            ? QStringLiteral("Datei: ") + Name + QStringLiteral("\r\rDateiformat: Verschlüsselte QZ4-Notendatei")
-            : QStringLiteral("Datei: ") + Name + QStringLiteral("\rDateiformat: Unverschlüsselte QZ4-Notendatei");
+    const QString inhalt = Verschluesselt ? QStringLiteral("Datei: ") + MeldungsDaten(Name) +
+                                                QStringLiteral("\r\rDateiformat: Verschlüsselte QZ4-Notendatei")
+                                          : QStringLiteral("Datei: ") + MeldungsDaten(Name) +
+                                                QStringLiteral("\rDateiformat: Unverschlüsselte QZ4-Notendatei");
     ZeigeMeldung(QStringLiteral("Speichern"), QStringLiteral("Datei wurde gespeichert."), inhalt, miInformation,
                  MeldungsButton::OK);
 }
@@ -80,8 +80,8 @@ bool tDateiBefehle::NotendateiSpeichern(QString& FileName, QString& Passwort)
             ziel = MitEndung(ziel, dialog.StandardEndung);
             if (QFileInfo::exists(ziel) &&
                 ZeigeMeldung(QStringLiteral("Notendatei speichern"), QStringLiteral("Datei existiert bereits !"),
-                             QStringLiteral("Datei ") + ziel + QStringLiteral(" überschreiben?"), miFrage,
-                             MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen) !=
+                             QStringLiteral("Datei ") + MeldungsDaten(ziel) + QStringLiteral(" überschreiben?"),
+                             miFrage, MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen) !=
                     MeldungsErgebnis::Ja)
                 return false;
         }

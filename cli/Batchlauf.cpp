@@ -210,7 +210,8 @@ int SchreibeBatchAusgabe(const tBatchOptionen& Optionen, const QByteArray& Ausga
     }
     if (const tDateiErgebnis Geschrieben = SchreibeAtomar(Optionen.Ausgabe, Ausgabe); !Geschrieben) {
         ZeigeMeldung(kTitel, QStringLiteral("Ausgabe kann nicht geschrieben werden"),
-                     Optionen.Ausgabe + QStringLiteral("\r") + Geschrieben.Grund, miFehler, MeldungsButton::OK);
+                     MeldungsDaten(Optionen.Ausgabe) + QStringLiteral("\r") + MeldungsDaten(Geschrieben.Grund),
+                     miFehler, MeldungsButton::OK);
         return BatchStatus::AusgabeFehler;
     }
     return BatchStatus::Erfolg;

@@ -99,11 +99,12 @@ bool exportiereInDatei(tExportTabelle& Grid, QChar Format, const QString& Datein
     QString fehler;
     if (!erzeuge(Grid, Format, pfad, E, daten, fehler) || !speichere(pfad, daten, fehler)) {
         ZeigeMeldung(kTitel, QStringLiteral("Daten konnten nicht gespeichert werden"),
-                     pfad + QLatin1Char('\r') + fehler, miFehler, MeldungsButton::OK);
+                     MeldungsDaten(pfad) + QLatin1Char('\r') + MeldungsDaten(fehler), miFehler, MeldungsButton::OK);
         return false;
     }
     LetztesExportFormat().FileName = pfad;
-    ZeigeMeldung(kTitel, QStringLiteral("Daten wurden gespeichert"), pfad, miInformation, MeldungsButton::OK);
+    ZeigeMeldung(kTitel, QStringLiteral("Daten wurden gespeichert"), MeldungsDaten(pfad), miInformation,
+                 MeldungsButton::OK);
     return true;
 }
 

@@ -18,9 +18,10 @@ constexpr qint64 StatusLeseumfang = 4096;
 
 tDateiErgebnis Lesefehler(const QString& Pfad, const QString& Fehler)
 {
-    return tDateiErgebnis::Meldung(
-        {}, QStringLiteral("Datei kann nicht gelesen werden"),
-        QStringLiteral("Datei: ") + MeldungsDaten(Pfad) + QLatin1Char('\r') + QStringLiteral("Fehlermeldung: ") + Fehler, Fehler);
+    return tDateiErgebnis::Meldung({}, QStringLiteral("Datei kann nicht gelesen werden"),
+                                   QStringLiteral("Datei: ") + MeldungsDaten(Pfad) + QLatin1Char('\r') +
+                                       QStringLiteral("Fehlermeldung: ") + MeldungsDaten(Fehler),
+                                   Fehler);
 }
 
 } // namespace
@@ -50,7 +51,7 @@ tDateiErgebnis SchreibeNotendatei(const QString& Pfad, const tTextTabelle& Raste
         return geschrieben;
     return tDateiErgebnis::Meldung(QStringLiteral("Notendatei speichern"), QStringLiteral("Fehler beim Speichern"),
                                    QStringLiteral("Datei: ") + MeldungsDaten(Pfad) + QLatin1Char('\r') +
-                                       QStringLiteral("Fehlermeldung: ") + geschrieben.Grund,
+                                       QStringLiteral("Fehlermeldung: ") + MeldungsDaten(geschrieben.Grund),
                                    geschrieben.Grund);
 }
 

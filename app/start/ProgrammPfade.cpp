@@ -37,14 +37,15 @@ void pruefeZentraleVorlagen(const QString& Vorlagen, const QString& Reports)
 {
     if (!QFileInfo(Vorlagen).isDir()) {
         ZeigeMeldung(QStringLiteral("QZ4"), QStringLiteral("Varnikzentral - Vorlagenordner nicht vorhanden"),
-                     QStringLiteral("Der Varnikzentral - Vorlagenordner '") + Vorlagen +
+                     QStringLiteral("Der Varnikzentral - Vorlagenordner '") + MeldungsDaten(Vorlagen) +
                          QStringLiteral("' wurde nicht gefunden!"),
                      miFehler, MeldungsButton::OK);
         return;
     }
     if (!QFileInfo::exists(Vorlagen + QLatin1String("QZ4_Rpt.Vorlage")))
         ZeigeMeldung(QStringLiteral("QZ4 - Varnikzentral"), QStringLiteral("Report-Vorlage nicht gefunden"),
-                     QStringLiteral("Kopieren Sie die Datei 'QZ4_Rpt.Vorlage' nach '") + Vorlagen + QLatin1Char('\''),
+                     QStringLiteral("Kopieren Sie die Datei 'QZ4_Rpt.Vorlage' nach '") + MeldungsDaten(Vorlagen) +
+                         QLatin1Char('\''),
                      miFehler, MeldungsButton::OK);
     const QString zentraleReports =
         Unterordner(Unterordner(Vorlagen, QStringLiteral("reports")), QStringLiteral("QZ4"));
@@ -116,7 +117,8 @@ void SetzeProgrammPfade(tModulStartParameter& SP, const QSettings& Einstellungen
         SP.HelpPath = Unterordner(Unterordner(programmordner, QStringLiteral("Hilfe")), QStringLiteral("Module"));
         if (!QFileInfo::exists(SP.HelpPath + QLatin1String("QZ4.chm")))
             ZeigeMeldung(QStringLiteral("QZ4 - Varnikzentral"), QStringLiteral("Hilfedatei nicht gefunden"),
-                         QStringLiteral("Kopieren Sie die Datei 'QZ4.chm' nach '") + SP.HelpPath + QLatin1Char('\''),
+                         QStringLiteral("Kopieren Sie die Datei 'QZ4.chm' nach '") + MeldungsDaten(SP.HelpPath) +
+                             QLatin1Char('\''),
                          miFehler, MeldungsButton::OK);
     } else {
         SP.VorlagenPath = Unterordner(SP.Schulpath, QStringLiteral("Vorlagen"));

@@ -32,7 +32,7 @@ TEST_F(DateiBefehleTest, KlasseVon30HinUndZurueck)
     struct Fall { const char* name; QString passwort, datei, format; int status; };
     const Fall faelle[] = {
         {"unverschluesselt", "",            "klasse.qz4l", "\rDateiformat: Unverschlüsselte QZ4-Notendatei", NotendateiKrypto::KeineQz4c},
-        {"verschluesselt",   "Kennwört 1!", "klasse.qz4c", "\r\rDateiformat: Verschlüsselte QZ4-Notendatei", NotendateiKrypto::Verschluesselt},
+        {"verschluesselt",   "Kennwört 1!", "klasse#2~.qz4c", "\r\rDateiformat: Verschlüsselte QZ4-Notendatei", NotendateiKrypto::Verschluesselt},
     };
     // clang-format on
     for (const Fall& f : faelle) {
@@ -43,7 +43,7 @@ TEST_F(DateiBefehleTest, KlasseVon30HinUndZurueck)
         const QString datei = Pfad(f.datei);
 
         // Typed without extension: the format's is added.
-        m_auswahl.Antworte(Pfad("klasse"));
+        m_auswahl.Antworte(Pfad(QString(f.datei).section(u'.', 0, 0)));
         if (f.passwort.isEmpty()) {
             ASSERT_TRUE(m_befehle.Action_KlasseSaveAsQZ4L());
         } else {
@@ -52,7 +52,9 @@ TEST_F(DateiBefehleTest, KlasseVon30HinUndZurueck)
             EXPECT_EQ(m_passwort.Gefragt.last(), "Passwort für Verschlüsselung:");
         }
         EXPECT_EQ(m_meldungen.Letzte().Anweisung, "Datei wurde gespeichert.");
-        EXPECT_EQ(m_meldungen.Letzte().Inhalt, "Datei: " + datei + f.format);
+        // '#' and '~' of a file name are shown, not read as radio buttons or details.
+        EXPECT_EQ(m_meldungen.Letzte().AnzeigeInhalt, "Datei: " + datei + f.format);
+        EXPECT_TRUE(m_meldungen.Letzte().RadioButtons.isEmpty());
         EXPECT_EQ(NotendateiStatus(datei), f.status);
         EXPECT_EQ(m_dat.Parameter.Steuerung.DateiFN, datei);
         EXPECT_EQ(m_dat.Parameter.Steuerung.QZ4CryptPW, f.passwort);
@@ -96,7 +98,7 @@ TEST_F(DateiBefehleTest, KlasseVon30HinUndZurueck)
         EXPECT_FALSE(m_tabelle.HatAenderungen());
     }
     // No plaintext or temporary file beside the two grade files.
-    EXPECT_EQ(Dateien(), QStringList({"klasse.qz4c", "klasse.qz4l"}));
+    EXPECT_EQ(Dateien(), QStringList({"klasse#2~.qz4c", "klasse.qz4l"}));
     EXPECT_TRUE(Inhalt(Pfad("klasse.qz4l")).startsWith("\xEF\xBB\xBFID;Name;Vorname;D-Niv;D-Note;"));
 }
 
