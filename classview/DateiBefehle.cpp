@@ -115,6 +115,8 @@ bool tDateiBefehle::Uebernehmen(const tTextTabelle& Staging, int Meldung, tProgM
     steuerung.DateiFN.clear();
     steuerung.AnalyseModus = amDatei;
     MarkenUndIDSpalten();
+    // Imported data exist nowhere as a grade file yet.
+    FTabelle.SetzeVeraendert(true);
     if (Anbindung.LernabschnittsleisteVerbergen)
         Anbindung.LernabschnittsleisteVerbergen();
     FTabelle.SpaltenAnsichtAnwenden();

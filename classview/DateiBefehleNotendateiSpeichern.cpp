@@ -149,7 +149,7 @@ bool tDateiBefehle::Action_KlasseSaveAsQZ4C()
 
 bool tDateiBefehle::AenderungenSpeichernAbfrage()
 {
-    if (!FTabelle.HatAenderungen())
+    if (!FTabelle.HatUngesicherteAenderungen())
         return true;
     switch (ZeigeMeldung(QStringLiteral("Notenbild/Prognosedaten"), QStringLiteral("Daten wurden verändert"),
                          QStringLiteral("Änderungen speichern?"), miFrage,

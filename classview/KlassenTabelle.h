@@ -162,6 +162,10 @@ public:
     void SetzeAenderungsvermerk(const QString& Text, int R, bool AlleZeilen);
     bool HatAenderungsvermerk(int R) const;
     bool HatAenderungen() const;
+    // Anything not yet saved: a marker under either version, an edit, a
+    // deleted or inserted row, an import. The save question and the title
+    // ask this, so no change is thrown away unasked.
+    bool HatUngesicherteAenderungen() const;
     void VergleichsspaltenAktualisieren(int R);
 
     // ---- Editing ---------------------------------------------------------------------------------------

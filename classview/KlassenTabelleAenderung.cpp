@@ -70,6 +70,19 @@ bool tKlassenTabelle::HatAenderungen() const
     return false;
 }
 
+bool tKlassenTabelle::HatUngesicherteAenderungen() const
+{
+    if (FVeraendert)
+        return true;
+    const int C = CbH(QStringLiteral("Ä"), false);
+    if (C < 0)
+        return false;
+    for (int R = 1; R < Zeilenzahl(); ++R)
+        if (Zelle(R, C).contains(u'X'))
+            return true;
+    return false;
+}
+
 void tKlassenTabelle::VergleichsspaltenAktualisieren(int R)
 {
     R = Zeile(R);

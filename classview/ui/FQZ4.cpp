@@ -268,7 +268,7 @@ bool TFQZ4::event(QEvent* Ereignis)
     // The hint of the control under the mouse stands in the title.
     if (Ereignis->type() == QEvent::StatusTip) {
         auto* tipp = static_cast<QStatusTipEvent*>(Ereignis);
-        setWindowTitle(Fenstertitel(m_dat.VarnikDaten.Schulbezeichnung1, m_tabelle.HatAenderungen(), tipp->tip()));
+        setWindowTitle(Fenstertitel(m_dat.VarnikDaten.Schulbezeichnung1, m_tabelle.HatUngesicherteAenderungen(), tipp->tip()));
         return true;
     }
     return QMainWindow::event(Ereignis);

@@ -130,7 +130,7 @@ void TFQZ4::StatusleisteAktualisieren()
 
 void TFQZ4::TitelAktualisieren()
 {
-    setWindowTitle(Fenstertitel(m_dat.VarnikDaten.Schulbezeichnung1, m_tabelle.HatAenderungen()));
+    setWindowTitle(Fenstertitel(m_dat.VarnikDaten.Schulbezeichnung1, m_tabelle.HatUngesicherteAenderungen()));
 }
 
 void TFQZ4::AnsichtAktualisieren()

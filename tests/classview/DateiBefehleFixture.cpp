@@ -4,8 +4,6 @@
 
 #include <QRegularExpression>
 
-namespace {
-
 int SpalteZu(const tKlassenTabelle& T, const QString& Kopf)
 {
     for (int c = 0; c < T.Spaltenzahl(); ++c)
@@ -13,8 +11,6 @@ int SpalteZu(const tKlassenTabelle& T, const QString& Kopf)
             return c;
     return -1;
 }
-
-} // namespace
 
 DateiBefehleTest::DateiBefehleTest()
 {

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The column whose raw header, without its suffix, is Kopf; -1 if none.
+int SpalteZu(const tKlassenTabelle& T, const QString& Kopf);
+
 // Everything the class table can lose in a failed command.
 struct tTabellenStand
 {

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <functional>
 
 namespace {
 
@@ -161,4 +162,37 @@ wb.save(sys.argv[1])
     EXPECT_EQ(m_tabelle.GetCellByHeader(2, "M", false), "");
     EXPECT_EQ(m_tabelle.Zelle(2, m_tabelle.CbH("D-Niv//FI=1;", true)), "G");
     EXPECT_TRUE(m_meldungen.Letzte().Inhalt.startsWith("7 von "));
+}
+
+// The save question comes whenever something is not saved yet, whatever the
+// version in force: the class must not be lost by closing or opening another.
+TEST_F(DateiBefehleTest, SpeicherfrageNachJederAenderung)
+{
+    const QString datei = Pfad("noten.csv");
+    Schreibe(datei, "ID;Name;Vorname;D\r\n1;Neu;Eva;2\r\n");
+    // clang-format off
+    struct Fall { const char* name; std::function<void()> aendere; bool fragt; };
+    const Fall faelle[] = {
+        {"nichts geändert",             [] {},                                           false},
+        {"Vermerk der anderen Version", [this] { m_tabelle.SetzeAktPruefOrdID(1);
+                                                                  m_tabelle.SetzeAenderungsvermerk("X", 2, false);
+                                                                  m_tabelle.SetzeAktPruefOrdID(0); },      true},
+        {"Note eingegeben",             [this] { m_dat.Parameter.KlassenAnalyse.EditMode = true;
+                                                           ASSERT_TRUE(m_tabelle.ZelleEingeben(1, SpalteZu(m_tabelle, "D-Note"), "3")); }, true},
+        {"Zeile gelöscht",              [this] { m_tabelle.ZeileLoeschen(2); },           true},
+        {"importiert",                  [this, &datei] { m_auswahl.Antworte(datei);
+                                                                        m_befehle.Action_ImportLeistungsdaten(); }, true},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        FuelleKlasse(3);
+        m_dat.Parameter.Allgemein.LoeschenBestaetigen = false;
+        f.aendere();
+        EXPECT_EQ(m_tabelle.HatUngesicherteAenderungen(), f.fragt);
+        m_meldungen.Leeren();
+        m_meldungen.Antworte(MeldungsErgebnis::Abbrechen);
+        EXPECT_EQ(m_befehle.AenderungenSpeichernAbfrage(), !f.fragt);
+        EXPECT_EQ(!m_meldungen.Meldungen().isEmpty(), f.fragt);
+    }
 }
