@@ -3,7 +3,6 @@
 #include "classview/KlassenTabelle.h"
 
 #include <QCollator>
-#include <QSet>
 
 namespace {
 
@@ -31,12 +30,21 @@ QStringList tAutoFilter::Werte(int Spalte) const
     return werte;
 }
 
-void tAutoFilter::Setze(int Spalte, const QString& Wert)
+QStringList tAutoFilter::Gewaehlt(int Spalte) const
 {
-    if (Wert.isEmpty())
+    QStringList gewaehlt;
+    for (const QString& wert : Werte(Spalte))
+        if (m_filter.value(Spalte).contains(wert))
+            gewaehlt << wert;
+    return gewaehlt;
+}
+
+void tAutoFilter::Setze(int Spalte, const QStringList& Werte)
+{
+    if (Werte.isEmpty())
         m_filter.remove(Spalte);
     else
-        m_filter.insert(Spalte, Wert);
+        m_filter.insert(Spalte, QSet<QString>(Werte.cbegin(), Werte.cend()));
     Anwenden();
 }
 
@@ -51,7 +59,7 @@ void tAutoFilter::Anwenden()
     for (int zeile = m_tabelle.FesteZeilen(); zeile < m_tabelle.Zeilenzahl(); ++zeile) {
         bool passt = true;
         for (auto it = m_filter.cbegin(); it != m_filter.cend() && passt; ++it)
-            passt = it.key() < m_tabelle.Spaltenzahl() && Angezeigt(m_tabelle.Zelle(zeile, it.key())) == it.value();
+            passt = it.key() < m_tabelle.Spaltenzahl() && it.value().contains(Angezeigt(m_tabelle.Zelle(zeile, it.key())));
         m_tabelle.SetzeZeileVersteckt(zeile, !passt);
     }
 }

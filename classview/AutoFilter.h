@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 class tKlassenTabelle;
 
-// The auto filter of the grid: per column one chosen value; a row is shown
-// when it holds the chosen value in every filtered column. The rows are
+// The auto filter of the grid: per column the chosen values; a row is shown
+// when it holds one of the chosen values in every filtered column. The rows are
 // hidden in the table itself, so marking keys, exports and group commands
 // see the same rows the user sees.
 class tAutoFilter
@@ -17,11 +18,13 @@ public:
 
     // The values of a column, each once, sorted; an empty cell as "(leer)".
     QStringList Werte(int Spalte) const;
-    // Wert empty: the column's filter goes.
-    void Setze(int Spalte, const QString& Wert);
+    // No values: the column's filter goes.
+    void Setze(int Spalte, const QStringList& Werte);
     void Entfernen();
     bool Aktiv() const { return !m_filter.isEmpty(); }
-    QString Wert(int Spalte) const { return m_filter.value(Spalte); }
+    bool IstGefiltert(int Spalte) const { return m_filter.contains(Spalte); }
+    // The chosen values of a column; empty when it is not filtered.
+    QStringList Gewaehlt(int Spalte) const;
 
     static inline const QString Leer = QStringLiteral("(leer)");
 
@@ -29,5 +32,5 @@ private:
     void Anwenden();
 
     tKlassenTabelle& m_tabelle;
-    QMap<int, QString> m_filter;
+    QMap<int, QSet<QString>> m_filter;
 };

@@ -5,9 +5,11 @@
 #include <QScrollBar>
 #include <QTableView>
 
-tFixierteSpalten::tFixierteSpalten(QTableView& Gitter) : QObject(&Gitter), m_gitter(Gitter)
+tFixierteSpalten::tFixierteSpalten(QTableView& Gitter, QHeaderView* Kopf) : QObject(&Gitter), m_gitter(Gitter)
 {
     m_fest = new QTableView(&Gitter);
+    if (Kopf)
+        m_fest->setHorizontalHeader(Kopf);
     m_fest->setObjectName(QStringLiteral("FixierteSpalten"));
     m_fest->setFocusPolicy(Qt::NoFocus);
     m_fest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QHeaderView;
 class QTableView;
 
 // Keeps the first columns of a grid in place while it scrolls sideways (ID,
@@ -13,7 +14,9 @@ class tFixierteSpalten : public QObject
     Q_OBJECT
 
 public:
-    explicit tFixierteSpalten(QTableView& Gitter);
+    // Kopf: the header of the fixed columns, when it is to be another than
+    // a plain one (the overlay takes it over).
+    explicit tFixierteSpalten(QTableView& Gitter, QHeaderView* Kopf = nullptr);
 
     // Columns 0 .. Anzahl-1 stay; 0 switches the overlay off.
     void SetzeAnzahl(int Anzahl);

@@ -5,6 +5,8 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/Fenstertitel.h"
+#include "app/ui/FilterAuswahl.h"
+#include "app/ui/FilterKopf.h"
 #include "app/ui/FixierteSpalten.h"
 #include "app/ui/Suchleiste.h"
 #include "classview/ui/ErgebnisBereich.h"
@@ -37,6 +39,7 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     m_modell = new tKlassenTabellenModell(m_tabelle, this);
     m_gitter = new QTableView;
     m_gitter->setObjectName(QStringLiteral("Gitter"));
+    m_gitter->setHorizontalHeader(new tFilterKopf(m_gitter));
     m_gitter->setModel(m_modell);
     m_gitter->setSortingEnabled(false);
     m_gitter->horizontalHeader()->setSectionsMovable(false);
@@ -46,7 +49,7 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     m_ergebnisse = new tErgebnisBereich;
     m_teiler = new QSplitter(Qt::Horizontal);
     m_teiler->setObjectName(QStringLiteral("Klassenteiler"));
-    m_fixiert = new tFixierteSpalten(*m_gitter);
+    m_fixiert = new tFixierteSpalten(*m_gitter, new tFilterKopf);
     m_suchleiste = new tSuchleiste(*m_gitter);
     m_suchleiste->hide();
     connect(m_suchleiste, &tSuchleiste::Geschlossen, this, [this] {
@@ -115,10 +118,12 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
                 ReferenzBegruendung();
         });
     }
-    connect(m_gitter->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int Spalte) {
-        if (m_dat.Parameter.KlassenAnalyse.AutoFilterZeigen)
-            FilterMenue(Spalte);
-    });
+    // The fixed columns lie over the grid's own header, so both carry the drop-downs.
+    for (QTableView* ansicht : {m_gitter, m_fixiert->Ansicht()}) {
+        auto* kopf = static_cast<tFilterKopf*>(ansicht->horizontalHeader());
+        kopf->SetzeIstGefiltert([this](int Spalte) { return m_filter.IstGefiltert(Spalte); });
+        connect(kopf, &tFilterKopf::FilterGewuenscht, this, &TFQZ4::FilterAuswaehlen);
+    }
     setAcceptDrops(true);
     ZoomAnwenden(0);
     AnsichtAktualisieren();
@@ -303,23 +308,12 @@ void TFQZ4::dropEvent(QDropEvent* Ereignis)
     NotendateiOeffnen(pfad);
 }
 
-void TFQZ4::FilterMenue(int Spalte)
+void TFQZ4::FilterAuswaehlen(int Spalte, const QPoint& Ort)
 {
-    QMenu menue;
-    QAction* alle = menue.addAction(QStringLiteral("(Alle)"));
-    alle->setCheckable(true);
-    alle->setChecked(m_filter.Wert(Spalte).isEmpty());
-    for (const QString& wert : m_filter.Werte(Spalte)) {
-        QAction* eintrag = menue.addAction(wert);
-        eintrag->setCheckable(true);
-        eintrag->setChecked(m_filter.Wert(Spalte) == wert);
-    }
-    const QHeaderView* kopf = m_gitter->horizontalHeader();
-    const QPoint ort = kopf->mapToGlobal(QPoint(kopf->sectionViewportPosition(Spalte), kopf->height()));
-    QAction* gewaehlt = menue.exec(ort);
-    if (!gewaehlt)
+    tFilterAuswahl auswahl(m_filter.Werte(Spalte), m_filter.Gewaehlt(Spalte), this);
+    if (!auswahl.Ausfuehren(Ort))
         return;
-    m_filter.Setze(Spalte, gewaehlt == alle ? QString() : gewaehlt->text());
+    m_filter.Setze(Spalte, auswahl.Gewaehlt());
     ZeilenSichtbarkeitAbgleichen();
 }
 

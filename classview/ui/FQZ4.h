@@ -83,7 +83,7 @@ private:
     void ErgebnisseZeigen();
     void GitterbreitenAnpassen();
     void ZeilenSichtbarkeitAbgleichen();
-    void FilterMenue(int Spalte);
+    void FilterAuswaehlen(int Spalte, const QPoint& Ort);
     void FormularAnwenden();
     void FormularMerken();
 

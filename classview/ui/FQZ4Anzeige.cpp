@@ -2,6 +2,7 @@
 
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/ui/FilterKopf.h"
 #include "app/ui/FixierteSpalten.h"
 #include "app/ui/Suchleiste.h"
 #include "classview/ErgebnisAufteilung.h"
@@ -149,8 +150,12 @@ void TFQZ4::AnsichtAktualisieren()
     if (!k.AutoFilterZeigen && m_filter.Aktiv())
         m_filter.Entfernen();
     ZeilenSichtbarkeitAbgleichen();
-    m_gitter->horizontalHeader()->setToolTip(k.AutoFilterZeigen ? QStringLiteral("Klick: nach Werten dieser Spalte filtern")
-                                                                : QString());
+    auto* kopf = static_cast<tFilterKopf*>(m_gitter->horizontalHeader());
+    if (kopf->FilterAn() != k.AutoFilterZeigen) {
+        kopf->SetzeFilterAn(k.AutoFilterZeigen);
+        static_cast<tFilterKopf*>(m_fixiert->Ansicht()->horizontalHeader())->SetzeFilterAn(k.AutoFilterZeigen);
+        GitterbreitenAnpassen();
+    }
     // A command that does not apply has no button either.
     for (QToolButton* knopf : m_leiste->findChildren<QToolButton*>())
         if (knopf->defaultAction())

@@ -3,6 +3,8 @@
 #include "classview/ui/ErgebnisBereich.h"
 #include "classview/ui/FQZ4.h"
 #include "app/files/TrennTextLeser.h"
+#include "app/ui/FilterAuswahl.h"
+#include "app/ui/FilterKopf.h"
 #include "app/messages/TextEingabe.h"
 #include "support/Eingesetzt.h"
 #include "support/SkriptDateiAuswahl.h"
@@ -10,6 +12,10 @@
 #include "support/TestPfade.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
@@ -347,4 +353,55 @@ TEST(FQZ4, DateiSchliessenMitStrgW)
     EXPECT_EQ(fenster.Tabelle().Modus(), amND);
     EXPECT_EQ(fenster.findChild<QLabel*>("Statuspanel10")->text(), "<B>n.d.</B>");
     EXPECT_TRUE(fenster.isVisible());
+}
+
+// The drop-down of a column hides the rows without a ticked value; switching
+// the auto filter off shows every row again.
+TEST(FQZ4, AutofilterImSpaltenkopf)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.NotendateiOeffnen(Demo("klasse-10a.qz4l"));
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    auto* gitter = fenster.findChild<QTableView*>("Gitter");
+    auto* kopf = qobject_cast<tFilterKopf*>(gitter->horizontalHeader());
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_FALSE(kopf->FilterAn());
+    dat.Parameter.KlassenAnalyse.AutoFilterZeigen = true;
+    fenster.AnsichtAktualisieren();
+    ASSERT_TRUE(kopf->FilterAn());
+
+    const int wpu = fenster.Tabelle().CbH("WPU-Fach", true);
+    ASSERT_GT(wpu, 0);
+    gitter->scrollTo(gitter->model()->index(0, wpu));
+    QStringList angeboten;
+    QTimer::singleShot(0, &fenster, [&angeboten] {
+        auto* auswahl = qobject_cast<tFilterAuswahl*>(QApplication::activePopupWidget());
+        ASSERT_NE(auswahl, nullptr);
+        for (int i = 0; i < auswahl->Liste()->count(); ++i) {
+            QListWidgetItem* eintrag = auswahl->Liste()->item(i);
+            angeboten << eintrag->text();
+            if (i > 0)
+                eintrag->setCheckState(eintrag->text() == "AL" ? Qt::Checked : Qt::Unchecked);
+        }
+        for (QPushButton* knopf : auswahl->findChildren<QPushButton*>())
+            if (knopf->text() == "OK")
+                knopf->click();
+    });
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, kopf->Knopf(wpu).center());
+    EXPECT_EQ(angeboten, QStringList({"(alle)", "AL", "DG", "F6", "IF", "L6", "NW"}));
+    int gezeigt = 0;
+    for (int r = 1; r < fenster.Tabelle().Zeilenzahl(); ++r) {
+        const bool zeigt = !gitter->isRowHidden(r - 1);
+        gezeigt += zeigt;
+        EXPECT_EQ(zeigt, fenster.Tabelle().Zelle(r, wpu) == "AL") << r;
+    }
+    EXPECT_GT(gezeigt, 0);
+
+    dat.Parameter.KlassenAnalyse.AutoFilterZeigen = false;
+    fenster.AnsichtAktualisieren();
+    for (int r = 1; r < fenster.Tabelle().Zeilenzahl(); ++r)
+        EXPECT_FALSE(gitter->isRowHidden(r - 1));
 }
