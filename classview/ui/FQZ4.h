@@ -72,6 +72,7 @@ protected:
     void dropEvent(QDropEvent* Ereignis) override;
 
 private:
+    void BearbeitenUmschalten(bool An);
     void BaueAktionen();
     void BaueLeiste();
     void BaueMenues();
@@ -110,6 +111,7 @@ private:
     tFehlendeFensterDienste m_fehlendeFenster;
     tFensterDienste* m_fenster = &m_fehlendeFenster;
     bool m_hostVerborgen = false;
+    bool m_bearbeiten = false;
     tEinstellungsSpeicher* m_speicher = nullptr;
 
     QHash<QString, QAction*> m_aktionen;

@@ -16,7 +16,9 @@
 #include "engine/Uhr.h"
 #include "export/Farbe.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
@@ -134,9 +136,34 @@ void TFQZ4::TitelAktualisieren()
     setWindowTitle(Fenstertitel(m_dat.VarnikDaten.Schulbezeichnung1, m_tabelle.HatUngesicherteAenderungen()));
 }
 
+// Switching editing off first takes what is typed into an open cell (as
+// leaving the cell would); switching it on opens the current cell.
+void TFQZ4::BearbeitenUmschalten(bool An)
+{
+    m_bearbeiten = An;
+    if (!An) {
+        QWidget* editor = QApplication::focusWidget();
+        if (editor && editor->parentWidget() == m_gitter->viewport()) {
+            // The setting is already off, and the table takes entries only while it is on.
+            bool& bearbeiten = m_dat.Parameter.KlassenAnalyse.EditMode;
+            bearbeiten = true;
+            QMetaObject::invokeMethod(m_gitter, "commitData", Q_ARG(QWidget*, editor));
+            bearbeiten = false;
+            QMetaObject::invokeMethod(m_gitter, "closeEditor", Q_ARG(QWidget*, editor),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+        }
+        return;
+    }
+    const QModelIndex aktuell = m_gitter->currentIndex();
+    if (aktuell.isValid() && (m_modell->flags(aktuell) & Qt::ItemIsEditable))
+        m_gitter->edit(aktuell);
+}
+
 void TFQZ4::AnsichtAktualisieren()
 {
     const tKlassenAnalyseProgParameter& k = m_dat.Parameter.KlassenAnalyse;
+    if (k.EditMode != m_bearbeiten)
+        BearbeitenUmschalten(k.EditMode);
     m_gitter->setEditTriggers(k.EditMode ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                                QAbstractItemView::AnyKeyPressed
                                          : QAbstractItemView::NoEditTriggers);

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -404,4 +405,31 @@ TEST(FQZ4, AutofilterImSpaltenkopf)
     fenster.AnsichtAktualisieren();
     for (int r = 1; r < fenster.Tabelle().Zeilenzahl(); ++r)
         EXPECT_FALSE(gitter->isRowHidden(r - 1));
+}
+
+// Ctrl+B opens the current cell; switching editing off again keeps what was
+// typed, as leaving the cell would.
+TEST(FQZ4, BearbeitenOeffnetDieAktuelleZelle)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.NotendateiOeffnen(Demo("klasse-10a.qz4l"));
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    auto* gitter = fenster.findChild<QTableView*>("Gitter");
+    const int d = fenster.Tabelle().CbH("D-Note", true);
+    gitter->setCurrentIndex(gitter->model()->index(2, d));
+    gitter->setFocus();
+
+    QTest::keyClick(&fenster, Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(dat.Parameter.KlassenAnalyse.EditMode);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText("4");
+    QTest::keyClick(&fenster, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_FALSE(dat.Parameter.KlassenAnalyse.EditMode);
+    EXPECT_EQ(fenster.Tabelle().Zelle(3, d), "4");
+    EXPECT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), editor);
+    EXPECT_TRUE(meldungen.Meldungen().isEmpty());
 }
