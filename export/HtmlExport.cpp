@@ -15,7 +15,7 @@ QString zelleninhalt(const QString& Text)
 
 } // namespace
 
-QString ErzeugeHtmlTabelle(const tExportTabelle& Tabelle, bool VolleBreite)
+QString ErzeugeHtmlTabelle(const tExportTabelle& Tabelle, const tHtmlTabellenForm& Form)
 {
     QString stil;
     if (!Tabelle.Schriftart().isEmpty())
@@ -23,8 +23,10 @@ QString ErzeugeHtmlTabelle(const tExportTabelle& Tabelle, bool VolleBreite)
     if (Tabelle.Schriftgroesse() > 0)
         stil += QStringLiteral("font-size:%1pt;").arg(Tabelle.Schriftgroesse());
 
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"");
-    if (VolleBreite)
+    QString html = QStringLiteral("<table border=\"%1\" cellspacing=\"0\" cellpadding=\"%2\"")
+                       .arg(Form.Gitterlinien ? 1 : 0)
+                       .arg(qMax(0, Form.Zellabstand));
+    if (Form.VolleBreite)
         html += QStringLiteral(" width=\"100%\"");
     if (!stil.isEmpty())
         html += QStringLiteral(" style=\"%1\"").arg(stil);

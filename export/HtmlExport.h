@@ -5,10 +5,17 @@
 
 class tExportTabelle;
 
+// How the table is laid out on a page.
+struct tHtmlTabellenForm
+{
+    bool VolleBreite = false; // spans the page, as printing and PDF lay it out
+    int Zellabstand = 3;      // cell padding in pixels
+    bool Gitterlinien = true;
+};
+
 // The visible cells as an HTML table: texts escaped, line breaks kept, cell
 // colours, bold cells and the table's font carried over.
-// VolleBreite: the table spans the page, as printing and PDF lay it out.
-QString ErzeugeHtmlTabelle(const tExportTabelle& Tabelle, bool VolleBreite = false);
+QString ErzeugeHtmlTabelle(const tExportTabelle& Tabelle, const tHtmlTabellenForm& Form = {});
 
 // A complete UTF-8 HTML document around the table.
 QByteArray ErzeugeHtml(const tExportTabelle& Tabelle, const QString& Titel);

@@ -95,7 +95,7 @@ bool ErzeugePdf(const tExportTabelle& Tabelle, const tDokumentEigenschaften& Eig
             schrift.setFamily(Tabelle.Schriftart());
         schrift.setPointSize(Tabelle.Schriftgroesse() > 0 ? Tabelle.Schriftgroesse() : (quer ? 7 : 9));
         dokument.setDefaultFont(schrift);
-        dokument.setHtml(ErzeugeHtmlTabelle(Tabelle, true));
+        dokument.setHtml(ErzeugeHtmlTabelle(Tabelle, {.VolleBreite = true}));
         dokument.print(&schreiber);
     }
     if (Pdf.isEmpty())

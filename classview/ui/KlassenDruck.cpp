@@ -4,6 +4,7 @@
 #include "classview/ui/KlassenExportAnsicht.h"
 #include "export/HtmlExport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -13,6 +14,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTextDocument>
 
 namespace {
@@ -22,32 +24,86 @@ namespace {
 class tKlassenDruckAnsicht : public tKlassenExportAnsicht
 {
 public:
-    explicit tKlassenDruckAnsicht(const tKlassenTabelle& Tabelle)
-        : tKlassenExportAnsicht(Tabelle, false), m_aenderung(Tabelle.CbH(QStringLiteral("Ä"), false))
+    tKlassenDruckAnsicht(const tKlassenTabelle& Tabelle, const tKlassenDruckEinstellungen& Einstellungen)
+        : tKlassenExportAnsicht(Tabelle, false), m_aenderung(Tabelle.CbH(QStringLiteral("Ä"), false)),
+          m_einstellungen(Einstellungen)
     {
     }
     bool SpalteSichtbar(int Spalte) const override
     {
         return Spalte != m_aenderung && tKlassenExportAnsicht::SpalteSichtbar(Spalte);
     }
-    // Forty columns and more must fit the width of a page.
-    int Schriftgroesse() const override { return 7; }
+    int Schriftgroesse() const override { return m_einstellungen.Schriftgroesse; }
+    QColor Hintergrundfarbe(int Zeile, int Spalte) const override
+    {
+        return m_einstellungen.Farben ? tKlassenExportAnsicht::Hintergrundfarbe(Zeile, Spalte) : QColor();
+    }
+    QColor Schriftfarbe(int Zeile, int Spalte) const override
+    {
+        return m_einstellungen.Farben ? tKlassenExportAnsicht::Schriftfarbe(Zeile, Spalte) : QColor();
+    }
 
 private:
     int m_aenderung;
+    const tKlassenDruckEinstellungen& m_einstellungen;
 };
+
+tKlassenDruckEinstellungen& LetzteEinstellungen()
+{
+    static tKlassenDruckEinstellungen letzte;
+    return letzte;
+}
+
+// The settings dialog; false on "Abbrechen".
+bool FrageEinstellungen(tKlassenDruckEinstellungen& Einstellungen, QWidget* Eltern)
+{
+    QDialog dialog(Eltern);
+    dialog.setWindowTitle(QStringLiteral("Druckeinstellungen"));
+    auto* titel = new QLineEdit(Einstellungen.Titel);
+    titel->setMinimumWidth(420);
+    auto* ausrichtung = new QComboBox;
+    ausrichtung->addItems({QStringLiteral("Querformat"), QStringLiteral("Hochformat")});
+    ausrichtung->setCurrentIndex(Einstellungen.Querformat ? 0 : 1);
+    auto* groesse = new QSpinBox;
+    groesse->setRange(5, 14);
+    groesse->setSuffix(QStringLiteral(" pt"));
+    groesse->setValue(Einstellungen.Schriftgroesse);
+    auto* linien = new QCheckBox(QStringLiteral("Gitterlinien drucken"));
+    linien->setChecked(Einstellungen.Gitterlinien);
+    auto* farben = new QCheckBox(QStringLiteral("Farben drucken"));
+    farben->setChecked(Einstellungen.Farben);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(QStringLiteral("Überschrift:"), titel);
+    form->addRow(QStringLiteral("Ausrichtung:"), ausrichtung);
+    form->addRow(QStringLiteral("Schriftgröße:"), groesse);
+    form->addRow(QString(), linien);
+    form->addRow(QString(), farben);
+    form->addRow(knoepfe);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Einstellungen.Titel = titel->text();
+    Einstellungen.Querformat = ausrichtung->currentIndex() == 0;
+    Einstellungen.Schriftgroesse = groesse->value();
+    Einstellungen.Gitterlinien = linien->isChecked();
+    Einstellungen.Farben = farben->isChecked();
+    return true;
+}
 
 } // namespace
 
-QString KlassenuebersichtHtml(const tKlassenTabelle& Tabelle, const QString& Titel)
+QString KlassenuebersichtHtml(const tKlassenTabelle& Tabelle, const tKlassenDruckEinstellungen& Einstellungen)
 {
-    const tKlassenDruckAnsicht ansicht(Tabelle);
+    const tKlassenDruckAnsicht ansicht(Tabelle, Einstellungen);
     QString html = QStringLiteral("<html><body>");
-    if (!Titel.isEmpty())
-        html += QStringLiteral("<p><b>%1</b></p>").arg(Titel.toHtmlEscaped());
-    QString tabelle = ErzeugeHtmlTabelle(ansicht, true);
-    tabelle.replace(QStringLiteral("cellpadding=\"3\""), QStringLiteral("cellpadding=\"1\""));
-    html += tabelle;
+    if (!Einstellungen.Titel.isEmpty())
+        html += QStringLiteral("<p><b>%1</b></p>").arg(Einstellungen.Titel.toHtmlEscaped());
+    html += ErzeugeHtmlTabelle(ansicht,
+                               {.VolleBreite = true, .Zellabstand = 1, .Gitterlinien = Einstellungen.Gitterlinien});
     html += QStringLiteral("</body></html>");
     return html;
 }
@@ -56,29 +112,17 @@ void KlassenuebersichtDrucken(const tKlassenTabelle& Tabelle, const QString& Tit
 {
     if (Tabelle.KlasseIstLeer(true))
         return;
-    QDialog einstellungen(Eltern);
-    einstellungen.setWindowTitle(QStringLiteral("Druckeinstellungen"));
-    auto* titel = new QLineEdit(Titel);
-    titel->setMinimumWidth(360);
-    auto* ausrichtung = new QComboBox;
-    ausrichtung->addItems({QStringLiteral("Querformat"), QStringLiteral("Hochformat")});
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &einstellungen, &QDialog::accept);
-    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &einstellungen, &QDialog::reject);
-    auto* form = new QFormLayout(&einstellungen);
-    form->addRow(QStringLiteral("Überschrift:"), titel);
-    form->addRow(QStringLiteral("Ausrichtung:"), ausrichtung);
-    form->addRow(knoepfe);
-    if (einstellungen.exec() != QDialog::Accepted)
+    tKlassenDruckEinstellungen einstellungen = LetzteEinstellungen();
+    einstellungen.Titel = Titel;
+    if (!FrageEinstellungen(einstellungen, Eltern))
         return;
+    LetzteEinstellungen() = einstellungen;
 
     QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageOrientation(ausrichtung->currentIndex() == 0 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    drucker.setPageOrientation(einstellungen.Querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
     drucker.setDocName(QStringLiteral("Klassenübersicht"));
     QTextDocument dokument;
-    dokument.setHtml(KlassenuebersichtHtml(Tabelle, titel->text()));
+    dokument.setHtml(KlassenuebersichtHtml(Tabelle, einstellungen));
     QPrintPreviewDialog vorschau(&drucker, Eltern);
     vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
     QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,

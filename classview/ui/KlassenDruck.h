@@ -5,12 +5,22 @@
 class QWidget;
 class tKlassenTabelle;
 
+// What the print settings ("Druckeinstellungen") decide.
+struct tKlassenDruckEinstellungen
+{
+    QString Titel;          // heads the first page; empty for none
+    bool Querformat = true; // forty columns and more want the width
+    int Schriftgroesse = 7; // points
+    bool Gitterlinien = true;
+    bool Farben = true; // the grid's cell colours
+};
+
 // "Klassenübersicht drucken": the grid as shown, without the hidden columns,
 // the mark column and the change marker "Ä", as an HTML document a print
-// preview lays out. Titel heads every page; empty for none.
-QString KlassenuebersichtHtml(const tKlassenTabelle& Tabelle, const QString& Titel);
+// preview lays out; the header row repeats on every page.
+QString KlassenuebersichtHtml(const tKlassenTabelle& Tabelle, const tKlassenDruckEinstellungen& Einstellungen);
 
-// The print settings ("Druckeinstellungen": title, orientation) and then the
-// preview ("Druckvorschau") with its print button. Nothing for a table
-// without students.
+// The print settings and then the preview ("Druckvorschau") with its print
+// button. Nothing for a table without students. The settings but the title
+// stay for the next print while the program runs.
 void KlassenuebersichtDrucken(const tKlassenTabelle& Tabelle, const QString& Titel, QWidget* Eltern);
