@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QDir>
+#include <QFile>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QLabel>
@@ -35,6 +36,12 @@ namespace {
 QString Demo(const char* Name)
 {
     return QStringLiteral(QZ4_SOURCE_DIR "/demo/") + QLatin1String(Name);
+}
+
+QByteArray Inhalt(const QString& Pfad)
+{
+    QFile datei(Pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
 } // namespace
@@ -85,6 +92,7 @@ TEST(FQZ4, SchliessenFragtNachAenderungen)
 {
     tSkriptPresenter meldungen;
     tQZ4Dat dat;
+    const QByteArray vorher = Inhalt(Demo("klasse-09a.qz4l"));
     TFQZ4 fenster(dat);
     fenster.NotendateiOeffnen(Demo("klasse-09a.qz4l"));
     fenster.Zeigen();
@@ -96,8 +104,10 @@ TEST(FQZ4, SchliessenFragtNachAenderungen)
     EXPECT_TRUE(fenster.isVisible());
     EXPECT_EQ(meldungen.Letzte().Anweisung, "Daten wurden verändert");
 
+    // No closes and leaves the file as it was.
     meldungen.Antworte(MeldungsErgebnis::Nein);
     EXPECT_TRUE(fenster.close());
+    EXPECT_EQ(Inhalt(Demo("klasse-09a.qz4l")), vorher);
 }
 
 namespace {
