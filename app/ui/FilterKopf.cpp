@@ -24,6 +24,17 @@ void tFilterKopf::SetzeIstGefiltert(std::function<bool(int)> IstGefiltert)
     viewport()->update();
 }
 
+void tFilterKopf::SetzeFilterbar(std::function<bool(int)> Filterbar)
+{
+    m_filterbar = std::move(Filterbar);
+    viewport()->update();
+}
+
+bool tFilterKopf::HatKnopf(int Spalte) const
+{
+    return m_an && (!m_filterbar || m_filterbar(Spalte));
+}
+
 int tFilterKopf::Knopfbreite() const
 {
     return fontMetrics().height();
@@ -39,14 +50,27 @@ QRect tFilterKopf::Knopf(int Spalte) const
 
 void tFilterKopf::paintSection(QPainter* Maler, const QRect& Rechteck, int Spalte) const
 {
-    Maler->save();
-    QHeaderView::paintSection(Maler, Rechteck, Spalte);
-    Maler->restore();
-    if (!m_an || Rechteck.width() < Knopfbreite())
-        return;
-    const bool gefiltert = m_istGefiltert && m_istGefiltert(Spalte);
     const int b = Knopfbreite();
+    if (!HatKnopf(Spalte) || Rechteck.width() < 2 * b) {
+        Maler->save();
+        QHeaderView::paintSection(Maler, Rechteck, Spalte);
+        Maler->restore();
+        return;
+    }
+    // The caption keeps its own part of the section, the button the rest.
     const QRect knopf(Rechteck.right() - b + 1, Rechteck.top(), b, Rechteck.height());
+    Maler->save();
+    QHeaderView::paintSection(Maler, Rechteck.adjusted(0, 0, -b, 0), Spalte);
+    Maler->restore();
+    QStyleOptionHeader flaeche;
+    initStyleOption(&flaeche);
+    flaeche.rect = knopf;
+    flaeche.section = Spalte;
+    flaeche.position = QStyleOptionHeader::End;
+    Maler->save();
+    style()->drawControl(QStyle::CE_HeaderSection, &flaeche, Maler, this);
+    Maler->restore();
+    const bool gefiltert = m_istGefiltert && m_istGefiltert(Spalte);
     if (gefiltert)
         Maler->fillRect(knopf.adjusted(1, 1, -1, -1), palette().color(QPalette::Highlight));
     QStyleOption pfeil;
@@ -60,7 +84,7 @@ void tFilterKopf::paintSection(QPainter* Maler, const QRect& Rechteck, int Spalt
 QSize tFilterKopf::sectionSizeFromContents(int Spalte) const
 {
     QSize groesse = QHeaderView::sectionSizeFromContents(Spalte);
-    if (m_an)
+    if (HatKnopf(Spalte))
         groesse.rwidth() += Knopfbreite();
     return groesse;
 }
@@ -69,7 +93,7 @@ void tFilterKopf::mousePressEvent(QMouseEvent* Ereignis)
 {
     if (m_an && Ereignis->button() == Qt::LeftButton) {
         const int spalte = logicalIndexAt(Ereignis->position().toPoint());
-        if (spalte >= 0 && Knopf(spalte).contains(Ereignis->position().toPoint())) {
+        if (spalte >= 0 && HatKnopf(spalte) && Knopf(spalte).contains(Ereignis->position().toPoint())) {
             const QRect knopf = Knopf(spalte);
             emit FilterGewuenscht(spalte, mapToGlobal(QPoint(sectionViewportPosition(spalte), knopf.bottom())));
             Ereignis->accept();

@@ -20,6 +20,8 @@ public:
     bool FilterAn() const { return m_an; }
     // Asked while painting: whether a column is filtered.
     void SetzeIstGefiltert(std::function<bool(int)> IstGefiltert);
+    // Columns without a drop-down (a column of check boxes, say).
+    void SetzeFilterbar(std::function<bool(int)> Filterbar);
     // The button of a section, in header coordinates.
     QRect Knopf(int Spalte) const;
 
@@ -33,7 +35,9 @@ protected:
 
 private:
     int Knopfbreite() const;
+    bool HatKnopf(int Spalte) const;
 
     bool m_an = false;
     std::function<bool(int)> m_istGefiltert;
+    std::function<bool(int)> m_filterbar;
 };

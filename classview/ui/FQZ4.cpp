@@ -122,6 +122,7 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     for (QTableView* ansicht : {m_gitter, m_fixiert->Ansicht()}) {
         auto* kopf = static_cast<tFilterKopf*>(ansicht->horizontalHeader());
         kopf->SetzeIstGefiltert([this](int Spalte) { return m_filter.IstGefiltert(Spalte); });
+        kopf->SetzeFilterbar([](int Spalte) { return Spalte > 0; }); // not the check boxes
         connect(kopf, &tFilterKopf::FilterGewuenscht, this, &TFQZ4::FilterAuswaehlen);
     }
     setAcceptDrops(true);
@@ -311,6 +312,7 @@ void TFQZ4::dropEvent(QDropEvent* Ereignis)
 void TFQZ4::FilterAuswaehlen(int Spalte, const QPoint& Ort)
 {
     tFilterAuswahl auswahl(m_filter.Werte(Spalte), m_filter.Gewaehlt(Spalte), this);
+    auswahl.setFont(m_gitter->font());
     if (!auswahl.Ausfuehren(Ort))
         return;
     m_filter.Setze(Spalte, auswahl.Gewaehlt());
