@@ -22,6 +22,8 @@ QString ErzeugeHtmlTabelle(const tExportTabelle& Tabelle, const tHtmlTabellenFor
         stil += QStringLiteral("font-family:'%1';").arg(Tabelle.Schriftart().toHtmlEscaped());
     if (Tabelle.Schriftgroesse() > 0)
         stil += QStringLiteral("font-size:%1pt;").arg(Tabelle.Schriftgroesse());
+    if (Form.OhneUmbruch)
+        stil += QStringLiteral("white-space:nowrap;");
 
     QString html = QStringLiteral("<table border=\"%1\" cellspacing=\"0\" cellpadding=\"%2\"")
                        .arg(Form.Gitterlinien ? 1 : 0)

@@ -11,6 +11,7 @@ struct tHtmlTabellenForm
     bool VolleBreite = false; // spans the page, as printing and PDF lay it out
     int Zellabstand = 3;      // cell padding in pixels
     bool Gitterlinien = true;
+    bool OhneUmbruch = false; // lines of a cell break only where the text breaks them
 };
 
 // The visible cells as an HTML table: texts escaped, line breaks kept, cell

@@ -3,6 +3,7 @@
 #include "classview/KlassenTabelle.h"
 #include "classview/ui/KlassenExportAnsicht.h"
 #include "export/HtmlExport.h"
+#include "export/SeitenbreiteDruck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +61,8 @@ bool FrageEinstellungen(tKlassenDruckEinstellungen& Einstellungen, QWidget* Elte
     QDialog dialog(Eltern);
     dialog.setWindowTitle(QStringLiteral("Druckeinstellungen"));
     auto* titel = new QLineEdit(Einstellungen.Titel);
-    titel->setMinimumWidth(420);
+    // The whole heading in sight, as long as the screen allows.
+    titel->setMinimumWidth(qBound(420, titel->fontMetrics().horizontalAdvance(Einstellungen.Titel) + 24, 900));
     auto* ausrichtung = new QComboBox;
     ausrichtung->addItems({QStringLiteral("Querformat"), QStringLiteral("Hochformat")});
     ausrichtung->setCurrentIndex(Einstellungen.Querformat ? 0 : 1);
@@ -103,7 +105,7 @@ QString KlassenuebersichtHtml(const tKlassenTabelle& Tabelle, const tKlassenDruc
     if (!Einstellungen.Titel.isEmpty())
         html += QStringLiteral("<p><b>%1</b></p>").arg(Einstellungen.Titel.toHtmlEscaped());
     html += ErzeugeHtmlTabelle(ansicht,
-                               {.VolleBreite = true, .Zellabstand = 1, .Gitterlinien = Einstellungen.Gitterlinien});
+                               {.Zellabstand = 1, .Gitterlinien = Einstellungen.Gitterlinien, .OhneUmbruch = true});
     html += QStringLiteral("</body></html>");
     return html;
 }
@@ -126,7 +128,7 @@ void KlassenuebersichtDrucken(const tKlassenTabelle& Tabelle, const QString& Tit
     QPrintPreviewDialog vorschau(&drucker, Eltern);
     vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
     QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
-                     [&dokument](QPrinter* Ziel) { dokument.print(Ziel); });
+                     [&dokument](QPrinter* Ziel) { DruckeAufSeitenbreite(dokument, *Ziel); });
     vorschau.resize(1000, 750);
     vorschau.exec();
 }

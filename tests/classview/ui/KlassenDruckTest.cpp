@@ -3,6 +3,14 @@
 #include "classview/ui/KlassenDruck.h"
 #include "support/SkriptPresenter.h"
 
+#include "export/SeitenbreiteDruck.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 // The printed class overview holds what the grid shows, without the check
@@ -47,4 +55,31 @@ TEST(KlassenDruck, EinstellungenWirken)
     EXPECT_TRUE(schlicht.contains("font-size:10pt"));
     EXPECT_FALSE(schlicht.contains("bgcolor"));
     EXPECT_FALSE(schlicht.contains("<font color"));
+}
+
+// Printed, the forty columns fit the page without breaking a name into
+// pieces, and every page says which one it is.
+TEST(KlassenDruck, BreiteTabelleAufSeitenbreite)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.NotendateiOeffnen(QStringLiteral(QZ4_SOURCE_DIR "/demo/klasse-10a.qz4l"));
+    QTextDocument dokument;
+    dokument.setHtml(KlassenuebersichtHtml(fenster.Tabelle(), {}));
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath("uebersicht.pdf");
+    {
+        QPdfWriter schreiber(pdf);
+        schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                            QPageLayout::Millimeter));
+        DruckeAufSeitenbreite(dokument, schreiber);
+    }
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString inhalt = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* name : {"Albrecht", "Petrović", "Friedrich", "Prognose/05"})
+        EXPECT_TRUE(inhalt.contains(QString::fromUtf8(name))) << name;
+    EXPECT_TRUE(inhalt.contains("Seite 1 von 1")) << inhalt.toStdString();
 }
