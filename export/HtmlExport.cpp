@@ -28,8 +28,6 @@ QString ErzeugeHtmlTabelle(const tExportTabelle& Tabelle, const tHtmlTabellenFor
     QString html = QStringLiteral("<table border=\"%1\" cellspacing=\"0\" cellpadding=\"%2\"")
                        .arg(Form.Gitterlinien ? 1 : 0)
                        .arg(qMax(0, Form.Zellabstand));
-    if (Form.VolleBreite)
-        html += QStringLiteral(" width=\"100%\"");
     if (!stil.isEmpty())
         html += QStringLiteral(" style=\"%1\"").arg(stil);
     html += QStringLiteral(">\n");

@@ -8,8 +8,7 @@ class tExportTabelle;
 // How the table is laid out on a page.
 struct tHtmlTabellenForm
 {
-    bool VolleBreite = false; // spans the page, as printing and PDF lay it out
-    int Zellabstand = 3;      // cell padding in pixels
+    int Zellabstand = 3; // cell padding in pixels
     bool Gitterlinien = true;
     bool OhneUmbruch = false; // lines of a cell break only where the text breaks them
 };

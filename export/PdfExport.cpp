@@ -3,6 +3,7 @@
 #include "engine/Uhr.h"
 #include "export/ExportTabelle.h"
 #include "export/HtmlExport.h"
+#include "export/SeitenbreiteDruck.h"
 
 #include <QBuffer>
 #include <QMarginsF>
@@ -95,8 +96,8 @@ bool ErzeugePdf(const tExportTabelle& Tabelle, const tDokumentEigenschaften& Eig
             schrift.setFamily(Tabelle.Schriftart());
         schrift.setPointSize(Tabelle.Schriftgroesse() > 0 ? Tabelle.Schriftgroesse() : (quer ? 7 : 9));
         dokument.setDefaultFont(schrift);
-        dokument.setHtml(ErzeugeHtmlTabelle(Tabelle, {.VolleBreite = true}));
-        dokument.print(&schreiber);
+        dokument.setHtml(ErzeugeHtmlTabelle(Tabelle, {.OhneUmbruch = true}));
+        DruckeAufSeitenbreite(dokument, schreiber);
     }
     if (Pdf.isEmpty())
         return false;
