@@ -56,7 +56,9 @@ void tFixierteSpalten::Abgleichen()
     }
     m_fest->setFont(m_gitter.font());
     m_fest->verticalHeader()->setDefaultSectionSize(m_gitter.verticalHeader()->defaultSectionSize());
-    m_fest->verticalHeader()->setVisible(m_gitter.verticalHeader()->isVisible());
+    // isHidden, not isVisible: before the window is shown every child counts as
+    // invisible, and the overlay would lose the row header the grid gets later.
+    m_fest->verticalHeader()->setVisible(!m_gitter.verticalHeader()->isHidden());
     m_fest->verticalHeader()->setFixedWidth(m_gitter.verticalHeader()->width());
     for (int s = 0; s < modell->columnCount(); ++s) {
         m_fest->setColumnHidden(s, s >= m_anzahl || m_gitter.isColumnHidden(s));
@@ -72,7 +74,7 @@ void tFixierteSpalten::Lage()
 {
     if (!m_fest->isVisible() && m_anzahl <= 0)
         return;
-    int breite = m_gitter.verticalHeader()->isVisible() ? m_gitter.verticalHeader()->width() : 0;
+    int breite = m_gitter.verticalHeader()->isHidden() ? 0 : m_gitter.verticalHeader()->width();
     for (int s = 0; s < m_anzahl && m_gitter.model() && s < m_gitter.model()->columnCount(); ++s)
         if (!m_gitter.isColumnHidden(s))
             breite += m_gitter.columnWidth(s);

@@ -44,6 +44,8 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     m_gitter->setSortingEnabled(false);
     m_gitter->horizontalHeader()->setSectionsMovable(false);
     m_gitter->verticalHeader()->setDefaultSectionSize(m_gitter->fontMetrics().height() + 6);
+    // The mark column and the ID stand where row numbers would.
+    m_gitter->verticalHeader()->hide();
     m_gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     m_ergebnisse = new tErgebnisBereich;
