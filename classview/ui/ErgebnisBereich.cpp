@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -27,6 +28,22 @@ void tErgebnisAnzeige::ZeigeDoku(const QString& Markup, int ErgebnisCodierung1)
         setPlainText(ErgebnisAnzeige(Markup, ErgebnisCodierung1));
     else
         setHtml(DokuAlsRichText(Markup));
+    NachOben();
+}
+
+// A new student's result starts with the name line, wherever the previous
+// one was scrolled to; a pane shown only now lays its text out anew and
+// would otherwise open a line further down.
+void tErgebnisAnzeige::NachOben()
+{
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
+}
+
+void tErgebnisAnzeige::showEvent(QShowEvent* Ereignis)
+{
+    QTextBrowser::showEvent(Ereignis);
+    NachOben();
 }
 
 QVariant tErgebnisAnzeige::loadResource(int Art, const QUrl& Name)

@@ -24,8 +24,11 @@ signals:
 
 protected:
     QVariant loadResource(int Art, const QUrl& Name) override;
+    void showEvent(QShowEvent* Ereignis) override;
 
 private:
+    void NachOben();
+
     bool m_leer = true;
 };
 

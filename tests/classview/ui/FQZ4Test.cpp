@@ -1,11 +1,11 @@
-#include "app/settings/EinstellungsSpeicher.h"
-#include "app/settings/QZ4Dat.h"
-#include "classview/ui/ErgebnisBereich.h"
 #include "classview/ui/FQZ4.h"
 #include "app/files/TrennTextLeser.h"
+#include "app/messages/TextEingabe.h"
+#include "app/settings/EinstellungsSpeicher.h"
+#include "app/settings/QZ4Dat.h"
 #include "app/ui/FilterAuswahl.h"
 #include "app/ui/FilterKopf.h"
-#include "app/messages/TextEingabe.h"
+#include "classview/ui/ErgebnisBereich.h"
 #include "support/Eingesetzt.h"
 #include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptPresenter.h"
@@ -13,22 +13,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QTimer>
-#include <QDir>
-#include <QFile>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +77,10 @@ TEST(FQZ4, DemoklasseRechnenUndErgebnisseZeigen)
     auto* pane05 = fenster.findChild<tErgebnisAnzeige*>("Pane05");
     EXPECT_TRUE(pane05->isVisible());
     EXPECT_TRUE(pane05->toPlainText().contains("Prognose :"));
+    // Ctrl+G: both versions side by side; the 20 pane waits for its text.
+    QTest::keyClick(&fenster, Qt::Key_G, Qt::ControlModifier);
+    auto* pane20 = fenster.findChild<tErgebnisAnzeige*>("Pane20");
+    EXPECT_FALSE(pane20->isVisible());
 
     // F12 switches the version; the status bar and the label beside the tabs follow.
     QTest::keyClick(&fenster, Qt::Key_F12);
@@ -83,6 +88,16 @@ TEST(FQZ4, DemoklasseRechnenUndErgebnisseZeigen)
     EXPECT_EQ(fenster.findChild<QLabel*>("Statuspanel4")->text(), "<B>KLW-SI 20</B>");
     auto* version = fenster.findChild<QLabel*>("Versionslabel");
     EXPECT_EQ(version->text(), "<b>KLW-SI 20</b>");
+
+    // Computed under 20 as well, both panes show; the one shown only now
+    // opens at its first line, the student's name.
+    QTest::keyClick(&fenster, Qt::Key_F5);
+    ASSERT_TRUE(pane20->isVisible());
+    EXPECT_TRUE(pane05->isVisible());
+    QTest::qWait(50);
+    EXPECT_EQ(pane20->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(pane20->toPlainText().startsWith("Name"));
+
     // A double click on it switches back.
     QTest::mouseDClick(version, Qt::LeftButton);
     EXPECT_EQ(fenster.Tabelle().AktPruefOrdID(), 0);
