@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace {
 
@@ -19,6 +21,14 @@ QString zeige(const tDateiDialog& Dialog, QFileDialog::AcceptMode Modus)
     } else if (!Dialog.Pfad.isEmpty()) {
         dialog.setDirectory(pfad.absolutePath());
         dialog.selectFile(pfad.fileName());
+    }
+    // Qt's own dialog opens so narrow that sizes and types shrink to "Ver…nis".
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(880, 540)));
+    if (auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* kopf = liste->header();
+        kopf->setStretchLastSection(false);
+        kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
+        kopf->setSectionResizeMode(0, QHeaderView::Stretch);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
