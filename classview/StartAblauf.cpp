@@ -138,6 +138,11 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     ergebnis.Offline = offline;
     ergebnis.StartModus = tProgModus(startModus);
 
+    // The start mode is known: unless it is the single analysis alone, the
+    // window comes up now, so the chooser, a grade file's password prompt or
+    // a missing file's message appear over it rather than over the desktop.
+    if (startModus != amEinzel || Host.IstModulAdministrator(Dat))
+        Fenster.Zeigen();
     if (!Host.IstModulAdministrator(Dat)) {
         switch (startModus) {
         case amEinzel:
@@ -164,7 +169,6 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     }
     if (ProgrammGestoppt())
         return ergebnis;
-    Fenster.Zeigen();
     ergebnis.Gestartet = true;
     return ergebnis;
 }

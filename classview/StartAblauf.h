@@ -10,7 +10,8 @@ class QSettings;
 struct tQZ4Dat;
 
 // What the start-up asks of the main window. The window stays hidden until
-// the start mode is known; Zeigen is the last step.
+// the start mode is known and is shown before the dispatch on it; the single
+// analysis alone never shows it.
 class tStartFenster
 {
 public:

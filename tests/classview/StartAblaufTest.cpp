@@ -81,18 +81,18 @@ TEST_F(StartAblauf, OhneHostInDieserReihenfolge)
     struct Fall { const char* name; QStringList argumente; QStringList schritte; int meldungen; };
     const Fall faelle[] = {
         {"offline mit Datei",    {"OFFLINE", "DATEI=" + Pfad("klasse.qz4l")},
-         {"HostVerbergen", "Benutzereinstellungen", "Datei klasse.qz4l", "Zeigen"}, 0},
+         {"HostVerbergen", "Benutzereinstellungen", "Zeigen", "Datei klasse.qz4l"}, 0},
         {"offline ohne Datei",   {"OFFLINE"},
-         {"HostVerbergen", "Benutzereinstellungen", "StartAuswahl", "Zeigen"}, 0},
+         {"HostVerbergen", "Benutzereinstellungen", "Zeigen", "StartAuswahl"}, 0},
         {"fehlende Startdatei",  {"OFFLINE", "DATEI=" + Pfad("fehlt.qz4l")},
          {"HostVerbergen", "Benutzereinstellungen", "Zeigen"}, 1},
         {"Einzelanalyse",        {"OFFLINE", "MODUS=E"},
          {"HostVerbergen", "Einzelanalyse", "Schliessen"}, 0},
         {"Hostklasse offline",   {"OFFLINE", "KLASSE=10a"},
-         {"HostVerbergen", "Benutzereinstellungen", "StartAuswahl", "Zeigen"}, 0},
+         {"HostVerbergen", "Benutzereinstellungen", "Zeigen", "StartAuswahl"}, 0},
         // Until the host can be reached a normal start says so and goes on without it.
         {"ohne OFFLINE",         {"DATEI=" + Pfad("klasse.qz4l")},
-         {"HostVerbergen", "Benutzereinstellungen", "Datei klasse.qz4l", "Zeigen"}, 1},
+         {"HostVerbergen", "Benutzereinstellungen", "Zeigen", "Datei klasse.qz4l"}, 1},
     };
     // clang-format on
     for (const Fall& f : faelle) {
@@ -133,7 +133,7 @@ TEST_F(StartAblauf, ImProgrammordnerDesHostsNurOfflineOderZentral)
     SetzeProgrammStoppZurueck();
     m_fenster.Schritte.clear();
     EXPECT_TRUE(Starte({"OFFLINE"}).Gestartet);
-    EXPECT_EQ(m_fenster.Schritte.last(), "Zeigen");
+    EXPECT_TRUE(m_fenster.Schritte.contains("Zeigen"));
 }
 
 TEST_F(StartAblauf, ParameterdateiGehtVorKommandozeile)
@@ -151,7 +151,7 @@ TEST_F(StartAblauf, ModuladministratorWirdNieVerteilt)
     tAdminHost admin;
     const tStartErgebnis ergebnis = Starte({"DATEI=" + Pfad("klasse.qz4l")}, &admin);
     EXPECT_TRUE(ergebnis.Gestartet);
-    EXPECT_EQ(m_fenster.Schritte, QStringList({"Benutzereinstellungen", "StartAuswahl", "Zeigen"}));
+    EXPECT_EQ(m_fenster.Schritte, QStringList({"Benutzereinstellungen", "Zeigen", "StartAuswahl"}));
 }
 
 TEST_F(StartAblauf, NachEinemStoppGeschiehtNichts)
