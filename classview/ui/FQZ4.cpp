@@ -46,6 +46,11 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     m_gitter->verticalHeader()->setDefaultSectionSize(m_gitter->fontMetrics().height() + 6);
     // The mark column and the ID stand where row numbers would.
     m_gitter->verticalHeader()->hide();
+    m_gitter->horizontalHeader()->viewport()->installEventFilter(this);
+    connect(m_gitter->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int Spalte, int, int Breite) {
+        if (m_spalteVonHand)
+            m_spaltenbreiten.Setze(m_tabelle.RohKopf(Spalte), Breite);
+    });
     m_gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     m_ergebnisse = new tErgebnisBereich;
@@ -193,6 +198,7 @@ void TFQZ4::FormularAnwenden()
     m_zoom->setValue(f.ZoomFaktor);
     if (f.Aufteilung[0] > 0)
         m_teiler->setSizes({f.Aufteilung[0], qMax(51, width() - f.Aufteilung[0])});
+    m_spaltenbreiten = tSpaltenbreiten::AusText(f.asgSettings[0]);
 }
 
 void TFQZ4::FormularMerken()
@@ -207,6 +213,20 @@ void TFQZ4::FormularMerken()
     f.ZoomFaktor = m_zoom->value();
     if (m_ergebnisse->isVisible())
         f.Aufteilung[0] = m_teiler->sizes().value(0);
+    f.asgSettings[0] = m_spaltenbreiten.AlsText();
+}
+
+// Only a mouse on the header resizes by hand: the widths the window sets
+// itself (fitting, hiding, zoom) are not the user's.
+bool TFQZ4::eventFilter(QObject* Objekt, QEvent* Ereignis)
+{
+    if (Objekt == m_gitter->horizontalHeader()->viewport()) {
+        if (Ereignis->type() == QEvent::MouseButtonPress || Ereignis->type() == QEvent::MouseButtonDblClick)
+            m_spalteVonHand = true;
+        else if (Ereignis->type() == QEvent::MouseButtonRelease)
+            m_spalteVonHand = false;
+    }
+    return QMainWindow::eventFilter(Objekt, Ereignis);
 }
 
 void TFQZ4::EinzelanalyseOhneHauptfenster()

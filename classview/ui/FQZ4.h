@@ -5,6 +5,7 @@
 #include "classview/FensterDienste.h"
 #include "classview/KlassenLauf.h"
 #include "classview/KlassenTabelle.h"
+#include "classview/Spaltenbreiten.h"
 #include "classview/StartAblauf.h"
 #include "classview/StartWahl.h"
 
@@ -68,6 +69,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* Ereignis) override;
     bool event(QEvent* Ereignis) override;
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
     void dragEnterEvent(QDragEnterEvent* Ereignis) override;
     void dropEvent(QDropEvent* Ereignis) override;
 
@@ -113,6 +115,8 @@ private:
     bool m_hostVerborgen = false;
     bool m_bearbeiten = false;
     tEinstellungsSpeicher* m_speicher = nullptr;
+    tSpaltenbreiten m_spaltenbreiten; // those the user set by hand
+    bool m_spalteVonHand = false;     // a mouse on the grid's header is resizing
 
     QHash<QString, QAction*> m_aktionen;
     QList<std::pair<QAction*, bool& (*)(tProgParameter&)>> m_schalter; // menu entry, the setting it switches

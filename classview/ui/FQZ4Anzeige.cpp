@@ -216,6 +216,11 @@ void TFQZ4::AnsichtAktualisieren()
 void TFQZ4::GitterbreitenAnpassen()
 {
     m_gitter->resizeColumnsToContents();
+    for (int s = 1; s < m_modell->columnCount(); ++s) {
+        const int breite = m_spaltenbreiten.Breite(m_tabelle.RohKopf(s));
+        if (breite > 0 && !m_gitter->isColumnHidden(s))
+            m_gitter->setColumnWidth(s, breite);
+    }
     m_fixiert->SetzeAnzahl(m_tabelle.FesteSpalten());
 }
 

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -204,6 +205,18 @@ TEST(FQZ4, FensterUndAnsichtBleibenErhalten)
         fenster.findChild<QSlider*>("Zoom")->setValue(2);
         QTest::keyClick(&fenster, Qt::Key_L, Qt::ControlModifier); // empty columns hidden
         EXPECT_TRUE(dat.Parameter.KlassenAnalyse.LeerSpaltenAusblenden);
+
+        // The user widens "Name" with the mouse on the header; the window's
+        // own widths (a column set without the mouse) are not kept.
+        fenster.NotendateiOeffnen(Demo("klasse-10a.qz4l"));
+        auto* gitter = fenster.findChild<QTableView*>("Gitter");
+        QHeaderView* kopf = gitter->horizontalHeader();
+        const int name = fenster.Tabelle().CbH("Name", true);
+        const int vorname = fenster.Tabelle().CbH("Vorname", true);
+        kopf->resizeSection(vorname, 300);
+        QTest::mousePress(kopf->viewport(), Qt::LeftButton, {}, QPoint(kopf->sectionViewportPosition(name) + 5, 5));
+        kopf->resizeSection(name, 222);
+        QTest::mouseRelease(kopf->viewport(), Qt::LeftButton, {}, QPoint(kopf->sectionViewportPosition(name) + 5, 5));
         EXPECT_TRUE(fenster.close());
     }
     tQZ4Dat dat;
@@ -214,6 +227,11 @@ TEST(FQZ4, FensterUndAnsichtBleibenErhalten)
     EXPECT_EQ(fenster.findChild<QTabWidget*>("Leiste")->currentIndex(), 0);
     EXPECT_EQ(fenster.findChild<QSlider*>("Zoom")->value(), 2);
     EXPECT_TRUE(dat.Parameter.KlassenAnalyse.LeerSpaltenAusblenden);
+    // Another class with the column: the user's width; the others fit their contents.
+    fenster.NotendateiOeffnen(Demo("klasse-09a.qz4l"));
+    auto* gitter = fenster.findChild<QTableView*>("Gitter");
+    EXPECT_EQ(gitter->columnWidth(fenster.Tabelle().CbH("Name", true)), 222);
+    EXPECT_LT(gitter->columnWidth(fenster.Tabelle().CbH("Vorname", true)), 300);
 }
 
 TEST(FQZ4, ZoomMitDemZiffernblockUndDateiFallenLassen)
