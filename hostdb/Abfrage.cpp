@@ -8,10 +8,9 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
-tAbfrage::tAbfrage(const QSqlDatabase& Verbindung, int Cursorart) : m_query(Verbindung), m_cursorart(Cursorart)
+tAbfrage::tAbfrage(QString Verbindungsname, int Cursorart)
+    : m_verbindungsname(std::move(Verbindungsname)), m_cursorart(Cursorart)
 {
-    // Qt knows forward-only and scrollable; keyset, dynamic and static all scroll.
-    m_query.setForwardOnly(Cursorart == 1);
 }
 
 void tAbfrage::Schliessen()
@@ -25,6 +24,9 @@ bool tAbfrage::Ausfuehren(const QString& SQL, const QVariantList& Werte)
     Schliessen();
     m_sql = SQL;
     m_werte = Werte;
+    m_query = QSqlQuery(QSqlDatabase::database(m_verbindungsname, false));
+    // Qt knows forward-only and scrollable; keyset, dynamic and static all scroll.
+    m_query.setForwardOnly(m_cursorart == 1);
     if (!m_query.prepare(SQL))
         return false;
     for (const QVariant& w : Werte)

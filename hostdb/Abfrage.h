@@ -18,10 +18,12 @@ class tAbfrage
 public:
     // Cursor kinds: 1 forward-only, 2 keyset, 3 dynamic, 4 static; any other
     // keeps what the connection suggests.
-    tAbfrage(const QSqlDatabase& Verbindung, int Cursorart);
+    // The query follows the connection of that name: opened anew, the
+    // connection serves the same query objects.
+    tAbfrage(QString Verbindungsname, int Cursorart);
 
     int Cursorart() const { return m_cursorart; }
-    bool NurVorwaerts() const { return m_query.isForwardOnly(); }
+    bool NurVorwaerts() const { return m_cursorart == 1; }
 
     // The last statement as it was sent and the values bound to it, in order.
     const QString& SQL() const { return m_sql; }
@@ -56,6 +58,7 @@ public:
 private:
     int spalte(const QString& Name) const;
 
+    QString m_verbindungsname;
     QSqlQuery m_query;
     int m_cursorart;
     QString m_sql;

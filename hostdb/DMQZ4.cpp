@@ -231,12 +231,12 @@ bool TDMQZ4::VerbindeVarnikInternDB(const QString& Datei, const QString& CS)
 
 std::unique_ptr<tAbfrage> TDMQZ4::CreateQry(int Cursorart) const
 {
-    return std::make_unique<tAbfrage>(Verbindung(), Cursorart);
+    return std::make_unique<tAbfrage>(m_name, Cursorart);
 }
 
 std::unique_ptr<tAbfrage> TDMQZ4::CreateQryIntern(int Cursorart) const
 {
-    return std::make_unique<tAbfrage>(InternVerbindung(), Cursorart);
+    return std::make_unique<tAbfrage>(m_internName, Cursorart);
 }
 
 QString TDMQZ4::GetDBTabellenname(const QString& Name) const
