@@ -206,7 +206,7 @@ bool TDMQZ4::VerbindeVarnikInternDB(const QString& Datei, const QString& CS)
         if (!Datei.isEmpty()) {
             const QFileInfo info(Datei);
             ZeigeMeldung(QStringLiteral("VarnikIntern-Datenbank öffnen"),
-                         QStringLiteral("VarnikIntern-Datenbank ") + MeldungsDaten(inEinfachenAnfuehrungen(Datei)) +
+                         QStringLiteral("VarnikIntern-Datenbank ") + inEinfachenAnfuehrungen(Datei) +
                              QStringLiteral("nicht gefunden!"),
                          QStringLiteral("Kopieren Sie die Datei ") +
                              MeldungsDaten(inEinfachenAnfuehrungen(info.fileName())) +

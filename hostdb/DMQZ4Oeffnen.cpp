@@ -17,7 +17,7 @@ bool TDMQZ4::OpenDBVarnik(tQZ4Dat& P, bool Silent)
         }
         if (!QFileInfo::exists(zugriff.DBDateiname)) {
             if (!Silent)
-                ZeigeKurzMeldung(QStringLiteral("Varnik-Datenbank\r") + MeldungsDaten(zugriff.DBDateiname) +
+                ZeigeKurzMeldung(QStringLiteral("Varnik-Datenbank\r") + zugriff.DBDateiname +
                                      QStringLiteral("\rnicht gefunden!"),
                                  miFehler, MeldungsButton::OK);
             return false;

@@ -26,9 +26,7 @@ QString verbinde(const QStringList& Teile, const QString& Trenner)
 
 bool IstVarnikDateiZugriffKonfiguriert(const tVarnikZugriff& A, bool Melden)
 {
-    if (A.ZugriffTyp == ztZentral)
-        return false;
-    const bool ok = !A.DBDateiname.isEmpty() && QFileInfo::exists(A.DBDateiname);
+    const bool ok = A.ZugriffTyp != ztZentral && !A.DBDateiname.isEmpty() && QFileInfo::exists(A.DBDateiname);
     if (!ok && Melden)
         ZeigeMeldung(QStringLiteral("Varnik - Zugriff"),
                      QStringLiteral("Verbindung zur Varnik-Datenbank nicht / oder nicht vollständig konfiguriert!"),
