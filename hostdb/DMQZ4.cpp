@@ -73,9 +73,7 @@ QString SichtbarFilter()
     return QStringLiteral("WHERE Sichtbar = '+'");
 }
 
-TDMQZ4::TDMQZ4() : m_name(naechsterName("varnik")), m_internName(naechsterName("varnikintern"))
-{
-}
+TDMQZ4::TDMQZ4() : m_name(naechsterName("varnik")), m_internName(naechsterName("varnikintern")) {}
 
 TDMQZ4::~TDMQZ4()
 {

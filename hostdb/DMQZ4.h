@@ -52,8 +52,8 @@ public:
     // the values of the "?" in SQL and filter, in order.
     bool OpenOrExecQry(const QString& SQL, const QString& Filter, const QString& Order, bool MitSchulnrEigner,
                        int Modus, tAbfrage& Q, const QVariantList& Werte = {});
-    bool OpenOrExecQryIntern(const QString& SQL, const QString& Filter, const QString& Order, int Modus,
-                             tAbfrage& Q, const QVariantList& Werte = {});
+    bool OpenOrExecQryIntern(const QString& SQL, const QString& Filter, const QString& Order, int Modus, tAbfrage& Q,
+                             const QVariantList& Werte = {});
     // Mode 0 with the filter "sichtbar" standing for the visible rows.
     bool OpenQry(const QString& SQL, const QString& Filter, const QString& Order, bool MitSchulnrEigner, tAbfrage& Q,
                  const QVariantList& Werte = {});

@@ -32,8 +32,8 @@ bool TDMQZ4::OpenDBVarnik(tQZ4Dat& P, bool Silent)
 
     // Master data belong to one database and school: another target (the
     // access was configured anew) reads them again, the same one reuses them.
-    const QString quelle = m_kennung + u'#' +
-                           (zugriff.ZugriffTyp == ztZentral ? zugriff.ZentralUser.SchulNr : QString());
+    const QString quelle =
+        m_kennung + u'#' + (zugriff.ZugriffTyp == ztZentral ? zugriff.ZentralUser.SchulNr : QString());
     if (m_stammdatenMerker && quelle == m_stammdatenQuelle) {
         if (zugriff.ZugriffTyp != ztZentral)
             m_aktuellerZugriff.SchulNrEigner = zugriff.SchulNrEigner;

@@ -191,8 +191,8 @@ bool LiesFaecher(TDMQZ4& DM, tFaecher& F, QString& S1Sort, QString& S2Sort)
     });
     if (!pass1)
         return false;
-    if (!DM.OpenQry(selectAlle(DM, "EigeneSchule_Faecher"), QString(),
-                    QStringLiteral("ORDER BY SortierungS2, FachKrz"), true, *q))
+    if (!DM.OpenQry(selectAlle(DM, "EigeneSchule_Faecher"), QString(), QStringLiteral("ORDER BY SortierungS2, FachKrz"),
+                    true, *q))
         return false;
     ersteZeile = true;
     return walk(*q, caption, [&] {
@@ -205,8 +205,7 @@ bool LiesFaecher(TDMQZ4& DM, tFaecher& F, QString& S1Sort, QString& S2Sort)
     });
 }
 
-bool LiesKurse(TDMQZ4& DM, tKurse& K, const tFaecher& Faecher, const tJahrgaenge& Jahrgaenge,
-               bool JahrgaengeAufloesen)
+bool LiesKurse(TDMQZ4& DM, tKurse& K, const tFaecher& Faecher, const tJahrgaenge& Jahrgaenge, bool JahrgaengeAufloesen)
 {
     auto q = DM.CreateQry(1);
     if (!DM.OpenQry(selectAlle(DM, "Kurse"), QStringLiteral("sichtbar"), QString(), true, *q))
@@ -264,8 +263,8 @@ bool LiesSchueler(TDMQZ4& DM, tSchuelerListe& S, const QString& Statusliste)
         platzhalter.append(QStringLiteral("?"));
         werte.append(status);
     }
-    const QString filter = QStringLiteral("WHERE Status in (") + platzhalter.join(u',') +
-                           QStringLiteral(") AND Geloescht = '-'");
+    const QString filter =
+        QStringLiteral("WHERE Status in (") + platzhalter.join(u',') + QStringLiteral(") AND Geloescht = '-'");
     auto q = DM.CreateQry(1);
     if (!DM.OpenQry(selectAlle(DM, "Schueler"), filter, QString(), true, *q, werte))
         return false;
@@ -364,8 +363,8 @@ bool LiesNoten(TDMQZ4& DM, bool ErweiterteNoten, QStringList& Noten, bool AusInt
     const QString order = QStringLiteral("ORDER BY Sortierung");
     auto q = AusIntern ? DM.CreateQryIntern(4) : DM.CreateQry(1);
     const bool offen =
-        AusIntern ? DM.OpenQryIntern(QStringLiteral("SELECT * FROM ") + DM.GetInternTabellenname("K_SchulNote"),
-                                     filter, order, *q)
+        AusIntern ? DM.OpenQryIntern(QStringLiteral("SELECT * FROM ") + DM.GetInternTabellenname("K_SchulNote"), filter,
+                                     order, *q)
                   : DM.OpenQry(QStringLiteral("SELECT * FROM ") + DM.GetDBTabellenname("K_SchulNote"), filter, order,
                                false, *q);
     if (!offen)
@@ -381,11 +380,10 @@ bool LiesPO_Optionen(TDMQZ4& DM, tPO_Optionen& O, bool AusIntern)
 {
     auto q = AusIntern ? DM.CreateQryIntern(4) : DM.CreateQry(1);
     const bool offen =
-        AusIntern
-            ? DM.OpenQryIntern(QStringLiteral("SELECT * FROM ") + DM.GetInternTabellenname("PruefOrd_Optionen"),
-                               QString(), QString(), *q)
-            : DM.OpenQry(QStringLiteral("SELECT * FROM ") + DM.GetDBTabellenname("PruefOrd_Optionen"), QString(),
-                         QString(), false, *q);
+        AusIntern ? DM.OpenQryIntern(QStringLiteral("SELECT * FROM ") + DM.GetInternTabellenname("PruefOrd_Optionen"),
+                                     QString(), QString(), *q)
+                  : DM.OpenQry(QStringLiteral("SELECT * FROM ") + DM.GetDBTabellenname("PruefOrd_Optionen"), QString(),
+                               QString(), false, *q);
     if (!offen)
         return false;
     O.clear();

@@ -145,8 +145,8 @@ QString tVerbindungstext::Wertform(const QString& Wert, tStil Stil)
         QString w = Wert;
         return u'{' + w.replace(QStringLiteral("}"), QStringLiteral("}}")) + u'}';
     }
-    const bool braucht = Wert.contains(u';') || Wert.startsWith(u'"') || Wert.startsWith(u'\'') ||
-                         Wert != Wert.trimmed();
+    const bool braucht =
+        Wert.contains(u';') || Wert.startsWith(u'"') || Wert.startsWith(u'\'') || Wert != Wert.trimmed();
     if (!braucht)
         return Wert;
     QString w = Wert;

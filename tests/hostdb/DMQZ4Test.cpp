@@ -1,5 +1,5 @@
-#include "HostFixture.h"
 #include "hostdb/DMQZ4.h"
+#include "HostFixture.h"
 #include "hostdb/DatenbankFehler.h"
 #include "support/SkriptPresenter.h"
 
@@ -15,10 +15,7 @@ struct tOffeneDatenbank
     tQZ4Dat dat;
     TDMQZ4 dm;
 
-    tOffeneDatenbank()
-    {
-        fixture.Konfiguriere(dat);
-    }
+    tOffeneDatenbank() { fixture.Konfiguriere(dat); }
     bool Oeffne() { return dm.VerbindeVarnikDB(dat.AdminDaten.VarnikZugriff, false); }
 };
 
@@ -171,8 +168,8 @@ TEST(DMQZ4, KlassennameMitSqlBleibtEinWert)
     tOffeneDatenbank o;
     ASSERT_TRUE(o.Oeffne());
     auto q = o.dm.CreateQry(1);
-    ASSERT_TRUE(o.dm.OpenQry("SELECT * FROM Versetzung", "WHERE Klasse = ?", "", true, *q,
-                             {QString("10a' OR '1'='1")}));
+    ASSERT_TRUE(
+        o.dm.OpenQry("SELECT * FROM Versetzung", "WHERE Klasse = ?", "", true, *q, {QString("10a' OR '1'='1")}));
     EXPECT_FALSE(q->Naechste());
     EXPECT_TRUE(presenter.Meldungen().isEmpty());
 }

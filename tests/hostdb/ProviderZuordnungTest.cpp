@@ -1,5 +1,5 @@
-#include "HostFixture.h"
 #include "hostdb/ProviderZuordnung.h"
+#include "HostFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,8 +62,8 @@ TEST(ProviderZuordnung, SQLiteNachInhaltWelcherProviderUndWelcheEndungAuchImmer)
         EXPECT_TRUE(z.Gueltig()) << z.Fehler.toStdString();
         EXPECT_EQ(z.Treiber, "QSQLITE");
         EXPECT_EQ(z.Datenbankname, ordner.filePath(f.datei));
-        EXPECT_EQ(z.Optionen, f.nurLesen ? "QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY"
-                                         : "QSQLITE_BUSY_TIMEOUT=5000");
+        EXPECT_EQ(z.Optionen,
+                  f.nurLesen ? "QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY" : "QSQLITE_BUSY_TIMEOUT=5000");
     }
 }
 
@@ -79,16 +79,20 @@ TEST(ProviderZuordnung, OdbcUeberMsdasql)
         const char* benutzer;
         const char* passwort;
     } faelle[] = {
-        {"Treiberangabe, Benutzer leer", "Provider=MSDASQL.1;Extended Properties=\"Driver={PostgreSQL Unicode};"
+        {"Treiberangabe, Benutzer leer",
+         "Provider=MSDASQL.1;Extended Properties=\"Driver={PostgreSQL Unicode};"
          "Server=db;Port=5432;Database=varnik\";User ID=;Password=;",
          "Driver={PostgreSQL Unicode};Server=db;Port=5432;Database=varnik;", "", ""},
-        {"Treiberangabe mit Benutzer und Katalog", "Provider=MSDASQL.1;Extended Properties=\"Driver={MariaDB "
+        {"Treiberangabe mit Benutzer und Katalog",
+         "Provider=MSDASQL.1;Extended Properties=\"Driver={MariaDB "
          "Unicode};Server=db\";Initial Catalog=schule;User ID=lehrer;Password=a;b;",
          "Driver={MariaDB Unicode};Server=db;UID=lehrer;PWD=a;DATABASE=schule;", "", ""},
-        {"Passwort mit Semikolon bleibt in Klammern", "Provider=MSDASQL;Extended Properties=\"Driver=X;Server=db\";"
+        {"Passwort mit Semikolon bleibt in Klammern",
+         "Provider=MSDASQL;Extended Properties=\"Driver=X;Server=db\";"
          "User ID=u;Password=\"p;SERVER=fremd\";",
          "Driver=X;Server=db;UID=u;PWD={p;SERVER=fremd};", "", ""},
-        {"Datenquelle", "Provider=MSDASQL.1;Persist Security Info=False;Data Source=VarnikPG;User ID=lehrer;"
+        {"Datenquelle",
+         "Provider=MSDASQL.1;Persist Security Info=False;Data Source=VarnikPG;User ID=lehrer;"
          "Password=\"g;eheim\";",
          "VarnikPG", "lehrer", "{g;eheim}"},
     };
@@ -147,7 +151,8 @@ TEST(ProviderZuordnung, KlareFehlerStattEinerLeerenOderFalschenDatenbank)
          "Die Datei \"" + ordner.filePath("kaputt.mdb") + "\" ist keine SQLite-Datenbank."},
         {"Provider=Microsoft.ACE.OLEDB.12.0;Data Source=kaputt.mdb",
          "Die Datei \"" + ordner.filePath("kaputt.mdb") + "\" ist weder eine Access- noch eine SQLite-Datenbank."},
-        {"Provider=OraOLEDB.Oracle;Data Source=orcl", "Provider \"OraOLEDB.Oracle\" wird unter Linux nicht unterstützt."},
+        {"Provider=OraOLEDB.Oracle;Data Source=orcl",
+         "Provider \"OraOLEDB.Oracle\" wird unter Linux nicht unterstützt."},
         {"Provider=MSDASQL.1;User ID=u",
          "Die MSDASQL-Verbindung nennt weder eine ODBC-Datenquelle (Data Source) noch eine Treiberangabe (Extended "
          "Properties)."},

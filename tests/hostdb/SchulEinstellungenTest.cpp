@@ -29,14 +29,14 @@ TEST(SchulEinstellungen, AbschnitteSchluesselUndWerte)
         {"10 enthält eine 1", "[Einstellungen]\r\nErweiterteNoten=10", true, -1, "", ""},
         {"andere Schreibweise zählt nicht", "[Einstellungen]\r\nerweitertenoten=0", true, -1, "", ""},
         {"vor dem ersten Abschnitt zählt nichts", "ErweiterteNoten=0\r\n[Einstellungen]", true, -1, "", ""},
-        {"unbekannter Abschnitt wechselt nicht", "[Einstellungen]\r\n[Sonstiges]\r\nErweiterteNoten=0", false, -1,
-         "", ""},
+        {"unbekannter Abschnitt wechselt nicht", "[Einstellungen]\r\n[Sonstiges]\r\nErweiterteNoten=0", false, -1, "",
+         ""},
         {"Zahl, nicht numerisch 0", "[Einstellungen]\r\nFehlzeitenBerechnungsmodus=x", true, 0, "", ""},
         {"Farben", "[Farben]\r\n3=16711680\r\n0=255\r\nx=255\r\n4=0", true, -1, "3=16711680;", ""},
         {"Verzeichnis in Anführungszeichen",
          "[Einstellungen]\r\nDokumentenverwaltungHauptverzeichnis=\"/srv/dok\" und mehr", true, -1, "", "/srv/dok"},
-        {"Verzeichnis wie geschrieben", "[Einstellungen]\r\nDokumentenverwaltungHauptverzeichnis= /srv/dok ", true,
-         -1, "", " /srv/dok "},
+        {"Verzeichnis wie geschrieben", "[Einstellungen]\r\nDokumentenverwaltungHauptverzeichnis= /srv/dok ", true, -1,
+         "", " /srv/dok "},
     };
     for (const auto& f : faelle) {
         tVarnikdaten d = mitVorgaben();
@@ -51,11 +51,12 @@ TEST(SchulEinstellungen, AbschnitteSchluesselUndWerte)
 TEST(SchulEinstellungen, AlleSchluessel)
 {
     tVarnikdaten d = mitVorgaben();
-    LiesSchulEinstellungen("[Einstellungen]\r\nFehlstdSumAuto= 1 \r\nDokumentenverwaltung=1\r\n"
-                           "FehlzeitenBerechnungsmodusS2=3\r\nFehlzeiten2Quartale=1\r\n"
-                           "DokumentenverwaltungDateimaske=\"%N_%V\"\r\nDokumentenverwaltungZeugnisverzeichnis=zeugnisse\r\n"
-                           "[MaxZeichen]\r\nZB=100\r\nASV=200\r\nLELS_AUE=300\r\nFB=9",
-                           d);
+    LiesSchulEinstellungen(
+        "[Einstellungen]\r\nFehlstdSumAuto= 1 \r\nDokumentenverwaltung=1\r\n"
+        "FehlzeitenBerechnungsmodusS2=3\r\nFehlzeiten2Quartale=1\r\n"
+        "DokumentenverwaltungDateimaske=\"%N_%V\"\r\nDokumentenverwaltungZeugnisverzeichnis=zeugnisse\r\n"
+        "[MaxZeichen]\r\nZB=100\r\nASV=200\r\nLELS_AUE=300\r\nFB=9",
+        d);
     EXPECT_TRUE(d.FehlstdSumAuto);
     EXPECT_TRUE(d.Dokumentenverwaltung);
     EXPECT_EQ(d.FehlzeitenBerechnungsmodusS2, 3);

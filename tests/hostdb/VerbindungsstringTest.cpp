@@ -1,5 +1,5 @@
-#include "hostdb/ProviderZuordnung.h"
 #include "hostdb/Verbindungsstring.h"
+#include "hostdb/ProviderZuordnung.h"
 
 #include <gtest/gtest.h>
 

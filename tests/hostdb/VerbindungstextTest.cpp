@@ -48,9 +48,9 @@ TEST(Verbindungstext, OdbcKlammernUndZurueckgeschriebenWiederLesbar)
 
 TEST(Verbindungstext, MaskiertJedesPasswortInJederSchreibweise)
 {
-    const QString maskiert = MaskierterVerbindungstext(
-        "Provider=MSDASQL.1;password=geheim1;Jet OLEDB:Database Password=geheim2;Extended "
-        "Properties=\"Driver={PostgreSQL Unicode};UID=u;pwd=geheim3\";User ID=lehrer");
+    const QString maskiert =
+        MaskierterVerbindungstext("Provider=MSDASQL.1;password=geheim1;Jet OLEDB:Database Password=geheim2;Extended "
+                                  "Properties=\"Driver={PostgreSQL Unicode};UID=u;pwd=geheim3\";User ID=lehrer");
     for (const char* geheim : {"geheim1", "geheim2", "geheim3"})
         EXPECT_FALSE(maskiert.contains(QLatin1String(geheim))) << maskiert.toStdString();
     EXPECT_TRUE(maskiert.contains("password=***")) << maskiert.toStdString();

@@ -69,7 +69,8 @@ TEST(Zugriffspruefung, Beschreibungen)
 {
     tVarnikZugriff a;
     a.DBDateiname = "/schule/Varnik.udl";
-    EXPECT_EQ(GetVarnikZugriffInfo(a, "<br>", true), "<B>Varnik - Zugriff: </B><br>Varnik UDL-Datei: /schule/Varnik.udl");
+    EXPECT_EQ(GetVarnikZugriffInfo(a, "<br>", true),
+              "<B>Varnik - Zugriff: </B><br>Varnik UDL-Datei: /schule/Varnik.udl");
     EXPECT_EQ(GetVarnikZugriffInfo(a, "<br>", false), "Varnik UDL-Datei: /schule/Varnik.udl");
     a.ZugriffTyp = ztMDB;
     a.DBDateiname.clear();
