@@ -11,9 +11,14 @@ und Klassenname abgeleiteten Zufallsgenerator.
 
 Nur Standardbibliothek.
 
+Mit --hostdb schreibt er statt der Notendateien die Host-Datenbank derselben Schule als
+SQL-Text (SQLite und PostgreSQL) und die Schlüsseltabellen (siehe hostdatenbank.py).
+
 Beispiele:
   erzeuge-schule.py --klassen 3 --schueler-pro-klasse 24-28 --seed 2026 --ausgabe demo
   erzeuge-schule.py --eine-datei 1000 --seed 7 --ausgabe /tmp/schule-1000.qz4l
+  erzeuge-schule.py --klassen 6 --schueler-pro-klasse 24-28 --seed 2026 --hostdb demo/host
+  erzeuge-schule.py --schueler-gesamt 1000 --schueler-pro-klasse 24-28 --seed 7 --hostdb /tmp/gross
 """
 
 import argparse
@@ -579,12 +584,21 @@ def main(argv=None):
                         help="Zielordner; mit --eine-datei auch ein Dateiname auf .qz4l")
     parser.add_argument("--uebersicht", action="store_true",
                         help="je Schüler Profil und erwartete Prognose auf die Standardausgabe schreiben")
+    parser.add_argument("--hostdb", default=None, metavar="ORDNER",
+                        help="statt der Notendateien die Host-Datenbank als SQL-Text in ORDNER schreiben")
+    parser.add_argument("--schueler-gesamt", type=int, default=None, metavar="N",
+                        help="mit --hostdb: so viele Klassen 08 bis 10, bis N Schüler erreicht sind (Lasttest)")
     args = parser.parse_args(argv)
 
     if args.klassen < 1:
         parser.error("--klassen muss mindestens 1 sein")
     if args.eine_datei is not None and args.eine_datei < 1:
         parser.error("--eine-datei muss mindestens 1 sein")
+
+    if args.schueler_gesamt is not None and (args.hostdb is None or args.schueler_gesamt < 1):
+        parser.error("--schueler-gesamt braucht --hostdb und mindestens 1")
+    if args.hostdb is not None:
+        return schreibe_hostdb(args)
 
     belegte_namen = set()
     if args.eine_datei is not None:
@@ -618,6 +632,27 @@ def main(argv=None):
             for z in uebersicht_zeilen(os.path.basename(ziel), schueler):
                 print(z)
         print(f"{ziel}: {len(schueler)} Schüler", file=sys.stderr)
+    return 0
+
+
+def schreibe_hostdb(args):
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import hostdatenbank
+    # Das Schema liegt neben der Demo-Datenbank im Repository.
+    schema_ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "demo", "host")
+    # Der Aufruf im Kopf der Dateien nennt keinen Zielordner: gleiche Schule, gleicher Text.
+    lo, hi = args.schueler_pro_klasse
+    aufruf = f"--klassen {args.klassen} --schueler-pro-klasse {lo}-{hi} --seed {args.seed}"
+    if args.schueler_gesamt is not None:
+        aufruf += f" --schueler-gesamt {args.schueler_gesamt}"
+    aufruf += " --hostdb ORDNER"
+    schule, dateien = hostdatenbank.schreibe_hostdatenbank(
+        sys.modules[__name__], args.hostdb, schema_ordner, args.seed, args.klassen, args.schueler_pro_klasse,
+        args.schueler_gesamt, aufruf)
+    for pfad in dateien:
+        print(f"{pfad}: {os.path.getsize(pfad)} Bytes", file=sys.stderr)
+    print(f"{schule.t.anzahl('Schueler')} Schüler, {schule.t.anzahl('SchuelerLeistungsdaten')} Leistungszeilen",
+          file=sys.stderr)
     return 0
 
 

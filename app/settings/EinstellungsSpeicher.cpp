@@ -122,6 +122,8 @@ bool tEinstellungsSpeicher::LiesAdminDaten(tQZ4Dat& Dat)
     z.DBDateiname = ini->LiesString(varnik, QStringLiteral("Varnik-Datei"), QString());
     z.DBUser.B_LoginName = ini->LiesString(varnik, QStringLiteral("DB-Benutzer"), QString());
     z.DBUser.B_PW = ini->LiesString(varnik, QStringLiteral("DB-Passwort"), QString());
+    a.JetDatenbankPasswort =
+        ini->LiesString(varnik, QStringLiteral("JetDatenbankPasswort"), StandardJetDatenbankPasswort());
     const QString abteilungen = QStringLiteral("Abteilungen");
     Dat.Parameter.IgnoALs = ini->LiesString(abteilungen, QStringLiteral("IgnoALS"), QString());
     Dat.Parameter.PMALs = ini->LiesString(abteilungen, QStringLiteral("PMALS"), QString());
@@ -152,6 +154,7 @@ bool tEinstellungsSpeicher::SchreibeAdminDaten(const tQZ4Dat& Dat)
     ini->SchreibeString(varnik, QStringLiteral("Varnik-Datei"), z.DBDateiname);
     ini->SchreibeString(varnik, QStringLiteral("DB-Benutzer"), z.DBUser.B_LoginName);
     ini->SchreibeString(varnik, QStringLiteral("DB-Passwort"), z.DBUser.B_PW);
+    ini->SchreibeString(varnik, QStringLiteral("JetDatenbankPasswort"), a.JetDatenbankPasswort);
     const QString abteilungen = QStringLiteral("Abteilungen");
     ini->SchreibeString(abteilungen, QStringLiteral("IgnoALS"), Dat.Parameter.IgnoALs);
     ini->SchreibeString(abteilungen, QStringLiteral("PMALS"), Dat.Parameter.PMALs);

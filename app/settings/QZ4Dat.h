@@ -1,13 +1,14 @@
 #pragma once
 
-#include "app/settings/Admindaten.h"
-#include "app/settings/Benutzerdaten.h"
+#include "hostdb/records/Admindaten.h"
+#include "hostdb/records/Benutzerdaten.h"
 #include "app/settings/Formular.h"
-#include "app/settings/KlasseLeistungsdaten.h"
+#include "hostdb/records/KlasseLeistungsdaten.h"
+#include "hostdb/records/Stammdaten.h"
 #include "app/settings/ProgParameter.h"
 #include "app/settings/PrognoseDaten.h"
 #include "app/settings/ProxyVD.h"
-#include "app/settings/Varnikdaten.h"
+#include "hostdb/records/Varnikdaten.h"
 #include "engine/PrognoseBerechnung.h"
 
 #include <QString>
@@ -21,9 +22,8 @@ struct tReportParameter
     bool operator==(const tReportParameter&) const = default;
 };
 
-// What all windows share for the whole run. The master-data dictionaries and
-// the loaded class data join this record with the parts of the program that
-// fill them.
+// What all windows share for the whole run. The master-data dictionaries are
+// filled by the host database layer when it first opens a database.
 struct tQZ4Dat
 {
     int Schuljahr = -1; // chosen learning period; -1 until chosen
@@ -41,10 +41,18 @@ struct tQZ4Dat
     tAdmindaten AdminDaten;
     bool CheckVarnikUser = false; // a login accepted while the host database was closed, still to verify
     tBenutzerdaten BenutzerDaten;
-    QStringList slNoten;
+    tJahrgaenge dicJahrgaenge;
+    tKlassen dicKlassen;
+    tFaecher dicFaecher;
+    tKurse dicKurse;
+    tSchuelerListe dicSchueler;
+    tLehrerListe dicLehrer;
+    tPO_Optionen dicPO_Optionen;
+    tAbteilungen dicAbteilungen; // filled on demand by the settings window
+    QStringList slNoten;         // grade table: "Krz — Bezeichnung — Zeugnisnotenbez — Punkte"
     QStringList slZuweisungen;
-    QString sAlleFaecherS1Sort;
-    QString sAlleFaecherS2Sort;
+    QString sAlleFaecherS1Sort; // visible subject codes, each followed by "|", lower-secondary order
+    QString sAlleFaecherS2Sort; // the same in upper-secondary order
     QString Reportdatei; // last report template
     QStringList slUserLernabschnitte;
     QStringList slUserLAKlassen;

@@ -13,6 +13,9 @@ GENERATOR = os.path.join(QUELLE, "tools", "erzeuge-schule.py")
 DEMO = os.path.join(QUELLE, "demo")
 # Wie demo/README.md die Demo-Klassen erzeugt.
 DEMO_AUFRUF = ["--klassen", "3", "--schueler-pro-klasse", "24-28", "--seed", "2026"]
+# Wie demo/README.md die Host-Datenbank der Demo-Schule erzeugt.
+HOST_AUFRUF = ["--klassen", "6", "--schueler-pro-klasse", "24-28", "--seed", "2026"]
+HOST_DATEIEN = ("varnik-demo-sqlite.sql", "varnik-demo-postgresql.sql", "varnik-keytabs-sqlite.sql")
 
 KOPF = ("ID;Name;Vorname;D-Niv;D-Note;E-Niv;E-Note;M-Niv;M-Note;WPU-Fach;WPU-Note;LBNW-Note;BI-Note;"
         "CH-Niv;CH-Note;PH-Niv;PH-Note;GL-Note;EK-Note;GE-Note;PK-Note;WP-Note;LBAL-Note;AT-Note;AW-Note;"
@@ -158,6 +161,14 @@ class Wiederholbarkeit(unittest.TestCase):
 
     def test_demo_ist_mit_dem_generator_erzeugt(self):
         self.assertEqual(self.erzeuge(*DEMO_AUFRUF), lies_dateien(DEMO))
+
+    def test_host_datenbank_ist_mit_dem_generator_erzeugt(self):
+        with tempfile.TemporaryDirectory() as ordner:
+            ergebnis = starte(*HOST_AUFRUF, "--hostdb", ordner)
+            self.assertEqual(ergebnis.returncode, 0, ergebnis.stderr)
+            for name in HOST_DATEIEN:
+                with self.subTest(datei=name):
+                    self.assertEqual(lies(os.path.join(ordner, name)), lies(os.path.join(DEMO, "host", name)))
 
     def test_demo_zeigt_jeden_abschluss_und_nachpruefungen(self):
         with tempfile.TemporaryDirectory() as ordner:

@@ -339,6 +339,7 @@ TEST_F(EinstellungsSpeicher, AdministratorDatei)
     d.AdminDaten.VarnikZugriff.DBDateiname = Pfad("schule/dat/daten.mdb");
     QFile(d.AdminDaten.VarnikZugriff.DBDateiname).open(QIODevice::WriteOnly);
     d.AdminDaten.VarnikZugriff.DBUser = {"sa", "geheim"};
+    d.AdminDaten.JetDatenbankPasswort = "anders";
     d.Parameter.IgnoALs = "3;4;";
     d.Parameter.PMALs = "3=meier;";
     ASSERT_TRUE(s.SchreibeAdminDaten(d));
@@ -354,6 +355,8 @@ TEST_F(EinstellungsSpeicher, AdministratorDatei)
     EXPECT_EQ(gelesen.AdminDaten.VarnikZugriff.DBDateiname, d.AdminDaten.VarnikZugriff.DBDateiname);
     EXPECT_EQ(gelesen.AdminDaten.VarnikZugriff.DBUser.B_LoginName, "sa");
     EXPECT_EQ(gelesen.AdminDaten.VarnikZugriff.DBUser.B_PW, "geheim");
+    EXPECT_EQ(gelesen.AdminDaten.JetDatenbankPasswort, "anders");
+    EXPECT_EQ(tQZ4Dat().AdminDaten.JetDatenbankPasswort, "pelzon");
     EXPECT_EQ(gelesen.Parameter.IgnoALs, "3;4;");
     EXPECT_EQ(gelesen.Parameter.PMALs, "3=meier;");
 }

@@ -63,6 +63,14 @@ inline QString StandardAdminPasswort()
     return QStringLiteral("tumbra");
 }
 
+// The database password with which the host protects its Access files (main
+// file and key-table file); it must equal the host's, so it is a setting with
+// the host's value as default.
+inline QString StandardJetDatenbankPasswort()
+{
+    return QStringLiteral("pelzon");
+}
+
 // Administrator data, kept in the administrator settings file.
 struct tAdmindaten
 {
@@ -74,4 +82,5 @@ struct tAdmindaten
     tVarnikZugriff VarnikZugriff;
     QString B_SchulNummer;  // declared, not used
     QString B_Dienststelle; // declared, not used
+    QString JetDatenbankPasswort = StandardJetDatenbankPasswort();
 };

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+// A statement on one of the host connections together with the text and the
+// values it was last run with, and the field access every reader uses:
+// columns by name in any letter case, NULL tested before any conversion
+// (through ODBC a NULL integer would otherwise read as 0), dates as
+// "dd.MM.yyyy", flags true exactly when the column holds "+". A column the
+// row does not have raises EDatenbankFehler.
+class tAbfrage
+{
+public:
+    // Cursor kinds: 1 forward-only, 2 keyset, 3 dynamic, 4 static; any other
+    // keeps what the connection suggests.
+    // The query follows the connection of that name: opened anew, the
+    // connection serves the same query objects.
+    tAbfrage(QString Verbindungsname, int Cursorart);
+
+    int Cursorart() const { return m_cursorart; }
+    bool NurVorwaerts() const { return m_cursorart == 1; }
+
+    // The last statement as it was sent and the values bound to it, in order.
+    const QString& SQL() const { return m_sql; }
+    const QVariantList& Werte() const { return m_werte; }
+
+    void Schliessen();
+    // Prepares the text, binds the values positionally and runs it; on a
+    // failure Fehlertext() says why.
+    bool Ausfuehren(const QString& SQL, const QVariantList& Werte);
+    QString Fehlertext() const;
+    int BetroffeneZeilen() const { return m_query.numRowsAffected(); }
+
+    // Moves to the next row; false after the last.
+    bool Naechste() { return m_query.next(); }
+    // Back before the first row (scrollable queries only).
+    bool ZumAnfang();
+
+    bool HatFeld(const QString& Name) const { return m_spalten.contains(Name.toLower()); }
+    bool IstNull(const QString& Name) const;
+    QVariant Wert(const QString& Name) const;
+    QString Text(const QString& Name) const;
+    int Int(const QString& Name, int NullWert = 0) const;
+    // A 64-bit decimal number of the text, -1 when it is none (also NULL).
+    qint64 Zahl64(const QString& Name) const;
+    bool Flag(const QString& Name) const { return Text(Name) == QLatin1String("+"); }
+    double Float(const QString& Name) const;
+    QByteArray Bytes(const QString& Name) const;
+
+    // How a value of the database reads as text on a German desktop.
+    static QString AlsText(const QVariant& Wert);
+
+private:
+    int spalte(const QString& Name) const;
+
+    QString m_verbindungsname;
+    QSqlQuery m_query;
+    int m_cursorart;
+    QString m_sql;
+    QVariantList m_werte;
+    QHash<QString, int> m_spalten; // lower-case name -> column
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// The database layer's error: raised by the field accessors of a query (a
+// column the row does not have) and caught where the statement runs, which
+// then shows it with ZeigeFehlermeldung. It never leaves the database layer.
+class EDatenbankFehler : public std::exception
+{
+public:
+    explicit EDatenbankFehler(QString Meldung) : m_meldung(std::move(Meldung)), m_utf8(m_meldung.toUtf8()) {}
+    const QString& Meldung() const { return m_meldung; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_meldung;
+    QByteArray m_utf8;
+};
+
+// Error dialog for a failed database operation: no title, the caption as
+// instruction, "Fehlermeldung:", two carriage returns and the error's text.
+void ZeigeFehlermeldung(const QString& Caption, const QString& Fehlertext);
+inline void ZeigeFehlermeldung(const QString& Caption, const EDatenbankFehler& Fehler)
+{
+    ZeigeFehlermeldung(Caption, Fehler.Meldung());
+}

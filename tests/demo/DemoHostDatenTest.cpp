@@ -1,0 +1,107 @@
+#include "DemoKlassenTabelle.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Ordner = QStringLiteral(QZ4_DEMO_HOST_DIR);
+
+QByteArray Inhalt(const QString& Pfad)
+{
+    QFile Datei(Pfad);
+    EXPECT_TRUE(Datei.open(QIODevice::ReadOnly)) << Pfad.toStdString();
+    return Datei.readAll();
+}
+
+class DemoHost : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("demohost"));
+        Db.setDatabaseName(Ordner + QStringLiteral("/Varnik-Demo.db3"));
+        Db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        ASSERT_TRUE(Db.open());
+    }
+    void TearDown() override
+    {
+        Db.close();
+        Db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("demohost"));
+    }
+    QSqlDatabase Db;
+};
+
+} // namespace
+
+TEST(DemoHostDateien, DatenverknuepfungUndSchluesseltabellen)
+{
+    const QByteArray Udl = Inhalt(Ordner + QStringLiteral("/Varnik.udl"));
+    const QString Text = QStringLiteral("[oledb]\r\n; Everything after this line is an OLE DB initstring\r\n"
+                                        "Provider=SQLite;Data Source=Varnik-Demo.db3\r\n");
+    QByteArray Erwartet("\xff\xfe", 2);
+    Erwartet += QByteArray(reinterpret_cast<const char*>(Text.utf16()), Text.size() * 2);
+    EXPECT_EQ(Udl, Erwartet);
+
+    for (const QString& Datei : {QStringLiteral("/Varnik-Demo.db3"), QStringLiteral("/KeyTabs/varnikintern.mdb")})
+        EXPECT_TRUE(Inhalt(Ordner + Datei).startsWith(QByteArray("SQLite format 3\0", 16))) << Datei.toStdString();
+
+    QSqlDatabase Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("keytabs"));
+    Db.setDatabaseName(Ordner + QStringLiteral("/KeyTabs/varnikintern.mdb"));
+    ASSERT_TRUE(Db.open());
+    QSqlQuery Q(Db);
+    ASSERT_TRUE(Q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM K_SchulNote WHERE Art = 'N' AND Sichtbar = '+'), "
+                                      "(SELECT COUNT(*) FROM PruefOrd_Optionen)")));
+    ASSERT_TRUE(Q.next());
+    EXPECT_EQ(Q.value(0).toInt(), 6);
+    EXPECT_GT(Q.value(1).toInt(), 0);
+    Q = QSqlQuery();
+    Db.close();
+    Db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("keytabs"));
+}
+
+// The current period's grades of the three demo classes are those of their grade files;
+// students with another status, deleted ones, rows off the certificate, projected grades
+// and invisible subjects stay out as the class loading leaves them out.
+TEST_F(DemoHost, AktuelleNotenGleichDenNotendateien)
+{
+    QSqlQuery Q(Db);
+    ASSERT_TRUE(Q.exec(QStringLiteral("SELECT Schuljahr, SchuljahrAbschnitt FROM EigeneSchule ORDER BY ID")));
+    ASSERT_TRUE(Q.next());
+    const int Jahr = Q.value(0).toInt();
+    const int Abschnitt = Q.value(1).toInt();
+    EXPECT_EQ(Jahr, 2024);
+    EXPECT_EQ(Abschnitt, 2);
+    Q = QSqlQuery();
+
+    for (const QString& Klasse : {QStringLiteral("08a"), QStringLiteral("09a"), QStringLiteral("10a")}) {
+        SCOPED_TRACE(Klasse.toStdString());
+        const auto Datei = DemoKlasseAusNotendatei(QStringLiteral(QZ4_SOURCE_DIR "/demo/klasse-") + Klasse + QStringLiteral(".qz4l"));
+        const auto Host = DemoKlasseAusHost(Db, Klasse, Jahr, Abschnitt);
+        ASSERT_GE(Datei.size(), 22);
+        EXPECT_EQ(Host.keys(), Datei.keys());
+        for (auto It = Datei.cbegin(); It != Datei.cend(); ++It)
+            for (auto Z = It.value().cbegin(); Z != It.value().cend(); ++Z)
+                EXPECT_EQ(Host.value(It.key()).value(Z.key()), Z.value())
+                    << It.key().toStdString() << " " << Z.key().toStdString();
+    }
+}
+
+// NULL sorts first in SQLite and last in PostgreSQL: ordered columns are always filled.
+TEST_F(DemoHost, SortierungenGefuellt)
+{
+    QSqlQuery Q(Db);
+    for (const char* Abfrage :
+         {"SELECT COUNT(*) FROM EigeneSchule_Faecher WHERE Sortierung IS NULL OR SortierungS2 IS NULL",
+          "SELECT COUNT(*) FROM EigeneSchule_Jahrgaenge WHERE Sortierung IS NULL",
+          "SELECT COUNT(*) FROM K_Lehrer WHERE Sortierung IS NULL",
+          "SELECT COUNT(*) FROM K_SchulNote WHERE Sortierung IS NULL",
+          "SELECT COUNT(*) FROM SchuelerLeistungsdaten WHERE FachLehrer IS NULL"}) {
+        ASSERT_TRUE(Q.exec(QString::fromLatin1(Abfrage)));
+        ASSERT_TRUE(Q.next());
+        EXPECT_EQ(Q.value(0).toInt(), 0) << Abfrage;
+    }
+}
