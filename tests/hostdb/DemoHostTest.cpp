@@ -39,14 +39,12 @@ TEST(DemoHost, DateiformUeberDieDatenverknuepfung)
     EXPECT_EQ(d.VarnikDaten.Schuljahr, 2024);
     EXPECT_EQ(d.VarnikDaten.Abschnitt, 2);
     EXPECT_EQ(d.VarnikDaten.SchulNrEigner, kDemoSchulNrEigner);
-    EXPECT_EQ(d.dicSchueler.size(),
-              zaehle("SELECT COUNT(*) FROM Schueler WHERE Status IN (2, 6) AND Geloescht = '-'"));
+    EXPECT_EQ(d.dicSchueler.size(), zaehle("SELECT COUNT(*) FROM Schueler WHERE Status IN (2, 6) AND Geloescht = '-'"));
     EXPECT_EQ(d.dicLehrer.size(), zaehle("SELECT COUNT(*) FROM K_Lehrer WHERE Sichtbar = '+'"));
     EXPECT_EQ(d.dicKlassen.size(), zaehle("SELECT COUNT(*) FROM Versetzung WHERE Sichtbar = '+'"));
     EXPECT_EQ(d.dicKurse.size(), zaehle("SELECT COUNT(*) FROM Kurse WHERE Sichtbar = '+'"));
     EXPECT_EQ(d.dicFaecher.size(), zaehle("SELECT COUNT(*) FROM EigeneSchule_Faecher WHERE Sichtbar = '+'"));
-    EXPECT_EQ(d.dicJahrgaenge.size(),
-              zaehle("SELECT COUNT(*) FROM EigeneSchule_Jahrgaenge WHERE Sichtbar = '+'"));
+    EXPECT_EQ(d.dicJahrgaenge.size(), zaehle("SELECT COUNT(*) FROM EigeneSchule_Jahrgaenge WHERE Sichtbar = '+'"));
     EXPECT_GT(d.dicSchueler.size(), 100);
     EXPECT_FALSE(d.slNoten.isEmpty());
     EXPECT_FALSE(d.dicPO_Optionen.isEmpty());

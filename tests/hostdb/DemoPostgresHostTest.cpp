@@ -5,6 +5,7 @@
 #include "support/PostgresTestServer.h"
 #include "support/SkriptPresenter.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -87,8 +88,8 @@ TEST_F(DemoPostgresHost, KlassennameMitSqlFindetNichts)
     tDemoOeffnung o(Provider(), kDemoSchulNrEigner);
     ASSERT_TRUE(o.Ok);
     auto q = o.DM.CreateQry(1);
-    ASSERT_TRUE(o.DM.OpenQry("SELECT * FROM " + o.DM.GetDBTabellenname("Versetzung"), "WHERE Klasse = ?", "", true,
-                             *q, {QString("10a' OR '1'='1")}));
+    ASSERT_TRUE(o.DM.OpenQry("SELECT * FROM " + o.DM.GetDBTabellenname("Versetzung"), "WHERE Klasse = ?", "", true, *q,
+                             {QString("10a' OR '1'='1")}));
     EXPECT_FALSE(q->Naechste());
     EXPECT_TRUE(presenter.Meldungen().isEmpty());
 }
@@ -112,4 +113,36 @@ TEST_F(DemoPostgresHost, FalschesPasswortMitDataSourceAendertDasZielNicht)
     ASSERT_TRUE(dm.OpenDBVarnik(dat, true));
     EXPECT_EQ(dm.Verbindung().driverName(), "QODBC");
     EXPECT_EQ(dat.VarnikDaten.SchulNrEigner, kDemoSchulNrEigner);
+}
+
+TEST_F(DemoPostgresHost, DatenquelleMitBenutzerAusDerKonfiguration)
+{
+    // A DSN of the test's own unixODBC configuration, the login entered as
+    // the database user; the driver list is the system's.
+    const tVerbindungstext odbc = tVerbindungstext::Lies(m_odbc, tVerbindungstext::tStil::Odbc);
+    QFile::copy("/etc/odbcinst.ini", m_ordner.filePath("odbcinst.ini"));
+    QFile ini(m_ordner.filePath("odbc.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[VarnikPG]\nDriver = " + odbc.Wert("Driver") + "\nServername = " + odbc.Wert("Server") +
+               "\nPort = " + odbc.Wert("Port") + "\nDatabase = " + odbc.Wert("Database") + "\n")
+                  .toUtf8());
+    ini.close();
+    const QByteArray alt = qgetenv("ODBCSYSINI");
+    qputenv("ODBCSYSINI", m_ordner.path().toUtf8());
+
+    tSkriptPresenter presenter;
+    const QString datei = m_ordner.filePath("dsn.udl");
+    SchreibeDatenlink(datei, "Provider=MSDASQL.1;Persist Security Info=False;Data Source=VarnikPG");
+    tQZ4Dat dat;
+    dat.AdminDaten.VarnikZugriff.DBDateiname = datei;
+    dat.AdminDaten.VarnikZugriff.DBUser = {odbc.Wert("UID"), odbc.Wert("PWD")};
+    TDMQZ4 dm;
+    const bool offen = dm.OpenDBVarnik(dat, false);
+    qputenv("ODBCSYSINI", alt);
+    ASSERT_TRUE(offen) << presenter.Letzte().AnzeigeInhalt.toStdString();
+    EXPECT_EQ(dat.AdminDaten.VarnikZugriff.CS, "Provider=MSDASQL.1;Persist Security Info=False;Data "
+                                               "Source=VarnikPG;User ID=" +
+                                                   odbc.Wert("UID") + ";Password=" + odbc.Wert("PWD") + ";");
+    EXPECT_EQ(dat.VarnikDaten.SchulNrEigner, kDemoSchulNrEigner);
+    EXPECT_FALSE(dat.dicSchueler.isEmpty());
 }

@@ -17,8 +17,7 @@ private:
     QString m_kopf;
 };
 
-template <typename tMap, typename tFelder>
-void dict(tAbzug& A, const char* Name, const tMap& Map, tFelder Felder)
+template <typename tMap, typename tFelder> void dict(tAbzug& A, const char* Name, const tMap& Map, tFelder Felder)
 {
     for (auto it = Map.cbegin(); it != Map.cend(); ++it) {
         A.Kopf(QLatin1String(Name) + u' ' + QString::number(it.key()));
