@@ -233,6 +233,19 @@ def png(breite, hoehe, farbe, rand):
             + block(b"IEND", b""))
 
 
+def bmp(breite, hoehe, farbe):
+    """Ein kleines 24-Bit-BMP, einfarbig."""
+    zeile = bytes(reversed(farbe)) * breite
+    zeile += b"\0" * ((4 - len(zeile) % 4) % 4)
+    pixel = zeile * hoehe
+    kopf = struct.pack("<IiiHHIIiiII", 40, breite, hoehe, 1, 24, 0, len(pixel), 2835, 2835, 0, 0)
+    return b"BM" + struct.pack("<IHHI", 14 + len(kopf) + len(pixel), 0, 0, 14 + len(kopf)) + kopf + pixel
+
+
+# Wie Access ein eingebettetes Bild ablegt: ein Kopf des OLE-Objekts vor den Bilddaten.
+ACCESS_OLE_KOPF = (b"\x15\x1c\x2f\x00\x02\x00\x00\x00\x0d\x00\x0e\x00\x14\x00\x21\x00\xff\xff\xff\xff"
+                   b"Bitmap Image\x00Paint.Picture\x00" + b"\x00" * 8)
+
 BCRYPT_ALPHABET = "./ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
 _libcrypt = None
 
@@ -593,7 +606,8 @@ class Schule:
             SchulEmail=f"s{id_}@schule.ge-lindenhof.example", StaatKrz=herkunft, SchulnrEigner=eigner)
         if foto:
             farbe = tuple(rng.randint(60, 230) for _ in range(3))
-            self.t.zeile("SchuelerFotos", Schueler_ID=id_, Foto=png(12, 16, farbe, (40, 40, 40)), SchulnrEigner=eigner)
+            bild = foto if isinstance(foto, bytes) else png(12, 16, farbe, (40, 40, 40))
+            self.t.zeile("SchuelerFotos", Schueler_ID=id_, Foto=bild, SchulnrEigner=eigner)
         self._erziehungsberechtigte(id_, name, rng, eigner)
         self._lernabschnitte(id_, klasse, asd, s, name, vorname, rng, abschnitte, eigner)
         return id_
@@ -686,7 +700,10 @@ class Schule:
         return ergebnis, streue(lbnw), streue(lbal)
 
     def _lernabschnitte(self, id_, klasse, asd, s, name, vorname, rng, abschnitte, eigner):
-        faecher_jetzt, lbnw_jetzt, lbal_jetzt = self._noten_aktuell(s, name, vorname, asd, rng)
+        if eigner == SCHULNR:
+            faecher_jetzt, lbnw_jetzt, lbal_jetzt = self._noten_aktuell(s, name, vorname, asd, rng)
+        else:
+            faecher_jetzt, lbnw_jetzt, lbal_jetzt = [("WI", KURSART_KLASSE, "2")], None, None
         verlauf = list(self._verlauf(klasse, asd)) if eigner == SCHULNR else [(SCHULJAHR, ABSCHNITT, klasse, asd)]
         if abschnitte is not None:
             verlauf = [v for v in verlauf if (v[0], v[1]) in abschnitte]
@@ -791,6 +808,13 @@ class Schule:
         # FotoVorhanden "-" trotz gespeichertem Foto: das Foto wird nicht gelesen.
         id_ = self._ein_schueler("09b", "09", None, "Ohnefoto", "Ole", foto=False)
         self.t.zeile("SchuelerFotos", Schueler_ID=id_, Foto=png(12, 16, (200, 0, 0), (0, 0, 0)), SchulnrEigner=SCHULNR)
+        # Fotos in anderen Formaten: BMP, und ein PNG hinter dem Kopf eines Access-OLE-Objekts.
+        self._ein_schueler("10b", "10", None, "Bitmap", "Nour", foto=bmp(12, 16, (30, 120, 200)))
+        self._ein_schueler("10b", "10", None, "Ole-Objekt", "Linus",
+                           foto=ACCESS_OLE_KOPF + png(12, 16, (90, 160, 60), (40, 40, 40)))
+        # Gleiche Namen bis auf den Umlaut: die Reihenfolge folgt der Sortierung des Gebietsschemas.
+        self._ein_schueler("08b", "08", None, "Müller", "Anna")
+        self._ein_schueler("08b", "08", None, "Mueller", "Zoe")
         # Schüler der fremden Schule im aktuellen Abschnitt.
         self._ein_schueler("7R", "07", None, "Fremdschule", "Ben", eigner=FREMDE_SCHULNR)
         # Zusätzliche Leistungszeilen des ersten Schülers der 10a, die nicht ins Raster gehören.
