@@ -19,8 +19,9 @@ import os
 import random
 import re
 import struct
-import tempfile
 import zlib
+
+from atomar import schreibe_atomar
 
 SCHULNR = 187654            # eigene Schule; zugleich Schulträgernummer (SchulnrEigner)
 FREMDE_SCHULNR = 187666     # eine zweite Schule derselben zentralen Datenbank
@@ -910,21 +911,6 @@ def _lies(pfad):
         return datei.read()
 
 
-def _schreibe(pfad, text):
-    ordner = os.path.dirname(os.path.abspath(pfad))
-    os.makedirs(ordner, exist_ok=True)
-    fd, tmp = tempfile.mkstemp(prefix=".erzeuge-", dir=ordner)
-    try:
-        with os.fdopen(fd, "w", encoding="utf-8", newline="\n") as datei:
-            datei.write(text)
-        os.chmod(tmp, 0o644)
-        os.replace(tmp, pfad)
-    except BaseException:
-        if os.path.exists(tmp):
-            os.unlink(tmp)
-        raise
-
-
 def baue_schule(generator, seed, klassen, bereich, schueler_gesamt=None):
     schule = Schule(generator, seed, klassen, bereich, schueler_gesamt)
     schule.stammdaten()
@@ -948,7 +934,7 @@ def schreibe_hostdatenbank(generator, ziel, schema_ordner, seed, klassen, bereic
                 + ("\nBEGIN;\n" if dialekt == "postgresql" else "\nBEGIN TRANSACTION;\n")
                 + schule.t.sql(dialekt) + "\nCOMMIT;\n")
         pfad = os.path.join(ziel, f"varnik-demo-{dialekt}.sql")
-        _schreibe(pfad, text)
+        schreibe_atomar(pfad, text.encode("utf-8"))
         dateien.append(pfad)
     schluessel = Tabellen()
     schule.schluesseltabellen(schluessel)
@@ -956,6 +942,6 @@ def schreibe_hostdatenbank(generator, ziel, schema_ordner, seed, klassen, bereic
             + _lies(os.path.join(schema_ordner, SCHLUESSEL_SCHEMA))
             + "\nBEGIN TRANSACTION;\n" + schluessel.sql("sqlite") + "\nCOMMIT;\n")
     pfad = os.path.join(ziel, "varnik-keytabs-sqlite.sql")
-    _schreibe(pfad, text)
+    schreibe_atomar(pfad, text.encode("utf-8"))
     dateien.append(pfad)
     return schule, dateien
