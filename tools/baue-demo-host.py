@@ -26,7 +26,8 @@ UDL_TEXT = ("[oledb]\r\n"
 
 
 def baue_sqlite(sql_datei, ziel):
-    with open(sql_datei, encoding="utf-8") as datei:
+    # newline="": Zeilenenden in Texten (CR LF der Einstellungen und der RTF-Bemerkungen) bleiben.
+    with open(sql_datei, encoding="utf-8", newline="") as datei:
         sql = datei.read()
     with vorlaeufige_datei(ziel) as tmp:
         verbindung = sqlite3.connect(tmp, isolation_level=None)

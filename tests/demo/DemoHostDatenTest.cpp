@@ -181,6 +181,8 @@ TEST_F(DemoHost, SonderfaelleVorhanden)
         {"leerer Passwort-Hash", "SELECT COUNT(*) FROM Users WHERE US_PasswordHash = ''", 1},
         {"Hashes $2a$, $2b$, $2y$",
          "SELECT COUNT(DISTINCT substr(US_PasswordHash, 1, 4)) FROM Users WHERE US_PasswordHash <> ''", 3},
+        {"Einstellungen in Zeilen mit CR LF",
+         "SELECT COUNT(*) FROM EigeneSchule WHERE instr(Einstellungen, char(13, 10)) > 0", 2},
         {"Note unsichtbar", "SELECT COUNT(*) FROM K_SchulNote WHERE Sichtbar = '-'", 1},
     };
     for (const auto& F : Faelle)
