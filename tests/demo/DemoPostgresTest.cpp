@@ -111,3 +111,30 @@ TEST_F(DemoPostgres, GleicherInhaltWieSQLite)
     Lite = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("demolite"));
 }
+
+// A test that writes takes a copy of its own; the shared database stays as loaded.
+TEST_F(DemoPostgres, EigeneDatenbankZumSchreiben)
+{
+    const QString Aktive = QStringLiteral("SELECT COUNT(*) FROM Schueler WHERE Klasse = ? AND Status = ?");
+    const int Vorher = Anzahl(Aktive, {QStringLiteral("10a"), 2});
+    QString Fehler;
+    const QString Cs = PostgresEigeneDatenbank(QStringLiteral("demo_schreibtest"), &Fehler);
+    ASSERT_FALSE(Cs.isEmpty()) << Fehler.toStdString();
+    {
+        QSqlDatabase Kopie = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("demokopie"));
+        Kopie.setDatabaseName(Cs);
+        ASSERT_TRUE(Kopie.open()) << Kopie.lastError().text().toStdString();
+        QSqlQuery Q(Kopie);
+        ASSERT_TRUE(Q.prepare(QStringLiteral("UPDATE Schueler SET Status = ? WHERE Klasse = ?")));
+        Q.addBindValue(3);
+        Q.addBindValue(QStringLiteral("10a"));
+        ASSERT_TRUE(Q.exec()) << Q.lastError().text().toStdString();
+        EXPECT_GE(Q.numRowsAffected(), 26);
+        Q = QSqlQuery();
+        Kopie.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("demokopie"));
+    EXPECT_EQ(Anzahl(Aktive, {QStringLiteral("10a"), 2}), Vorher);
+    EXPECT_GE(Vorher, 26);
+    EXPECT_TRUE(PostgresEigeneDatenbank(QStringLiteral("varnik"), &Fehler).isEmpty());
+}

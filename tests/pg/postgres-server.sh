@@ -2,7 +2,8 @@
 # A throw-away PostgreSQL server for one test run.
 #
 #   postgres-server.sh start <folder> <sql file>   initdb, start on a free port of 127.0.0.1, create the
-#                                                  database "varnik", load the SQL file, write
+#                                                  database "varnik", load the SQL file, copy it to
+#                                                  "varnik_vorlage" (a template nobody uses), write
 #                                                  <folder>/odbc.txt (ODBC driver string) and <folder>/port
 #   postgres-server.sh stop <folder>               stop the server and remove its data
 #
@@ -109,6 +110,10 @@ start)
         || { stoppe; exit 1; }
     "$psql_" -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$port" -U varnik -d varnik -f "$sql" >/dev/null \
         || { stoppe; echo "Demo-Schule konnte nicht geladen werden: $sql" >&2; exit 1; }
+    # An untouched copy nobody connects to: a test that changes data makes its own database from it.
+    "$psql_" -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$port" -U varnik -d postgres \
+        -c "CREATE DATABASE varnik_vorlage TEMPLATE varnik" >/dev/null \
+        || { stoppe; exit 1; }
 
     echo "$port" >"$ordner/port"
     printf 'Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=%s;Database=varnik;UID=varnik;PWD=varnik-test;\n' \
