@@ -2,13 +2,15 @@
 # A throw-away PostgreSQL server for one test run.
 #
 #   postgres-server.sh start <folder> <sql file>   initdb, start on a free port of 127.0.0.1, create the
-#                                                  database "varnik", load the SQL file, write
+#                                                  database "varnik", load the SQL file, copy it to
+#                                                  "varnik_vorlage" (a template nobody uses), write
 #                                                  <folder>/odbc.txt (ODBC driver string) and <folder>/port
 #   postgres-server.sh stop <folder>               stop the server and remove its data
 #
 # Without the PostgreSQL server binaries "start" writes no file, says "übersprungen" and succeeds;
 # the tests that need the server then skip themselves. As root the server runs as the user
-# "postgres" (initdb refuses root); otherwise as the calling user.
+# "postgres" (initdb refuses root); otherwise as the calling user. QZ4_PG_BIN may name the
+# folder of initdb and pg_ctl.
 set -euo pipefail
 
 aktion=${1:?start oder stop}
@@ -25,9 +27,10 @@ als_server() {
     fi
 }
 
+# QZ4_PG_BIN names the folder of initdb and pg_ctl where they are not Debian's.
 pg_bin() {
     local d
-    for d in $(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V -r); do
+    for d in ${QZ4_PG_BIN:-$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V -r)}; do
         if [[ -x "$d/initdb" && -x "$d/pg_ctl" ]]; then
             echo "$d"
             return 0
@@ -107,6 +110,10 @@ start)
         || { stoppe; exit 1; }
     "$psql_" -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$port" -U varnik -d varnik -f "$sql" >/dev/null \
         || { stoppe; echo "Demo-Schule konnte nicht geladen werden: $sql" >&2; exit 1; }
+    # An untouched copy nobody connects to: a test that changes data makes its own database from it.
+    "$psql_" -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$port" -U varnik -d postgres \
+        -c "CREATE DATABASE varnik_vorlage TEMPLATE varnik" >/dev/null \
+        || { stoppe; exit 1; }
 
     echo "$port" >"$ordner/port"
     printf 'Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=%s;Database=varnik;UID=varnik;PWD=varnik-test;\n' \
