@@ -80,7 +80,8 @@ QToolButton* Werkzeug(QToolBar* Leiste, const char* Name, const QString& Text, c
     knopf->setText(Text);
     knopf->setToolTip(Hinweis);
     knopf->setIcon(Leiste->style()->standardIcon(Bild));
-    knopf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Six buttons in a window that may be 225 pixels wide: the images alone, the hints name them.
+    knopf->setToolButtonStyle(Qt::ToolButtonIconOnly);
     knopf->setAutoRaise(true);
     Leiste->addWidget(knopf);
     return knopf;
