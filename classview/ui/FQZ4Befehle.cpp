@@ -169,8 +169,10 @@ void TFQZ4::Action_PrognoseBerechnen()
 
 void TFQZ4::Action_Prognose2Referenz()
 {
-    if (Prognose2Referenz(m_tabelle) >= 0)
+    if (Prognose2Referenz(m_tabelle) >= 0) {
+        GitterbreitenAnpassen();
         AnsichtAktualisieren();
+    }
 }
 
 void TFQZ4::Action_KLWSIKAWechsel()
