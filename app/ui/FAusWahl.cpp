@@ -153,6 +153,7 @@ TFAusWahl::TFAusWahl(const tAuswahlFrage& Frage, QWidget* Parent)
     m_gitter->installEventFilter(this);
 
     m_suchleiste = new tSuchleiste(*m_gitter);
+    m_suchleiste->SetzeAbAnfang(true); // "1" finds "10a", not "01b"
     m_suchleiste->hide();
 
     auto* layout = new QVBoxLayout(this);

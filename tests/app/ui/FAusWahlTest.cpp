@@ -1,11 +1,15 @@
 #include "app/settings/Formular.h"
 #include "app/ui/FAusWahl.h"
+#include "app/ui/FilterAuswahl.h"
+#include "app/ui/FilterKopf.h"
 #include "app/ui/Suchleiste.h"
 #include "support/Eingesetzt.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -197,4 +201,49 @@ TEST_F(FAusWahl, BreiteSuchleisteUndGeometrie)
     ZeigeListenAuswahl({}, "Wahl", "x", ergebnis, "A;B");
     EXPECT_TRUE(Gesehen);
     EXPECT_EQ(ergebnis, "");
+}
+
+// "Daten filtern" puts drop-downs into the titles; "Datenfilter löschen"
+// takes them and every condition away. The search bar matches from the
+// start of a cell.
+TEST_F(FAusWahl, FilterUndSucheAbDemAnfang)
+{
+    QString ergebnis;
+    Bedienen([](TFAusWahl& Fenster) {
+        auto* kopf = qobject_cast<tFilterKopf*>(Fenster.Gitter()->horizontalHeader());
+        ASSERT_NE(kopf, nullptr);
+        EXPECT_FALSE(kopf->FilterAn());
+        QTest::mouseClick(Fenster.Knopf("agbFilterPlus"), Qt::LeftButton);
+        ASSERT_TRUE(kopf->FilterAn());
+        QStringList angeboten;
+        QTimer::singleShot(0, [&angeboten] {
+            auto* auswahl = qobject_cast<tFilterAuswahl*>(QApplication::activePopupWidget());
+            ASSERT_NE(auswahl, nullptr);
+            for (int i = 0; i < auswahl->Liste()->count(); ++i) {
+                QListWidgetItem* eintrag = auswahl->Liste()->item(i);
+                angeboten << eintrag->text();
+                if (i > 0)
+                    eintrag->setCheckState(eintrag->text() == "10" ? Qt::Checked : Qt::Unchecked);
+            }
+            for (QPushButton* knopf : auswahl->findChildren<QPushButton*>())
+                if (knopf->text() == "OK")
+                    knopf->click();
+        });
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, kopf->Knopf(4).center());
+        EXPECT_EQ(angeboten, QStringList({"(alle)", "10", "9"}));
+        EXPECT_EQ(Fenster.Gitter()->model()->rowCount(), 2);
+        QTest::mouseClick(Fenster.Knopf("agbFilterClear"), Qt::LeftButton);
+        EXPECT_FALSE(kopf->FilterAn());
+        EXPECT_EQ(Fenster.Gitter()->model()->rowCount(), 3);
+
+        QTest::mouseClick(Fenster.Knopf("agbSearch"), Qt::LeftButton);
+        QTest::keyClicks(Fenster.Suchleiste()->Suchfeld(), "0");
+        Fenster.Suchleiste()->Naechster();
+        EXPECT_EQ(Fenster.Suchleiste()->Ergebnis(), "(1 von 1)");
+        EXPECT_EQ(Fenster.AktuelleZelle(1), "09c");
+        QTest::mouseClick(Fenster.Knopf("agbWaehlen"), Qt::LeftButton);
+    });
+    ZeigeListenAuswahl(kKlassen, "Klasse wählen", "", ergebnis, kTitel);
+    EXPECT_TRUE(Gesehen);
+    EXPECT_EQ(ergebnis, "09c");
 }
