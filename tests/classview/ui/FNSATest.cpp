@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QStatusTipEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -120,6 +121,14 @@ TEST_F(FNSA, EingabefehlerUndHinweise)
 {
     TfNSA* nsa = Oeffnen();
     ASSERT_NE(nsa, nullptr);
+    // The hint of the control under the mouse stands in the title.
+    QStatusTipEvent tipp(nsa->Ausfuehren()->statusTip());
+    QApplication::sendEvent(nsa, &tipp);
+    EXPECT_EQ(nsa->windowTitle(), "Notensammeländerungen - Ausführen der Sammeländerungen");
+    QStatusTipEvent ohne{QString()};
+    QApplication::sendEvent(nsa, &ohne);
+    EXPECT_EQ(nsa->windowTitle(), "Noten - Sammeländerungen");
+
     QTest::mouseClick(nsa->Ausfuehren(), Qt::LeftButton);
     ASSERT_EQ(meldungen.Meldungen().size(), 1);
     EXPECT_TRUE(meldungen.Letzte().Anweisung.startsWith("Sie müssen einen der Bereiche:\r - KLW05 -> KLW20"));
@@ -150,8 +159,17 @@ TEST_F(FNSA, EingabefehlerUndHinweise)
     // Its group "Suchen und Ersetzen" opens the grid's dialog.
     nsa->Gruppe(tNSABereich::SuchenErsetzen)->setChecked(true);
     QTest::mouseClick(nsa->Ausfuehren(), Qt::LeftButton);
-    ASSERT_NE(fenster->SuchenErsetzenDialog(), nullptr);
-    EXPECT_TRUE(fenster->SuchenErsetzenDialog()->isVisible());
+    TFSuchenErsetzen* dialog = fenster->SuchenErsetzenDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    // What it does not replace goes into this window's log.
+    Gitter()->setCurrentIndex(Gitter()->model()->index(0, T().CbH("BI", false)));
+    dialog->Suchbegriff()->setText("3");
+    dialog->ErsetzenDurch()->setText("9");
+    dialog->Bereich(tSuchBereich::MarkierteSpalte)->setChecked(true);
+    QTest::mouseClick(dialog->AlleErsetzen(), Qt::LeftButton);
+    EXPECT_EQ(meldungen.Meldungen().size(), 3);
+    EXPECT_TRUE(nsa->Protokoll()->toPlainText().startsWith("  - Albrecht, Amelie, BI: '9' nicht ersetzt, erlaubte"));
 
     // Leaving the grade file closes it.
     fenster->Aktion("Action_FileClose")->trigger();
