@@ -38,13 +38,3 @@ void tFehlendeFensterDienste::Einzelanalyse(int)
 {
     MeldeFehlendesFenster(QStringLiteral("Die Einzelanalyse"));
 }
-
-void tFehlendeFensterDienste::Notensammelaenderungen()
-{
-    MeldeFehlendesFenster(QStringLiteral("Das Fenster „Notensammeländerungen“"));
-}
-
-void tFehlendeFensterDienste::SuchenUndErsetzen()
-{
-    MeldeFehlendesFenster(QStringLiteral("Das Fenster „Suchen und Ersetzen“"));
-}

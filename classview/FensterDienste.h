@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The windows the main window opens but does not own: overviews, settings,
-// about, report printing, single analysis, bulk changes. The main window asks
+// about, report printing, single analysis. The main window asks
 // them through this one interface, so each can come (and be tested) on its
 // own; until one is installed the command says so in a short message.
 class tFensterDienste
@@ -18,8 +18,6 @@ public:
     virtual void Formulardruck() = 0;
     // Row -1: an empty grade record.
     virtual void Einzelanalyse(int Zeile) = 0;
-    virtual void Notensammelaenderungen() = 0;
-    virtual void SuchenUndErsetzen() = 0;
 };
 
 // Each command names the window it would open and that it is not there yet.
@@ -32,8 +30,6 @@ public:
     void UpdatePruefen() override;
     void Formulardruck() override;
     void Einzelanalyse(int) override;
-    void Notensammelaenderungen() override;
-    void SuchenUndErsetzen() override;
 };
 
 // "… steht in dieser Version von QZ4 noch nicht zur Verfügung."

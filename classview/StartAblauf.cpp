@@ -119,7 +119,8 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     if (ProgrammGestoppt())
         return ergebnis;
 
-    // Common tail: the shared subject rules, the proxy, the administrator file.
+    // Common tail: the reference mode, the shared subject rules, the proxy, the administrator file.
+    Dat.Parameter.Steuerung.ReferenzModus = sp.ReferenzModus;
     tEinstellungsSpeicher& speicher = *ergebnis.Speicher;
     speicher.LiesGlobaleParameter(Dat);
     LiesProxyDaten(Dat.ProxyVD, speicher.Zugriff(), sp.ExePath, [](const QString& Text) { SchreibeLog(Text); });

@@ -11,7 +11,7 @@
 #include <QTableView>
 #include <QToolButton>
 
-QModelIndexList FindeZellen(const QTableView& Ansicht, const QString& Text, Qt::CaseSensitivity Gross)
+QModelIndexList FindeZellen(const QTableView& Ansicht, const QString& Text, Qt::CaseSensitivity Gross, bool AbAnfang)
 {
     QModelIndexList treffer;
     const QAbstractItemModel* modell = Ansicht.model();
@@ -24,7 +24,8 @@ QModelIndexList FindeZellen(const QTableView& Ansicht, const QString& Text, Qt::
             if (Ansicht.isColumnHidden(s))
                 continue;
             const QModelIndex zelle = modell->index(z, s);
-            if (zelle.data(Qt::DisplayRole).toString().contains(Text, Gross))
+            const QString inhalt = zelle.data(Qt::DisplayRole).toString();
+            if (AbAnfang ? inhalt.startsWith(Text, Gross) : inhalt.contains(Text, Gross))
                 treffer << zelle;
         }
     }
@@ -71,7 +72,8 @@ tSuchleiste::tSuchleiste(QTableView& Ansicht, QWidget* Parent) : QWidget(Parent)
 
 QModelIndexList tSuchleiste::Treffer() const
 {
-    return FindeZellen(m_ansicht, m_text->text(), m_grossKlein->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    return FindeZellen(m_ansicht, m_text->text(), m_grossKlein->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive,
+                       m_abAnfang);
 }
 
 QString tSuchleiste::Ergebnis() const

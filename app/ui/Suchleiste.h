@@ -9,9 +9,11 @@ class QLabel;
 class QLineEdit;
 class QTableView;
 
-// The cells of a table whose shown text contains Text, row by row, left to
-// right; hidden rows and columns of the view are left out.
-QModelIndexList FindeZellen(const QTableView& Ansicht, const QString& Text, Qt::CaseSensitivity Gross);
+// The cells of a table whose shown text contains Text (with AbAnfang: begins
+// with it), row by row, left to right; hidden rows and columns of the view
+// are left out.
+QModelIndexList FindeZellen(const QTableView& Ansicht, const QString& Text, Qt::CaseSensitivity Gross,
+                            bool AbAnfang = false);
 
 // The search bar below a data grid: a search text, next and previous match,
 // "markieren" selects every match, the match count "(3 von 7)".
@@ -27,6 +29,8 @@ public:
     void AlleMarkieren();
     QString Ergebnis() const;
     QLineEdit* Suchfeld() const { return m_text; }
+    // Matches only at the start of a cell's text.
+    void SetzeAbAnfang(bool AbAnfang) { m_abAnfang = AbAnfang; }
 
 signals:
     void Geschlossen();
@@ -40,4 +44,5 @@ private:
     QLineEdit* m_text;
     QCheckBox* m_grossKlein;
     QLabel* m_ergebnis;
+    bool m_abAnfang = false;
 };

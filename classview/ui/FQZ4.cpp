@@ -10,6 +10,8 @@
 #include "app/ui/FixierteSpalten.h"
 #include "app/ui/Suchleiste.h"
 #include "classview/ui/ErgebnisBereich.h"
+#include "classview/ui/FNSA.h"
+#include "classview/ui/FSuchenErsetzen.h"
 #include "classview/ui/KlassenTabellenModell.h"
 
 #include <QAction>
@@ -139,8 +141,10 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
 
 TFQZ4::~TFQZ4()
 {
-    // The grid and its model look at the table, a member that dies before
-    // the window's children would.
+    // The grid, its model and the windows on it look at the table, a member
+    // that dies before the window's children would.
+    delete m_nsa;
+    delete m_suchenErsetzen;
     delete m_teiler;
     delete m_modell;
 }

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -20,6 +21,8 @@ class QSplitter;
 class QTabWidget;
 class QToolButton;
 class QTableView;
+class TFSuchenErsetzen;
+class TfNSA;
 class tErgebnisBereich;
 class tKlassenTabellenModell;
 class tSuchleiste;
@@ -42,6 +45,10 @@ public:
     tDateiBefehle& Datei() { return m_datei; }
     QAction* Aktion(const QString& Name) const { return m_aktionen.value(Name); }
     QMenu* Kontextmenue() const { return m_kontextmenue; }
+    // The marking menu of the mark column's header.
+    QMenu* Markierungsmenue() const { return m_markierenMenue; }
+    TfNSA* NSAFenster() const;
+    TFSuchenErsetzen* SuchenErsetzenDialog() const { return m_suchenErsetzen; }
     void SetzeFensterDienste(tFensterDienste* Dienste);
     // Where the window's geometry and the user's view settings are written
     // when it closes; without one nothing is written.
@@ -101,6 +108,10 @@ private:
     void Action_Analyse_MarkierterDatensatz();
     void Action_Analyse_LeeresNotenbild();
     void Action_ParameterIO();
+    void Action_NotenSammelAenderungen();
+    void Action_FindAndReplace();
+    void Action_ZeilenLoeschen();
+    void MarkierungsmenuesEinrichten();
     void Action_Bedienungsanleitung();
     void ZeigeHilfethema(const QString& Thema);
     void Kopieren();
@@ -125,6 +136,8 @@ private:
     QMenu* m_speichernMenue = nullptr;
     QMenu* m_markierenMenue = nullptr;
     QMenu* m_kontextmenue = nullptr;
+    QPointer<TfNSA> m_nsa;
+    TFSuchenErsetzen* m_suchenErsetzen = nullptr;
     QTabWidget* m_leiste = nullptr;
     QTableView* m_gitter = nullptr;
     tSuchleiste* m_suchleiste = nullptr;

@@ -10,6 +10,7 @@
 #include "classview/Statusleiste.h"
 #include "classview/ui/DoppelklickLabel.h"
 #include "classview/ui/ErgebnisBereich.h"
+#include "classview/ui/FNSA.h"
 #include "classview/ui/KlassenTabellenModell.h"
 #include "engine/PruefOrdnung.h"
 #include "engine/Schuljahr.h"
@@ -189,6 +190,8 @@ void TFQZ4::AnsichtAktualisieren()
             knopf->setVisible(knopf->defaultAction()->isVisible());
     const bool datei = m_tabelle.Modus() == amDatei;
     Aktion(QStringLiteral("Action_NotenSammelAenderungen"))->setVisible(datei);
+    if (!datei && m_nsa)
+        m_nsa->close(); // it belongs to the grade file
     Aktion(QStringLiteral("Action_ZeilenLoeschen"))->setVisible(datei);
     Aktion(QStringLiteral("Action_Prognose2Referenz"))->setVisible(datei && ModulStartParameter().ReferenzModus);
     const QString version = PruefOrdText(m_tabelle.AktPruefOrdID(), 0);

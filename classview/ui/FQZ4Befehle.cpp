@@ -74,10 +74,9 @@ void TFQZ4::BaueAktionen()
             [this] { m_fenster->UpdatePruefen(); });
     connect(Aktion(QStringLiteral("Action_Formulardruck")), &QAction::triggered, this,
             [this] { m_fenster->Formulardruck(); });
-    connect(Aktion(QStringLiteral("Action_NotenSammelAenderungen")), &QAction::triggered, this,
-            [this] { m_fenster->Notensammelaenderungen(); });
-    connect(Aktion(QStringLiteral("Action_FindAndReplace")), &QAction::triggered, this,
-            [this] { m_fenster->SuchenUndErsetzen(); });
+    Verbinde(QStringLiteral("Action_NotenSammelAenderungen"), &TFQZ4::Action_NotenSammelAenderungen);
+    Verbinde(QStringLiteral("Action_FindAndReplace"), &TFQZ4::Action_FindAndReplace);
+    Verbinde(QStringLiteral("Action_ZeilenLoeschen"), &TFQZ4::Action_ZeilenLoeschen);
     Verbinde(QStringLiteral("Action_PrognoseBerechnen"), &TFQZ4::Action_PrognoseBerechnen);
     Verbinde(QStringLiteral("Action_Prognose2Referenz"), &TFQZ4::Action_Prognose2Referenz);
     connect(Aktion(QStringLiteral("Action_KlassenAnalyseDruck")), &QAction::triggered, this, [this] {
@@ -89,7 +88,7 @@ void TFQZ4::BaueAktionen()
                                           jetzt.toString(QStringLiteral("hh:mm"))),
                                  this);
     });
-    for (const char* spaeter : {"Action_ZeilenLoeschen", "Action_AnalyseVarnikKlasse",
+    for (const char* spaeter : {"Action_AnalyseVarnikKlasse",
                                 "Action_LeistungsDatenReRead", "Action_BenutzerAnmelden", "Action_VarnikZugriff",
                                 "Action_LernabschnittFestlegen"}) {
         QAction* aktion = Aktion(QString::fromLatin1(spaeter));
@@ -170,8 +169,10 @@ void TFQZ4::Action_PrognoseBerechnen()
 
 void TFQZ4::Action_Prognose2Referenz()
 {
-    if (Prognose2Referenz(m_tabelle) >= 0)
+    if (Prognose2Referenz(m_tabelle) >= 0) {
+        GitterbreitenAnpassen();
         AnsichtAktualisieren();
+    }
 }
 
 void TFQZ4::Action_KLWSIKAWechsel()

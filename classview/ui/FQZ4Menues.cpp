@@ -174,7 +174,7 @@ void TFQZ4::BaueKontextmenue()
     connect(berechnen, &QAction::triggered, a("Action_PrognoseBerechnen"), &QAction::trigger);
     untermenue("Analyse", "", {"Action_Analyse_MarkierterDatensatz", "Action_Analyse_LeeresNotenbild"});
     m_kontextmenue->addAction(a("Action_KLWSIKAWechsel"));
-    m_kontextmenue->addMenu(m_markierenMenue);
+    MarkierungsmenuesEinrichten();
     m_kontextmenue->addAction(a("Action_ZeilenLoeschen"));
     untermenue("Speichern", "", {"Action_PrognosedatenSave", "Action_KlasseSaveAsQZ4L", "Action_KlasseSaveAsQZ4C"});
     untermenue("Import / Export", "Daten Im- und Export",

@@ -12,6 +12,7 @@
 #include "app/ui/DialogPresenter.h"
 #include "app/ui/DialogTextEingabe.h"
 #include "app/ui/ExportFormatFenster.h"
+#include "app/ui/FAusWahl.h"
 #include "app/ui/FortschrittsFenster.h"
 #include "classview/StartAblauf.h"
 #include "classview/ui/FQZ4.h"
@@ -57,6 +58,11 @@ int main(int argc, char** argv)
     TextEingabePresenter().Setze(&texte);
     tFortschrittsFenster fortschritt(&hauptfenster);
     Fortschritt().Setze(&fortschritt);
+    tFensterAuswahl auswahl(dat.AuswahlFenster, [&dat] {
+        const tAllgProgParameter& a = dat.Parameter.Allgemein;
+        return tFensterStilEinstellungen{a.BildschirmFont, a.FontSizeBF, a.ErgebnisFont, a.FontSizeEF};
+    }, &hauptfenster);
+    AuswahlPresenter().Setze(&auswahl);
     const std::function<void()> stoppe = [&hauptfenster] {
         hauptfenster.close();
         QCoreApplication::quit();

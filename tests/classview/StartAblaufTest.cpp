@@ -109,6 +109,19 @@ TEST_F(StartAblauf, OhneHostInDieserReihenfolge)
     }
 }
 
+// "REFERENZMODUS" makes the reference columns editable and shows "Prognose > Referenz".
+TEST_F(StartAblauf, ReferenzmodusInDieSteuerung)
+{
+    for (const bool referenz : {true, false}) {
+        QStringList argumente{"OFFLINE"};
+        if (referenz)
+            argumente << "REFERENZMODUS";
+        EXPECT_TRUE(Starte(argumente).Gestartet);
+        EXPECT_EQ(m_dat.Parameter.Steuerung.ReferenzModus, referenz);
+        EXPECT_EQ(ModulStartParameter().ReferenzModus, referenz);
+    }
+}
+
 TEST_F(StartAblauf, FehlendeStartdateiWirdGemeldet)
 {
     Starte({"OFFLINE", "DATEI=" + Pfad("fehlt.qz4l")});

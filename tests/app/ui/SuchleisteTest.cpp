@@ -31,15 +31,17 @@ struct tGitter
 TEST(Suchleiste, TrefferZeilenweiseOhneVersteckte)
 {
     tGitter g;
-    const auto orte = [&g](const QString& Text, Qt::CaseSensitivity Gross) {
+    const auto orte = [&g](const QString& Text, Qt::CaseSensitivity Gross, bool AbAnfang = false) {
         QStringList o;
-        for (const QModelIndex& i : FindeZellen(g.ansicht, Text, Gross))
+        for (const QModelIndex& i : FindeZellen(g.ansicht, Text, Gross, AbAnfang))
             o << QStringLiteral("%1/%2").arg(i.row()).arg(i.column());
         return o;
     };
     EXPECT_EQ(orte("apfel", Qt::CaseInsensitive), QStringList({"0/0", "1/1"}));
     EXPECT_EQ(orte("Birne", Qt::CaseSensitive), QStringList({"0/1"}));
     EXPECT_EQ(orte("", Qt::CaseInsensitive), QStringList());
+    EXPECT_EQ(orte("apfel", Qt::CaseInsensitive, true), QStringList({"0/0", "1/1"}));
+    EXPECT_EQ(orte("mus", Qt::CaseInsensitive, true), QStringList());
 }
 
 TEST(Suchleiste, WeiterZurueckUndAnzahl)

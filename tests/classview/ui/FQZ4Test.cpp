@@ -369,8 +369,6 @@ TEST(FQZ4, SpaetereFensterMeldenSich)
         {"Action_ParameterIO",                 "Das Fenster „Einstellungen“ steht in dieser Version von QZ4 noch nicht zur Verfügung."},
         {"Action_PrognosenUebersicht",         "Die Übersicht der Prognosen steht in dieser Version von QZ4 noch nicht zur Verfügung."},
         {"Action_Analyse_MarkierterDatensatz", "Die Einzelanalyse steht in dieser Version von QZ4 noch nicht zur Verfügung."},
-        {"Action_FindAndReplace",              "Das Fenster „Suchen und Ersetzen“ steht in dieser Version von QZ4 noch nicht zur Verfügung."},
-        {"Action_ZeilenLoeschen",              "„Zeilen löschen“ steht in dieser Version von QZ4 noch nicht zur Verfügung."},
     };
     // clang-format on
     for (const Fall& f : faelle) {
