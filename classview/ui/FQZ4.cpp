@@ -98,6 +98,8 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
                 if (Aktuell.isValid())
                     m_tabelle.SetzeAktuelleZelle(Aktuell.row() + 1, Aktuell.column());
                 ErgebnisseZeigen();
+                if (Aktuell.isValid())
+                    m_fenster->ZeileGewechselt(m_tabelle.AktuelleZeile());
             });
     // The grid keeps the width the user gives it beside the panes.
     connect(m_teiler, &QSplitter::splitterMoved, this, [this] {
@@ -160,6 +162,16 @@ void TFQZ4::ReferenzBegruendung()
 void TFQZ4::SetzeFensterDienste(tFensterDienste* Dienste)
 {
     m_fenster = Dienste ? Dienste : &m_fehlendeFenster;
+}
+
+bool TFQZ4::ZeileWechseln(int Schritt)
+{
+    const int zeile = m_tabelle.AktuelleZeile() + Schritt;
+    if (zeile < 1 || zeile >= m_tabelle.Zeilenzahl())
+        return false;
+    const int spalte = qMax(0, m_gitter->currentIndex().column());
+    m_gitter->setCurrentIndex(m_modell->index(zeile - 1, spalte));
+    return true;
 }
 
 void TFQZ4::HostBefehleVerbergen()

@@ -42,6 +42,8 @@ public:
     QAction* Aktion(const QString& Name) const { return m_aktionen.value(Name); }
     QMenu* Kontextmenue() const { return m_kontextmenue; }
     void SetzeFensterDienste(tFensterDienste* Dienste);
+    // Moves the grid's current row by Schritt; false at either end.
+    bool ZeileWechseln(int Schritt);
     // Where the window's geometry and the user's view settings are written
     // when it closes; without one nothing is written.
     void SetzeEinstellungsSpeicher(tEinstellungsSpeicher* Speicher) { m_speicher = Speicher; }
