@@ -101,6 +101,11 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
                 if (Aktuell.isValid())
                     m_fenster->ZeileGewechselt(m_tabelle.AktuelleZeile());
             });
+    // A double click opens the student's single analysis, unless it starts editing the cell.
+    connect(m_gitter, &QTableView::doubleClicked, this, [this] {
+        if (!m_bearbeiten)
+            Action_Analyse_MarkierterDatensatz();
+    });
     // The grid keeps the width the user gives it beside the panes.
     connect(m_teiler, &QSplitter::splitterMoved, this, [this] {
         if (m_ergebnisse->isVisible())

@@ -117,9 +117,10 @@ void tEinzelAnalyseKopplung::CloseEinzelAnalyseFenster(bool Sofort)
         fenster->deleteLater();
         return;
     }
-    if (!FFenster->close()) {
-        FFenster->raise();
-        FFenster->activateWindow();
+    const QPointer<TfEinzelAnalyse> fenster = FFenster;
+    if (!fenster->close() && fenster) {
+        fenster->raise();
+        fenster->activateWindow();
     }
 }
 

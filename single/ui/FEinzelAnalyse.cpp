@@ -396,8 +396,8 @@ void TfEinzelAnalyse::closeEvent(QCloseEvent* Ereignis)
         return;
     }
     GetParameter();
+    // Accepted, the window hides, which also ends a modal run.
     Ereignis->accept();
-    QDialog::closeEvent(Ereignis);
     if (Geschlossen)
         Geschlossen();
 }
