@@ -13,23 +13,6 @@
 
 // The forecast JSON document per student.
 
-namespace {
-
-// Cells may hold anything; the name they make must stay one visible file in
-// the temporary folder.
-QString SichererDateiname(const QString& Name)
-{
-    QString sicher = BereinigeDateiname(Name);
-    for (QChar& c : sicher)
-        if (c.unicode() < 0x20)
-            c = u'_';
-    for (qsizetype i = 0; i < sicher.size() && sicher.at(i) == u'.'; ++i)
-        sicher[i] = u'_';
-    return sicher;
-}
-
-} // namespace
-
 QString tDateiBefehle::JSONDateiname(int Zeile) const
 {
     const QString name = FTabelle.GetCellByHeader(Zeile, QStringLiteral("Name"), true) + QLatin1Char('_') +

@@ -18,6 +18,10 @@ public:
     virtual void Formulardruck() = 0;
     // Row -1: an empty grade record.
     virtual void Einzelanalyse(int Zeile) = 0;
+    // The grid's current row changed; the single analysis follows it or closes.
+    virtual void ZeileGewechselt(int /*Zeile*/) {}
+    // "Einzelanalyse immer zeigen" switched: on shows the row, off closes the analysis.
+    virtual void EinzelanalyseImmerZeigen(bool /*An*/, int /*Zeile*/) {}
 };
 
 // Each command names the window it would open and that it is not there yet.

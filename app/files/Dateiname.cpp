@@ -156,6 +156,17 @@ QString BereinigeDateiname(const QString& Text)
     return ergebnis;
 }
 
+QString SichererDateiname(const QString& Name)
+{
+    QString sicher = BereinigeDateiname(Name);
+    for (QChar& c : sicher)
+        if (c.unicode() < 0x20)
+            c = u'_';
+    for (qsizetype i = 0; i < sicher.size() && sicher.at(i) == u'.'; ++i)
+        sicher[i] = u'_';
+    return sicher;
+}
+
 bool IstGueltigerDateiname(const QString& Name)
 {
     if (Name.trimmed().isEmpty() || Name == u"." || Name == u"..")

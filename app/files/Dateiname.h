@@ -34,6 +34,10 @@ bool BaueDateiname(const QString& Maske, const QString& TextG, const tDateinamen
 
 // Replaces each of \ / : * ? " < > | by "_".
 QString BereinigeDateiname(const QString& Text);
+// A name built from cells, which may hold anything, that stays one visible
+// file in its folder: as BereinigeDateiname, control characters and leading
+// dots also become "_".
+QString SichererDateiname(const QString& Name);
 
 // A name (no folder) the file systems the program writes to all accept.
 bool IstGueltigerDateiname(const QString& Name);

@@ -107,7 +107,14 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
                 if (Aktuell.isValid())
                     m_tabelle.SetzeAktuelleZelle(Aktuell.row() + 1, Aktuell.column());
                 ErgebnisseZeigen();
+                if (Aktuell.isValid())
+                    m_fenster->ZeileGewechselt(m_tabelle.AktuelleZeile());
             });
+    // A double click opens the student's single analysis, unless it starts editing the cell.
+    connect(m_gitter, &QTableView::doubleClicked, this, [this] {
+        if (!m_bearbeiten)
+            Action_Analyse_MarkierterDatensatz();
+    });
     // The grid keeps the width the user gives it beside the panes.
     connect(m_teiler, &QSplitter::splitterMoved, this, [this] {
         if (m_ergebnisse->isVisible())
@@ -171,6 +178,16 @@ void TFQZ4::ReferenzBegruendung()
 void TFQZ4::SetzeFensterDienste(tFensterDienste* Dienste)
 {
     m_fenster = Dienste ? Dienste : &m_fehlendeFenster;
+}
+
+bool TFQZ4::ZeileWechseln(int Schritt)
+{
+    const int zeile = m_tabelle.AktuelleZeile() + Schritt;
+    if (zeile < 1 || zeile >= m_tabelle.Zeilenzahl())
+        return false;
+    const int spalte = qMax(0, m_gitter->currentIndex().column());
+    m_gitter->setCurrentIndex(m_modell->index(zeile - 1, spalte));
+    return true;
 }
 
 void TFQZ4::HostBefehleVerbergen()

@@ -50,6 +50,8 @@ public:
     TfNSA* NSAFenster() const;
     TFSuchenErsetzen* SuchenErsetzenDialog() const { return m_suchenErsetzen; }
     void SetzeFensterDienste(tFensterDienste* Dienste);
+    // Moves the grid's current row by Schritt; false at either end.
+    bool ZeileWechseln(int Schritt);
     // Where the window's geometry and the user's view settings are written
     // when it closes; without one nothing is written.
     void SetzeEinstellungsSpeicher(tEinstellungsSpeicher* Speicher) { m_speicher = Speicher; }

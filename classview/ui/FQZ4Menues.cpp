@@ -91,6 +91,8 @@ void TFQZ4::BaueMenues()
             connect(aktion, &QAction::toggled, this, [this, einstellung](bool An) {
                 einstellung(m_dat.Parameter) = An;
                 AnsichtAktualisieren();
+                if (&einstellung(m_dat.Parameter) == &m_dat.Parameter.KlassenAnalyse.EinzelAnalyseImmerZeigen)
+                    m_fenster->EinzelanalyseImmerZeigen(An, m_tabelle.AktuelleZeile());
             });
         }
     };

@@ -16,6 +16,8 @@
 #include "app/ui/FortschrittsFenster.h"
 #include "classview/StartAblauf.h"
 #include "classview/ui/FQZ4.h"
+#include "single/HostDienste.h"
+#include "single/ui/EinzelAnalyseKopplung.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -52,6 +54,11 @@ int main(int argc, char** argv)
 
     tQZ4Dat dat;
     TFQZ4 hauptfenster(dat);
+    // Without a host layer the analysis shows no history, photo or overview.
+    tKeineHostDienste hostDienste;
+    tFehlendeFensterDienste andereFenster;
+    tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, andereFenster);
+    hauptfenster.SetzeFensterDienste(&einzelanalyse);
     tDialogPasswortPresenter passwoerter(&hauptfenster);
     PasswortPresenter().Setze(&passwoerter);
     tDialogTextEingabe texte(&hauptfenster);

@@ -1,0 +1,416 @@
+#include "single/ui/FEinzelAnalyse.h"
+
+#include "app/messages/Meldung.h"
+#include "app/settings/QZ4Dat.h"
+#include "classview/KlassenTabelle.h"
+#include "classview/Statusleiste.h"
+#include "classview/ui/ErgebnisBereich.h"
+#include "engine/PruefOrdnung.h"
+#include "engine/Uhr.h"
+#include "export/Farbe.h"
+#include "single/ui/EinzelAnalyseGitter.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSplitter>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString FarbeHTML(int Wert)
+{
+    return QColor(Wert & 0xFF, (Wert >> 8) & 0xFF, (Wert >> 16) & 0xFF).name();
+}
+
+} // namespace
+
+TfEinzelAnalyse::TfEinzelAnalyse(tQZ4Dat& Dat, tKlassenTabelle& Tabelle, tEinzelAnalyseHostDienste& Host,
+                                 QWidget* Parent)
+    : QDialog(Parent), FDat(Dat), FAnalyse(Dat, Tabelle, Host)
+{
+    setObjectName(QStringLiteral("FEinzelAnalyse"));
+    setWindowTitle(QStringLiteral("Einzelanalyse"));
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+    BaueAktionen();
+    BaueMenues();
+    BaueFenster();
+    connect(&FAnalyse, &tEinzelAnalyse::AnzeigeGeaendert, this, &TfEinzelAnalyse::Anzeigen);
+    connect(&FAnalyse, &tEinzelAnalyse::VersionGeaendert, this, &TfEinzelAnalyse::MarkierePruefOrdStatus);
+    resize(1100, 720);
+}
+
+void TfEinzelAnalyse::BaueFenster()
+{
+    // Student panel, forecast panel, version.
+    FFoto = new QLabel;
+    FFoto->setObjectName(QStringLiteral("Foto"));
+    FFoto->hide();
+    FName = new QLabel;
+    FName->setObjectName(QStringLiteral("Schuelername"));
+    QFont gross = FName->font();
+    gross.setPointSize(gross.pointSize() + 4);
+    gross.setBold(true);
+    FName->setFont(gross);
+    FPrognose = new QLabel(QStringLiteral("n.d."));
+    FPrognose->setObjectName(QStringLiteral("Prognosepanel"));
+    FPrognose->setToolTip(QStringLiteral("letzte berechnete oder manuell zugeordnete Prognose / Abschluss"));
+    FPrognose->setFont(gross);
+    FPrognose->setAlignment(Qt::AlignCenter);
+    FPrognose->setMinimumWidth(110);
+    FPrognose->setFrameShape(QFrame::StyledPanel);
+    FVersionLabel = new QLabel;
+    FVersionLabel->setObjectName(QStringLiteral("Versionslabel"));
+    FVersionLabel->setAlignment(Qt::AlignCenter);
+    FVersionLabel->setMinimumWidth(90);
+    FVersionKnopf = new QToolButton;
+    FVersionKnopf->setObjectName(QStringLiteral("Versionsknopf"));
+    FVersionKnopf->setToolTip(Aktion(QStringLiteral("Action_KLWSIEAWechsel"))->toolTip());
+    connect(FVersionKnopf, &QToolButton::clicked, Aktion(QStringLiteral("Action_KLWSIEAWechsel")), &QAction::trigger);
+
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(FFoto);
+    kopf->addWidget(FName, 1);
+    kopf->addWidget(FPrognose);
+    kopf->addWidget(FVersionLabel);
+    kopf->addWidget(FVersionKnopf);
+
+    // The buttons.
+    auto* knoepfe = new QHBoxLayout;
+    const auto knopf = [&](const QString& Aktionsname, const QString& Text) {
+        QAction* a = Aktion(Aktionsname);
+        auto* k = new QToolButton;
+        k->setObjectName(QStringLiteral("Knopf_") + Aktionsname);
+        k->setText(Text);
+        k->setToolTip(a->toolTip());
+        k->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        connect(k, &QToolButton::clicked, a, &QAction::trigger);
+        knoepfe->addWidget(k);
+        FKnoepfe.insert(Aktionsname, k);
+        return k;
+    };
+    knopf(QStringLiteral("Action_PrognoseBerechnen"), QStringLiteral("Berechnen"));
+    knopf(QStringLiteral("Action_Info_ESA"), QStringLiteral("ESA"))
+        ->setToolTip(QStringLiteral("Informationen zum Ersten Schulabschluss - ESA (§40 (3) )"));
+    knopf(QStringLiteral("Action_Info_EESA"), QStringLiteral("EESA"))
+        ->setToolTip(QStringLiteral("Informationen zum Erweiterten Ersten Schulabschluss - EESA (§41 (1) )"));
+    knopf(QStringLiteral("Action_Info_MSA"), QStringLiteral("MSA"))
+        ->setToolTip(QStringLiteral("Informationen zum MSA - Mittlerer Schulabschluss (Fachoberschulreife) ( § 42 (3) )"));
+    knopf(QStringLiteral("Action_Info_MSAQ"), QStringLiteral("MSAQ"))
+        ->setToolTip(QStringLiteral("Informationen zum MSAQ - Mittlerer Schulabschluss mit der Berechtigung zum "
+                                    "Besuch einer gymnasialen Oberstufe ( § 43 (4) )"));
+    knoepfe->addSpacing(12);
+    knopf(QStringLiteral("Action_Save"), QStringLiteral("Speichern"));
+    knopf(QStringLiteral("Action_Prev"), QStringLiteral("Vorheriger"));
+    knopf(QStringLiteral("Action_Next"), QStringLiteral("Nächster"));
+    auto* importExport = new QToolButton;
+    importExport->setObjectName(QStringLiteral("Knopf_ImportExport"));
+    importExport->setText(QStringLiteral("Import/Export"));
+    importExport->setPopupMode(QToolButton::InstantPopup);
+    auto* ieMenue = new QMenu(importExport);
+    ieMenue->addAction(Aktion(QStringLiteral("Action_EinzelAnalyseEinlesen")));
+    ieMenue->addAction(Aktion(QStringLiteral("Action_EinzelAnalyseSpeichern")));
+    QAction* standard = ieMenue->addAction(QStringLiteral("Standard-Export"));
+    connect(standard, &QAction::triggered, Aktion(QStringLiteral("Action_StandardExport")), &QAction::trigger);
+    ieMenue->addAction(Aktion(QStringLiteral("Action_JSONExport")));
+    importExport->setMenu(ieMenue);
+    knoepfe->addWidget(importExport);
+    knopf(QStringLiteral("Action_EinzelAnalyseDruck"), QStringLiteral("Drucken"));
+    knopf(QStringLiteral("Action_LDUebersicht"), QStringLiteral("Übersicht"));
+    knoepfe->addStretch(1);
+    knopf(QStringLiteral("Action_Bedienungsanleitung"), QStringLiteral("Hilfe"));
+    knopf(QStringLiteral("Action_Close"), QStringLiteral("Schließen"));
+
+    // Grade grid, history below it.
+    FModell = new tEinzelAnalyseModell(FAnalyse, FDat, this);
+    FGitter = new QTableView;
+    FGitter->setObjectName(QStringLiteral("Notengitter"));
+    FGitter->setToolTip(QStringLiteral("Notenbild des Schülers / der Schülerin"));
+    FGitter->setModel(FModell);
+    FGitter->setItemDelegate(new tNotenDelegate(FAnalyse, *FModell, *FGitter));
+    FGitter->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+    FGitter->setSelectionMode(QAbstractItemView::SingleSelection);
+    FGitter->verticalHeader()->hide();
+    FGitter->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGitter, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& Ort) { FKontextMenue->exec(FGitter->viewport()->mapToGlobal(Ort)); });
+    connect(FModell, &tEinzelAnalyseModell::EingabeAbgelehnt, this, [](const QString& Titel, const QString& Text) {
+        ZeigeMeldung(Titel, Text, QString(), miWarnung, MeldungsButton::OK);
+    });
+    FHistorie = new QTableWidget(0, 8);
+    FHistorie->setObjectName(QStringLiteral("Historie"));
+    FHistorie->setToolTip(QStringLiteral("Bisher für den Schüler / die Schülerin erstellte Abschluss-Prognosen"));
+    FHistorie->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("LA"), QStringLiteral("KL."),
+                                          QStringLiteral("Kla."), QStringLiteral("Prüf.Ord."), QStringLiteral("gew."),
+                                          QStringLiteral("W."), QStringLiteral("Prognose")});
+    FHistorie->verticalHeader()->hide();
+    FHistorie->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FHistorie->hide();
+    FNotenTeiler = new QSplitter(Qt::Vertical);
+    FNotenTeiler->addWidget(FGitter);
+    FNotenTeiler->addWidget(FHistorie);
+
+    // Result list and comment.
+    FErgebnis = new tErgebnisAnzeige(QStringLiteral("Ergebnis der Prognoseberechnung"));
+    FErgebnis->setObjectName(QStringLiteral("Ergebnisliste"));
+    connect(FErgebnis, &tErgebnisAnzeige::HilfethemaGewaehlt, this,
+            [this](const QString& Link) { Hilfe(tEinzelAnalyse::HilfethemaDesLinks(Link)); });
+    FKommentarGruppe = new QGroupBox(QStringLiteral("Kommentar"));
+    FKommentarGruppe->setObjectName(QStringLiteral("Kommentargruppe"));
+    FKommentar = new QPlainTextEdit;
+    FKommentar->setObjectName(QStringLiteral("Kommentar"));
+    FKommentar->setToolTip(QStringLiteral("Kommentar zur erreichten bzw. prognostizierten Abschluss"));
+    auto* kommentarLayout = new QVBoxLayout(FKommentarGruppe);
+    kommentarLayout->addWidget(FKommentar);
+    connect(FKommentar, &QPlainTextEdit::textChanged, this, [this] {
+        if (!FAnzeigeLaeuft)
+            FAnalyse.SetzeKommentar(FKommentar->toPlainText());
+    });
+    FErgebnisTeiler = new QSplitter(Qt::Vertical);
+    FErgebnisTeiler->addWidget(FErgebnis);
+    FErgebnisTeiler->addWidget(FKommentarGruppe);
+    FErgebnisTeiler->setStretchFactor(0, 4);
+    FErgebnisTeiler->setStretchFactor(1, 1);
+
+    FTeiler = new QSplitter(Qt::Horizontal);
+    FTeiler->setObjectName(QStringLiteral("Analyseteiler"));
+    FTeiler->addWidget(FNotenTeiler);
+    FTeiler->addWidget(FErgebnisTeiler);
+    FTeiler->setStretchFactor(0, 2);
+    FTeiler->setStretchFactor(1, 3);
+
+    // Zoom and status.
+    FZoom = new QSlider(Qt::Horizontal);
+    FZoom->setObjectName(QStringLiteral("Zoom"));
+    FZoom->setRange(1, 6);
+    FZoom->setMaximumWidth(140);
+    FZoom->setToolTip(QStringLiteral("Tabellendaten vergrößern / verkleinern (Strg + Numpad \"+\" /  \"-\")"));
+    connect(FZoom, &QSlider::valueChanged, this, &TfEinzelAnalyse::ZoomAnwenden);
+    auto* fuss = new QHBoxLayout;
+    fuss->addWidget(FZoom);
+    for (int i = 0; i < 4; ++i) {
+        auto* panel = new QLabel;
+        panel->setObjectName(QStringLiteral("Statuspanel%1").arg(i + 1));
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setTextFormat(Qt::RichText);
+        panel->setContentsMargins(4, 0, 4, 0);
+        fuss->addWidget(panel);
+        FStatus << panel;
+    }
+    fuss->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(kopf);
+    layout->addLayout(knoepfe);
+    layout->addWidget(FTeiler, 1);
+    layout->addLayout(fuss);
+    FZoom->setValue(1);
+}
+
+void TfEinzelAnalyse::EinzelAnalyseOeffnen(tProgModus Modus, const tPrognoseBerechnung& PB, int KAZeile)
+{
+    FAnalyse.Oeffnen(Modus, PB, KAZeile);
+    ModusAnwenden();
+    const tFormular& f = FDat.PrognoseFenster;
+    if (f.W > 0 && f.H > 0)
+        setGeometry(f.L, f.T, qMax(f.W, 1000), qMax(f.H, 680));
+    if (f.ZoomFaktor >= 1)
+        FZoom->setValue(f.ZoomFaktor);
+    // The grade area as wide as its columns, unless the user gave it a width.
+    int breite = f.Aufteilung[0];
+    if (breite <= 0) {
+        breite = FGitter->frameWidth() * 2 + FGitter->verticalScrollBar()->sizeHint().width() + 4;
+        for (int C = 0; C < EAGitterSpalten; ++C)
+            if (!FGitter->isColumnHidden(C))
+                breite += FGitter->columnWidth(C);
+    }
+    FTeiler->setSizes({breite, qMax(100, width() - breite)});
+    if (f.Aufteilung[1] > 0)
+        FErgebnisTeiler->setSizes({qMax(100, FErgebnisTeiler->height() - f.Aufteilung[1]), f.Aufteilung[1]});
+    FAnalyse.StartdateiLesen();
+    if (Modus == amEinzel) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        setModal(true);
+        exec();
+        return;
+    }
+    setModal(false);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfEinzelAnalyse::ModusAnwenden()
+{
+    const tProgModus Modus = FAnalyse.AnalyseModus();
+    const auto zeige = [this](const char* Name, bool Sichtbar) {
+        QAction* a = Aktion(QString::fromLatin1(Name));
+        // Hidden means gone: no shortcut reaches it either.
+        a->setVisible(Sichtbar);
+        a->setEnabled(Sichtbar);
+        if (QToolButton* k = FKnoepfe.value(a->objectName()))
+            k->setVisible(Sichtbar);
+    };
+    zeige("Action_Save", Modus != amEinzel);
+    zeige("Action_Next", Modus != amEinzel);
+    zeige("Action_Prev", Modus != amEinzel);
+    zeige("Action_SaveAs", FAnalyse.SpeichernAlsMoeglich());
+    zeige("Action_LDUebersicht", Modus == amVarnik);
+    zeige("Action_EinzelAnalyseEinlesen", Modus != amVarnik);
+    for (const auto& [a, Schalter] : FSchalterAktionen) {
+        const QSignalBlocker sperre(a);
+        a->setChecked(FAnalyse.Schalter().*Schalter);
+    }
+    KommentarZeigen();
+    Anzeigen();
+}
+
+void TfEinzelAnalyse::Anzeigen()
+{
+    FAnzeigeLaeuft = true;
+    FModell->Neuaufbau();
+    for (int R = 1; R < FAnalyse.Zeilenzahl(); ++R)
+        FGitter->setRowHidden(R - 1, FAnalyse.ZeileVersteckt(R));
+    for (int C = 0; C < EAGitterSpalten; ++C)
+        FGitter->setColumnHidden(C, FAnalyse.SpalteVersteckt(C));
+    FGitter->resizeColumnsToContents();
+    FGitter->setCurrentIndex(FModell->index(FGitter->currentIndex().isValid() ? FGitter->currentIndex().row() : 0, esNo));
+    FErgebnis->ZeigeDoku(FAnalyse.ErgebnisText(), FDat.Parameter.Allgemein.ErgebnisCodierung1);
+    FPrognose->setText(FAnalyse.PrognoseAnzeige());
+    FName->setText(FAnalyse.NamensZeile());
+    setWindowTitle(FAnalyse.Fenstertitel());
+    if (FKommentar->toPlainText() != FAnalyse.Kommentar())
+        FKommentar->setPlainText(FAnalyse.Kommentar());
+    const QByteArray foto = FAnalyse.Foto();
+    QPixmap bild;
+    if (!foto.isEmpty() && bild.loadFromData(foto)) {
+        FFoto->setPixmap(bild.scaledToHeight(113, Qt::SmoothTransformation));
+        FFoto->show();
+    } else {
+        FFoto->hide();
+    }
+    const QList<tSchuelerAbschnitt> historie = FAnalyse.Historie();
+    FHistorie->setRowCount(int(historie.size()));
+    for (int i = 0; i < historie.size(); ++i) {
+        const tSchuelerAbschnitt& A = historie[i];
+        const QStringList felder = {QString::number(i + 1), A.Jahr + u'/' + A.Abschnitt, A.KLehrer, A.Klasse,
+                                    A.PruefOrdnung, A.SemesterGewertet ? QStringLiteral("+") : QStringLiteral("-"),
+                                    A.Wiederholung ? QStringLiteral("X") : QString(), A.Abschluss};
+        for (int c = 0; c < felder.size(); ++c)
+            FHistorie->setItem(i, c, new QTableWidgetItem(felder[c]));
+    }
+    FHistorie->setVisible(FAnalyse.AnalyseModus() == amVarnik && !historie.isEmpty());
+    FHistorie->resizeColumnsToContents();
+    ErgebnisFarbe();
+    FAnzeigeLaeuft = false;
+}
+
+void TfEinzelAnalyse::MarkierePruefOrdStatus(int PruefOrdID)
+{
+    const tFarbProgParameter& F = FDat.Parameter.FarbWerte;
+    const QString text = PruefOrdText(PruefOrdID, 0);
+    FVersionKnopf->setText(text);
+    FVersionLabel->setText(QStringLiteral("<b>") + text + QStringLiteral("</b>"));
+    FVersionLabel->setStyleSheet(QStringLiteral("QLabel { background-color: %1; padding: 2px; }")
+                                     .arg(FarbeHTML(PruefOrdID == 1 ? F.P20Farbe : F.P05Farbe)));
+    tStatusStand stand;
+    stand.Jetzt = tUhr::Jetzt();
+    stand.Benutzer = QStringLiteral("n.d.");
+    stand.Rolle = QStringLiteral("n.d.");
+    stand.GewaehlterAbschnitt = QStringLiteral("n.d.");
+    stand.AktuellerAbschnitt = QStringLiteral("n.d.");
+    stand.PruefOrdID = PruefOrdID;
+    stand.P05Farbe = quint32(F.P05Farbe);
+    stand.P20Farbe = quint32(F.P20Farbe);
+    const QList<tStatusPanel> panels = StatusPanels(stand);
+    for (int i = 0; i < FStatus.size() && i + 1 < panels.size(); ++i) {
+        const tStatusPanel& p = panels[i + 1];
+        FStatus[i]->setText(p.Text);
+        FStatus[i]->setToolTip(p.HinweisTitel + (p.HinweisZeilen.isEmpty() ? QString() : u'\n' + p.HinweisZeilen.join(u'\n')));
+        FStatus[i]->setStyleSheet(p.Hintergrund ? QStringLiteral("QLabel { background-color: %1; }")
+                                                      .arg(FarbeAlsHTML(*p.Hintergrund))
+                                                : QString());
+    }
+    ErgebnisFarbe();
+}
+
+void TfEinzelAnalyse::ErgebnisFarbe()
+{
+    const tFarbProgParameter& F = FDat.Parameter.FarbWerte;
+    const QString farbe = !FAnalyse.Schalter().FarbModus ? QStringLiteral("white")
+                          : FAnalyse.AngezeigteVersion() == 1 ? FarbeHTML(F.P20Farbe)
+                                                              : FarbeHTML(F.P05Farbe);
+    FErgebnis->setStyleSheet(QStringLiteral("tErgebnisAnzeige { background-color: %1; }").arg(farbe));
+}
+
+void TfEinzelAnalyse::ZoomAnwenden(int Stufe)
+{
+    QFont schrift = FGitter->font();
+    schrift.setPointSize(qMax(6, FDat.Parameter.Allgemein.FontSizeBF - 2 + Stufe));
+    FGitter->setFont(schrift);
+    FGitter->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
+    FGitter->resizeColumnsToContents();
+    FDat.Parameter.EinzelAnalyse.AktFontSizeEF = FDat.Parameter.Allgemein.FontSizeEF + 2 * Stufe;
+    const QFont ergebnis(FDat.Parameter.Allgemein.ErgebnisFont, FDat.Parameter.EinzelAnalyse.AktFontSizeEF);
+    FErgebnis->setFont(ergebnis);
+    FKommentar->setFont(ergebnis);
+}
+
+void TfEinzelAnalyse::KommentarZeigen()
+{
+    FKommentarGruppe->setVisible(FAnalyse.Schalter().KommentarModus);
+}
+
+void TfEinzelAnalyse::GetParameter()
+{
+    FAnalyse.GetParameter();
+    tFormular& f = FDat.PrognoseFenster;
+    const QRect g = normalGeometry();
+    f.L = g.left();
+    f.T = g.top();
+    f.W = g.width();
+    f.H = g.height();
+    f.ZoomFaktor = FZoom->value();
+    f.Aufteilung[0] = FTeiler->sizes().value(0);
+    f.Aufteilung[1] = FKommentarGruppe->isVisible() ? FKommentarGruppe->height() : f.Aufteilung[1];
+    f.Aufteilung[2] = FHistorie->isVisible() ? FHistorie->height() : f.Aufteilung[2];
+}
+
+void TfEinzelAnalyse::closeEvent(QCloseEvent* Ereignis)
+{
+    if (!FAnalyse.SchliessenErlaubt()) {
+        Ereignis->ignore();
+        return;
+    }
+    GetParameter();
+    // Accepted, the window hides, which also ends a modal run.
+    Ereignis->accept();
+    if (Geschlossen)
+        Geschlossen();
+}
+
+void TfEinzelAnalyse::reject()
+{
+    // Esc and the close box take the same way as "Schließen".
+    close();
+}
+
+bool TfEinzelAnalyse::event(QEvent* Ereignis)
+{
+    if (Ereignis->type() == QEvent::WindowActivate && FGitter && FGitter->isVisible())
+        FGitter->setFocus();
+    return QDialog::event(Ereignis);
+}

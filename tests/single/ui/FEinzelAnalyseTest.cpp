@@ -1,0 +1,240 @@
+#include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
+#include "classview/StartAblauf.h"
+#include "classview/ui/FQZ4.h"
+#include "single/ui/EinzelAnalyseKopplung.h"
+#include "single/ui/FEinzelAnalyse.h"
+#include "support/SkriptPresenter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+// The real window, offscreen, driven by keys as a teacher drives it.
+
+namespace {
+
+QString Demo(const char* Name)
+{
+    return QStringLiteral(QZ4_SOURCE_DIR "/demo/") + QLatin1String(Name);
+}
+
+// The main window with a demo class and the single analysis coupled to it.
+struct tHauptfensterMitAnalyse
+{
+    tHauptfensterMitAnalyse()
+    {
+        // A copy: nothing a test does may reach the demo class.
+        const QString kopie = ordner.filePath("klasse-10a.qz4l");
+        QFile::copy(Demo("klasse-10a.qz4l"), kopie);
+        fenster.NotendateiOeffnen(kopie);
+        fenster.SetzeFensterDienste(&kopplung);
+        fenster.Zeigen();
+        gitter = fenster.findChild<QTableView*>("Gitter");
+    }
+    TfEinzelAnalyse* Analyse() const { return kopplung.Fenster(); }
+    int ZeileVon(const QString& Name)
+    {
+        for (int R = 1; R < fenster.Tabelle().Zeilenzahl(); ++R)
+            if (fenster.Tabelle().GetCellByHeader(R, "Name", false) == Name)
+                return R;
+        return -1;
+    }
+
+    QTemporaryDir ordner;
+    tQZ4Dat dat;
+    TFQZ4 fenster{dat};
+    tKeineHostDienste host;
+    tFehlendeFensterDienste andere;
+    tEinzelAnalyseKopplung kopplung{dat, fenster, host, andere};
+    QTableView* gitter = nullptr;
+};
+
+int GitterZeile(tEinzelAnalyse& A, const QString& FK)
+{
+    for (int R = 1; R < A.Zeilenzahl(); ++R)
+        if (A.Zelle(R, esKen) == FK)
+            return R;
+    return -1;
+}
+
+} // namespace
+
+TEST(FEinzelAnalyse, SchnelleingabeUeberDenEditor)
+{
+    tSkriptPresenter meldungen;
+    tHauptfensterMitAnalyse h;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.fenster));
+    h.gitter->setCurrentIndex(h.gitter->model()->index(0, 1));
+    QTest::keyClick(&h.fenster, Qt::Key_F3);
+    TfEinzelAnalyse* f = h.Analyse();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    EXPECT_EQ(f->findChild<QLabel*>("Schuelername")->text(), "Albrecht, Amelie");
+    tEinzelAnalyse& A = f->Analyse();
+    auto* noten = f->findChild<QTableView*>("Notengitter");
+    const int d = GitterZeile(A, "D");
+    const int e = GitterZeile(A, "E");
+    noten->setFocus();
+    noten->setCurrentIndex(noten->model()->index(d - 1, esNo));
+    // The first key opens the cell's editor, the second goes into it.
+    QTest::keyClick(noten, Qt::Key_3);
+    const auto offenerEditor = [noten] { return qobject_cast<QLineEdit*>(noten->indexWidget(noten->currentIndex())); };
+    ASSERT_NE(offenerEditor(), nullptr);
+    QTest::keyClick(offenerEditor(), Qt::Key_4);
+    EXPECT_EQ(A.Zelle(d, esNo), "3");
+    EXPECT_EQ(noten->currentIndex().row(), e - 1);
+    QLineEdit* editor = offenerEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "4");
+    EXPECT_FALSE(editor->hasSelectedText());
+    EXPECT_EQ(editor->cursorPosition(), 1);
+    // Return hands the editor over once the event loop runs.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(A.Zelle(e, esNo), "4");
+
+    // A grade that is none is refused at the cell.
+    noten->setCurrentIndex(noten->model()->index(d - 1, esNo));
+    QTest::keyClick(noten, Qt::Key_7);
+    ASSERT_NE(offenerEditor(), nullptr);
+    QTest::keyClick(offenerEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(meldungen.Meldungen().isEmpty());
+    EXPECT_EQ(meldungen.Letzte().Titel, "Eingabefehler: '7'");
+    EXPECT_EQ(meldungen.Letzte().Anweisung, QString("erlaubte Eingaben: \"1\" .. \"6\" ") +
+                                                (h.dat.VarnikDaten.ErweiterteNoten ? "mit" : "ohne") +
+                                                " Tendenzen, oder Löschen");
+    EXPECT_EQ(A.Zelle(d, esNo), "3");
+    meldungen.Leeren();
+    f->Analyse().CheckPrognoseAenderungen(); // default answer keeps the changes
+    meldungen.Antworte(MeldungsErgebnis::ErsteAuswahl);
+    EXPECT_TRUE(f->close());
+}
+
+TEST(FEinzelAnalyse, SpeichernNachDemSortierenUndBlaettern)
+{
+    tSkriptPresenter meldungen;
+    tHauptfensterMitAnalyse h;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.fenster));
+    h.dat.Parameter.KlassenAnalyse.EinzelAnalyseImmerZeigen = true;
+    h.gitter->setCurrentIndex(h.gitter->model()->index(0, 1));
+    const QPoint ort = h.gitter->visualRect(h.gitter->model()->index(0, 12)).center();
+    QTest::mousePress(h.gitter->viewport(), Qt::LeftButton, {}, ort);
+    QTest::mouseRelease(h.gitter->viewport(), Qt::LeftButton, {}, ort);
+    QTest::mouseDClick(h.gitter->viewport(), Qt::LeftButton, {}, ort);
+    TfEinzelAnalyse* f = h.Analyse();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+
+    // An empty record is refused while the analysis is open.
+    h.fenster.Aktion("Action_Analyse_LeeresNotenbild")->trigger();
+    ASSERT_EQ(meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(meldungen.Letzte().Anweisung, "Schliessen Sie zunächst das Prognosefenster!");
+    meldungen.Leeren();
+
+    tEinzelAnalyse& A = f->Analyse();
+    ASSERT_TRUE(A.ZelleEingeben(GitterZeile(A, "M"), esNo, "5"));
+    f->Aktion("Action_PrognoseBerechnen")->trigger();
+    // The class is sorted by surname, descending, while the analysis is open.
+    h.fenster.Tabelle().Sortiere(h.fenster.Tabelle().CbH("Name", false), false);
+    f->Aktion("Action_Save")->trigger();
+    EXPECT_EQ(meldungen.Letzte().Anweisung, "Prognosedaten auf Basis der KLW-SI 05 wurden gespeichert !");
+    const int albrecht = h.ZeileVon("Albrecht");
+    EXPECT_EQ(h.fenster.Tabelle().GetCellByHeader(albrecht, "M", false), "5");
+    EXPECT_EQ(h.fenster.Tabelle().GetCellByHeader(1, "M", false) == "5",
+              h.fenster.Tabelle().GetCellByHeader(1, "Name", false) == "Albrecht");
+
+    // "Nächster" moves the grid's row, and the analysis follows.
+    h.gitter->setCurrentIndex(h.gitter->model()->index(0, 1));
+    const QString zweiter = h.fenster.Tabelle().GetCellByHeader(2, "Name", false);
+    h.Analyse()->Aktion("Action_Next")->trigger();
+    EXPECT_EQ(h.fenster.Tabelle().AktuelleZeile(), 2);
+    ASSERT_NE(h.Analyse(), nullptr);
+    EXPECT_TRUE(h.Analyse()->findChild<QLabel*>("Schuelername")->text().startsWith(zweiter));
+    EXPECT_EQ(h.Analyse()->Analyse().KAZeile(), 2);
+
+    // Switching "immer zeigen" off closes it.
+    h.dat.Parameter.KlassenAnalyse.EinzelAnalyseImmerZeigen = false;
+    h.kopplung.EinzelanalyseImmerZeigen(false, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Analyse(), nullptr);
+}
+
+TEST(FEinzelAnalyse, StartmodusEinzelMitEinzelanalyseDatei)
+{
+    QTemporaryDir ordner;
+    const QString pea = ordner.filePath("lea.pea");
+    {
+        QFile datei(pea);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("~Nachname:Meier\r\n~Vorname:Lea\r\n~KLWID:1\r\n"
+                    "~Leistungsdaten:D|G|3|~E|E|4|~M|E|3|~BI||2|~\r\n~Prognose:\r\n~Prognoseergebnis:\r\n"
+                    "~Kommentar:\r\n");
+    }
+    tSkriptPresenter meldungen;
+    meldungen.Antworte(MeldungsErgebnis::Ja);
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    tKeineHostDienste host;
+    tFehlendeFensterDienste andere;
+    tEinzelAnalyseKopplung kopplung(dat, fenster, host, andere);
+    fenster.SetzeFensterDienste(&kopplung);
+    QDir().mkpath(ordner.filePath("arbeit"));
+    tStartUmgebung umgebung;
+    umgebung.Arbeitsordner = ordner.filePath("arbeit");
+    umgebung.Programmdatei = ordner.filePath("arbeit/qz4");
+    umgebung.Temporaerordner = ordner.filePath("tmp");
+    umgebung.Argumente = {"OFFLINE", "MODUS=E", "DATEI=" + pea};
+    QSettings einstellungen(ordner.filePath("einstellungen.ini"), QSettings::IniFormat);
+    tOhneHostStart ohneHost;
+
+    bool gesehen = false;
+    // The analysis runs modally; the look is taken once it is up.
+    QTimer warten;
+    warten.setInterval(10);
+    QObject::connect(&warten, &QTimer::timeout, &fenster, [&] {
+        TfEinzelAnalyse* f = kopplung.Fenster();
+        if (!f || !f->isVisible())
+            return;
+        warten.stop();
+        gesehen = true;
+        EXPECT_TRUE(f->isModal());
+        EXPECT_FALSE(fenster.isVisible());
+        EXPECT_EQ(f->windowTitle(), "Prognose: Meier, Lea");
+        EXPECT_EQ(f->Analyse().AngezeigteVersion(), 1);
+        EXPECT_EQ(f->findChild<QLabel*>("Versionslabel")->text(), "<b>KLW-SI 20</b>");
+        EXPECT_NE(f->Analyse().Ergebnisse().KLWErgebnisse[1].Prognose, pND);
+        EXPECT_EQ(f->findChild<QLabel*>("Prognosepanel")->text(),
+                  PrognoseToText(f->Analyse().Ergebnisse().KLWErgebnisse[1].Prognose));
+        // Hidden in this mode, keys included.
+        EXPECT_FALSE(f->Aktion("Action_Save")->isVisible());
+        EXPECT_FALSE(f->Aktion("Action_Save")->isEnabled());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        const int vorher = int(meldungen.Meldungen().size());
+        QTest::keyClick(f, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(meldungen.Meldungen().size(), vorher);
+        meldungen.Antworte(MeldungsErgebnis::ErsteAuswahl); // drop the calculated result
+        f->close();
+    });
+    warten.start();
+    const tStartErgebnis ergebnis = FuehreStartAus(umgebung, einstellungen, dat, fenster, ohneHost);
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(ergebnis.Gestartet);
+    EXPECT_FALSE(fenster.isVisible());
+    ASSERT_FALSE(meldungen.Meldungen().isEmpty());
+    const tMeldung& frage = meldungen.Meldungen().first();
+    EXPECT_EQ(frage.Titel, "Einzelanalyse Import");
+    EXPECT_EQ(frage.AnzeigeInhalt, "Das Notenbild aus " + pea +
+                                       " wurde eingelesen. Soll die Prognose für dieses Notenbild berechnet werden?");
+    ModulStartParameter() = {};
+}
