@@ -1,9 +1,9 @@
 #include "app/settings/Formular.h"
 #include "app/ui/FAusWahl.h"
-#include "app/ui/FilterAuswahl.h"
 #include "app/ui/FilterKopf.h"
 #include "app/ui/Suchleiste.h"
 #include "support/Eingesetzt.h"
+#include "support/FilterWahl.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -216,19 +216,7 @@ TEST_F(FAusWahl, FilterUndSucheAbDemAnfang)
         QTest::mouseClick(Fenster.Knopf("agbFilterPlus"), Qt::LeftButton);
         ASSERT_TRUE(kopf->FilterAn());
         QStringList angeboten;
-        QTimer::singleShot(0, [&angeboten] {
-            auto* auswahl = qobject_cast<tFilterAuswahl*>(QApplication::activePopupWidget());
-            ASSERT_NE(auswahl, nullptr);
-            for (int i = 0; i < auswahl->Liste()->count(); ++i) {
-                QListWidgetItem* eintrag = auswahl->Liste()->item(i);
-                angeboten << eintrag->text();
-                if (i > 0)
-                    eintrag->setCheckState(eintrag->text() == "10" ? Qt::Checked : Qt::Unchecked);
-            }
-            for (QPushButton* knopf : auswahl->findChildren<QPushButton*>())
-                if (knopf->text() == "OK")
-                    knopf->click();
-        });
+        BeantworteFilterAuswahl(angeboten, {"10"});
         QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, kopf->Knopf(4).center());
         EXPECT_EQ(angeboten, QStringList({"(alle)", "10", "9"}));
         EXPECT_EQ(Fenster.Gitter()->model()->rowCount(), 2);
