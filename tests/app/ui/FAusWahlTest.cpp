@@ -4,8 +4,13 @@
 #include "app/ui/Suchleiste.h"
 #include "support/Eingesetzt.h"
 #include "support/FilterWahl.h"
+#include "support/SkriptFormatWaehler.h"
+#include "support/SkriptPresenter.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -234,4 +239,30 @@ TEST_F(FAusWahl, FilterUndSucheAbDemAnfang)
     ZeigeListenAuswahl(kKlassen, "Klasse wählen", "", ergebnis, kTitel);
     EXPECT_TRUE(Gesehen);
     EXPECT_EQ(ergebnis, "09c");
+}
+
+// The export hands the shown table, sorted as shown, to the format chooser.
+TEST_F(FAusWahl, ExportDerGezeigtenTabelle)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("klassen.csv");
+    tSkriptFormatWaehler format({u'C', datei});
+    tSkriptPresenter meldungen;
+    QString ergebnis;
+    Bedienen([](TFAusWahl& Fenster) {
+        Fenster.Gitter()->sortByColumn(1, Qt::AscendingOrder);
+        QTest::mouseClick(Fenster.Knopf("agbExport"), Qt::LeftButton);
+        QTest::mouseClick(Fenster.Knopf("agbCancel"), Qt::LeftButton);
+    });
+    ZeigeListenAuswahl(kKlassen, "Klasse wählen", "", ergebnis, kTitel);
+    EXPECT_TRUE(Gesehen);
+    ASSERT_EQ(format.Gezeigt.size(), 1);
+    QFile gelesen(datei);
+    ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(gelesen.readAll()).split(QRegularExpression("\\r?\\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 4);
+    EXPECT_TRUE(zeilen[0].contains("Kürzel")) << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[1].contains("09c")) << zeilen[1].toStdString();
+    EXPECT_TRUE(zeilen[1].contains("3")) << zeilen[1].toStdString();
+    LetztesExportFormat() = {};
 }
