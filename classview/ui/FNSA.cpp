@@ -116,7 +116,8 @@ TfNSA::TfNSA(tKlassenTabelle& Tabelle, tQZ4Dat& Dat, QWidget* Parent)
     links->addStretch(1);
 
     auto* knoepfe = new QHBoxLayout;
-    m_ausfuehren = MitHinweis(new QPushButton(QStringLiteral("Ausführen")), QStringLiteral("Ausführen der Sammeländerungen"));
+    m_ausfuehren =
+        MitHinweis(new QPushButton(QStringLiteral("Ausführen")), QStringLiteral("Ausführen der Sammeländerungen"));
     auto* schliessen = MitHinweis(new QPushButton(QStringLiteral("Schließen")), QStringLiteral("Dialog abbrechen!"));
     knoepfe->addWidget(m_ausfuehren);
     knoepfe->addWidget(schliessen);

@@ -116,8 +116,9 @@ TEST_F(SuchenErsetzen, UngueltigeNotenWerdenNichtErsetzt)
     O.Bereich = tSuchBereich::MarkierteSpalte;
     EXPECT_EQ(S->AlleErsetzen(O), 0);
     ASSERT_FALSE(S->Uebersprungen().isEmpty());
-    EXPECT_EQ(S->Uebersprungen().first().toStdString(), "Albrecht, Amelie, BI: '9' nicht ersetzt, erlaubte Eingaben: \"1\" .. \"6\" "
-                                          "mit Tendenzen, oder Löschen");
+    EXPECT_EQ(S->Uebersprungen().first().toStdString(),
+              "Albrecht, Amelie, BI: '9' nicht ersetzt, erlaubte Eingaben: \"1\" .. \"6\" "
+              "mit Tendenzen, oder Löschen");
     EXPECT_EQ(Zelle(1, "BI"), "3");
     EXPECT_TRUE(Vermerkt().isEmpty());
     EXPECT_FALSE(T->HatUngesicherteAenderungen());

@@ -1,5 +1,5 @@
-#include "app/settings/Formular.h"
 #include "app/ui/FAusWahl.h"
+#include "app/settings/Formular.h"
 #include "app/ui/FilterKopf.h"
 #include "app/ui/Suchleiste.h"
 #include "support/Eingesetzt.h"
@@ -9,13 +9,13 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -259,7 +259,8 @@ TEST_F(FAusWahl, ExportDerGezeigtenTabelle)
     ASSERT_EQ(format.Gezeigt.size(), 1);
     QFile gelesen(datei);
     ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
-    const QStringList zeilen = QString::fromUtf8(gelesen.readAll()).split(QRegularExpression("\\r?\\n"), Qt::SkipEmptyParts);
+    const QStringList zeilen =
+        QString::fromUtf8(gelesen.readAll()).split(QRegularExpression("\\r?\\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 4);
     EXPECT_TRUE(zeilen[0].contains("Kürzel")) << zeilen[0].toStdString();
     EXPECT_TRUE(zeilen[1].contains("09c")) << zeilen[1].toStdString();
