@@ -237,8 +237,9 @@ TEST_F(FNSA, ZeilenLoeschenMitAltEntf)
 // rows filtered out, "Alle markieren" ticks the rows shown.
 TEST_F(FNSA, MarkierungsmenueImKopfDerMarkenspalte)
 {
+    dat.Parameter.KlassenAnalyse.AutoFilterZeigen = true;
     for (const int r : {2, 4})
-        T().SetzeZeileVersteckt(r, true);
+        T().SetzeZeileVersteckt(r, true); // as a filter leaves them
     fenster->AnsichtAktualisieren();
     ASSERT_TRUE(Gitter()->isRowHidden(1));
     QTableView* fest = nullptr;
