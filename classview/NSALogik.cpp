@@ -8,7 +8,8 @@ const tNSAVersionsgruppe& NSAVersionsgruppe(tNSABereich Bereich)
 {
     static const tNSAVersionsgruppe Nach20{
         QStringLiteral("KLW-SI 05 -> KLW-SI 20"),
-        QStringLiteral("Kopieren der Fachnoten der Fächer AT,AH,AW und PK auf die zugeordneten Fächer TC,HW,WL und WP "),
+        QStringLiteral(
+            "Kopieren der Fachnoten der Fächer AT,AH,AW und PK auf die zugeordneten Fächer TC,HW,WL und WP "),
         {QStringLiteral("AT -> TC"), QStringLiteral("AH -> HW"), QStringLiteral("AW -> WL"),
          QStringLiteral("PK -> WP")}};
     static const tNSAVersionsgruppe Nach05{
@@ -99,10 +100,18 @@ int NSAAusfuehren(const tNSAEingabe& Eingabe, tKlassenTabelle& Tabelle, tNSAAnze
         if (SuchenUndErsetzen)
             SuchenUndErsetzen();
         return -1;
-    case tNSABereich::KLW05nach20: Modus = cmKLW05nach20; break;
-    case tNSABereich::KLW20nach05: Modus = cmKLW20nach05; break;
-    case tNSABereich::Kopieren: Modus = cmKopieren; break;
-    case tNSABereich::Loeschen: Modus = cmLoeschen; break;
+    case tNSABereich::KLW05nach20:
+        Modus = cmKLW05nach20;
+        break;
+    case tNSABereich::KLW20nach05:
+        Modus = cmKLW20nach05;
+        break;
+    case tNSABereich::Kopieren:
+        Modus = cmKopieren;
+        break;
+    case tNSABereich::Loeschen:
+        Modus = cmLoeschen;
+        break;
     }
     return SammelAenderungen(Tabelle, Modus, NSAAenderungsListe(Eingabe), NSAParameterText(Eingabe), Anzeige);
 }

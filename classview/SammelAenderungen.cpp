@@ -103,8 +103,7 @@ int SammelAenderungen(tKlassenTabelle& Tabelle, int ChangeMode, const QString& A
         Anzeige.StartProgress(int(Zeilen.size()));
         for (const int R : Zeilen) {
             Anzeige.AdvanceProgress();
-            Anzeige.LogNotenAenderung(Tabelle.GetCellByHeader(R, QStringLiteral("Name"), false) +
-                                      QStringLiteral(", ") +
+            Anzeige.LogNotenAenderung(Tabelle.GetCellByHeader(R, QStringLiteral("Name"), false) + QStringLiteral(", ") +
                                       Tabelle.GetCellByHeader(R, QStringLiteral("Vorname"), false) + u':');
             bool Geaendert = false;
             for (const tPaar& P : Paare) {

@@ -138,9 +138,8 @@ tSuchenErsetzen::tErgebnis tSuchenErsetzen::ErsetzeZelle(int R, int C, const tSu
     if (ZelleZeigen)
         ZelleZeigen(R, C);
     if (Fragen) {
-        const int Antwort =
-            ZeigeKurzMeldung(QStringLiteral("Ersetzen ?"), miFrage,
-                             MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen);
+        const int Antwort = ZeigeKurzMeldung(QStringLiteral("Ersetzen ?"), miFrage,
+                                             MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen);
         if (Antwort == MeldungsErgebnis::Abbrechen)
             return tErgebnis::Abbruch;
         if (Antwort != MeldungsErgebnis::Ja)
@@ -204,7 +203,6 @@ int tSuchenErsetzen::AlleErsetzen(const tSuchOptionen& O)
         Anzahl += E == tErgebnis::Ersetzt;
     }
     if (!Gefunden)
-        ZeigeKurzMeldung(QStringLiteral("Suchbegriff konnte nicht gefunden werden"), miInformation,
-                         MeldungsButton::OK);
+        ZeigeKurzMeldung(QStringLiteral("Suchbegriff konnte nicht gefunden werden"), miInformation, MeldungsButton::OK);
     return Anzahl;
 }

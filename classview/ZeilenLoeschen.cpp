@@ -19,8 +19,8 @@ int ZeilenLoeschen(tKlassenTabelle& Tabelle)
     if (ZeigeMeldung(QStringLiteral("Zeilen löschen"), QStringLiteral("Gruppenprozess durchführen?"),
                      QStringLiteral("Sie haben insgesamt ") + QString::number(Markiert.size()) +
                          QStringLiteral(" Datensätze markiert."),
-                     miFrage, MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen) !=
-        MeldungsErgebnis::Ja)
+                     miFrage,
+                     MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen) != MeldungsErgebnis::Ja)
         return 0;
     // From the last row up, so the rows still to go keep their numbers.
     std::sort(Markiert.begin(), Markiert.end(), std::greater<>());

@@ -26,9 +26,8 @@ bool SpalteGeschuetzt(const tKlassenTabelle& Tabelle, int Spalte, bool FesteSpal
 bool ZielwertPruefen(tKlassenTabelle& Tabelle, int R, int Spalte, QString& Wert, QString& Grund)
 {
     const QString Roh = Tabelle.RohKopf(Spalte);
-    if (Wert.trimmed() == u"-" &&
-        (Roh.contains(QLatin1String("-Note")) || Roh.contains(QLatin1String("-Niv")) ||
-         Roh.contains(QLatin1String("-Fach")))) {
+    if (Wert.trimmed() == u"-" && (Roh.contains(QLatin1String("-Note")) || Roh.contains(QLatin1String("-Niv")) ||
+                                   Roh.contains(QLatin1String("-Fach")))) {
         Wert = QStringLiteral("-");
         return true;
     }

@@ -11,7 +11,7 @@
 
 inline const QString kAuswahlTrenner = QStringLiteral(" — ");
 
-// The table of a choice: the titles ("#" first) and per entry its number and parts.
+// The table of a choice: the titles ("#" first) and per entry its number and values.
 struct tAuswahlTabelle
 {
     QStringList Titel;
@@ -19,7 +19,7 @@ struct tAuswahlTabelle
 };
 
 // SGAuswahlSetup: the titles separated by ";" (a missing final ";" is
-// added), each trimmed, behind "#"; an entry with fewer parts leaves the
+// added), each trimmed, behind "#"; an entry with fewer values leaves the
 // remaining cells empty, an empty list gives one empty row.
 tAuswahlTabelle SGAuswahlSetup(const QString& SpaltenTitel, const QStringList& Liste);
 

@@ -113,20 +113,22 @@ TFAusWahl::TFAusWahl(const tAuswahlFrage& Frage, QWidget* Parent)
     m_sortierung->setSourceModel(m_modell);
 
     auto* leiste = new QToolBar;
-    QToolButton* waehlen = Werkzeug(leiste, "agbWaehlen", QStringLiteral("Übernehmen"),
-                                    QStringLiteral("Dialog beenden - Auswahl  übernehmen"), QStyle::SP_DialogApplyButton);
-    QToolButton* abbrechen = Werkzeug(leiste, "agbCancel", QStringLiteral("Abbrechen"),
-                                      QStringLiteral("Dialog beenden - Auswahl NICHT übernehmen"),
-                                      QStyle::SP_DialogCancelButton);
-    QToolButton* exportieren = Werkzeug(leiste, "agbExport", QStringLiteral("Export"),
-                                        QStringLiteral("Exportieren der Daten in verschiedene Formate"),
-                                        QStyle::SP_DialogSaveButton);
-    QToolButton* filtern = Werkzeug(leiste, "agbFilterPlus", QStringLiteral("Filter"),
-                                    QStringLiteral("Daten filtern"), QStyle::SP_FileDialogContentsView);
+    QToolButton* waehlen =
+        Werkzeug(leiste, "agbWaehlen", QStringLiteral("Übernehmen"),
+                 QStringLiteral("Dialog beenden - Auswahl  übernehmen"), QStyle::SP_DialogApplyButton);
+    QToolButton* abbrechen =
+        Werkzeug(leiste, "agbCancel", QStringLiteral("Abbrechen"),
+                 QStringLiteral("Dialog beenden - Auswahl NICHT übernehmen"), QStyle::SP_DialogCancelButton);
+    QToolButton* exportieren =
+        Werkzeug(leiste, "agbExport", QStringLiteral("Export"),
+                 QStringLiteral("Exportieren der Daten in verschiedene Formate"), QStyle::SP_DialogSaveButton);
+    QToolButton* filtern = Werkzeug(leiste, "agbFilterPlus", QStringLiteral("Filter"), QStringLiteral("Daten filtern"),
+                                    QStyle::SP_FileDialogContentsView);
     QToolButton* filterWeg = Werkzeug(leiste, "agbFilterClear", QStringLiteral("Filter löschen"),
                                       QStringLiteral("Datenfilter löschen"), QStyle::SP_DialogResetButton);
-    QToolButton* suchen = Werkzeug(leiste, "agbSearch", QStringLiteral("Suchen"),
-                                   QStringLiteral("Suchdialog anzeigen / schließen"), QStyle::SP_FileDialogDetailedView);
+    QToolButton* suchen =
+        Werkzeug(leiste, "agbSearch", QStringLiteral("Suchen"), QStringLiteral("Suchdialog anzeigen / schließen"),
+                 QStyle::SP_FileDialogDetailedView);
 
     m_auswahl = new QLineEdit(Frage.Vorgabe.trimmed());
     m_auswahl->setObjectName(QStringLiteral("aeAuswahl"));

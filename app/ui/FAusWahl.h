@@ -16,7 +16,7 @@ class tSuchleiste;
 struct tFormular;
 
 // The selection window: a list of texts as a table with a title row, the
-// running number "#" and a column per part of each entry. Sorting by a
+// running number "#" and a column per value of each entry. Sorting by a
 // click on a title, filter drop-downs, a search bar and an export of the
 // shown table. Modal; made for one choice and released after it.
 class TFAusWahl : public QDialog

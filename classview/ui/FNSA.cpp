@@ -116,7 +116,8 @@ TfNSA::TfNSA(tKlassenTabelle& Tabelle, tQZ4Dat& Dat, QWidget* Parent)
     links->addStretch(1);
 
     auto* knoepfe = new QHBoxLayout;
-    m_ausfuehren = MitHinweis(new QPushButton(QStringLiteral("Ausführen")), QStringLiteral("Ausführen der Sammeländerungen"));
+    m_ausfuehren =
+        MitHinweis(new QPushButton(QStringLiteral("Ausführen")), QStringLiteral("Ausführen der Sammeländerungen"));
     auto* schliessen = MitHinweis(new QPushButton(QStringLiteral("Schließen")), QStringLiteral("Dialog abbrechen!"));
     knoepfe->addWidget(m_ausfuehren);
     knoepfe->addWidget(schliessen);
@@ -180,7 +181,10 @@ QList<QCheckBox*> TfNSA::Posten(tNSABereich Bereich) const
 void TfNSA::Zeigen()
 {
     if (!isVisible()) {
-        FormularAnwenden(this, m_dat.NSAFenster);
+        if (m_dat.NSAFenster.W > 0 && m_dat.NSAFenster.H > 0)
+            FormularAnwenden(this, m_dat.NSAFenster);
+        else
+            resize(800, 600); // the settings' default, before any were read
         const tAllgProgParameter& a = m_dat.Parameter.Allgemein;
         WendeFensterStilAn(this, {a.BildschirmFont, a.FontSizeBF, a.ErgebnisFont, a.FontSizeEF}, {m_protokoll});
     }

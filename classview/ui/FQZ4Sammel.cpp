@@ -29,7 +29,7 @@ void TFQZ4::Action_NotenSammelAenderungen()
         });
         connect(m_nsa, &TfNSA::SuchenUndErsetzenGewuenscht, this, [this] {
             Action_FindAndReplace();
-            if (m_nsa)
+            if (m_nsa && m_suchenErsetzen && m_suchenErsetzen->isVisible())
                 m_suchenErsetzen->SetzeProtokoll([nsa = m_nsa](const QString& Zeile) {
                     if (nsa)
                         nsa->LogNotenAenderung(Zeile);

@@ -40,14 +40,16 @@ TFSuchenErsetzen::TFSuchenErsetzen(tKlassenTabelle& Tabelle, QTableView& Gitter,
         }
         return kasten;
     };
-    QGroupBox* richtung = gruppe(QStringLiteral("Richtung"),
-                                 {QStringLiteral("Vorwärts (oben -> unten)"), QStringLiteral("Vorwärts (links -> rechts)"),
-                                  QStringLiteral("Rückwärts (unten -> oben)"), QStringLiteral("Rückwärts (rechts -> links)")},
-                                 m_richtung);
-    QGroupBox* bereich = gruppe(QStringLiteral("Bereich"),
-                                {QStringLiteral("alle Zellen"), QStringLiteral("nur in markierter Zeile"),
-                                 QStringLiteral("nur in markierter Spalte"), QStringLiteral("nur in markierten Zellen")},
-                                m_bereich);
+    QGroupBox* richtung =
+        gruppe(QStringLiteral("Richtung"),
+               {QStringLiteral("Vorwärts (oben -> unten)"), QStringLiteral("Vorwärts (links -> rechts)"),
+                QStringLiteral("Rückwärts (unten -> oben)"), QStringLiteral("Rückwärts (rechts -> links)")},
+               m_richtung);
+    QGroupBox* bereich =
+        gruppe(QStringLiteral("Bereich"),
+               {QStringLiteral("alle Zellen"), QStringLiteral("nur in markierter Zeile"),
+                QStringLiteral("nur in markierter Spalte"), QStringLiteral("nur in markierten Zellen")},
+               m_bereich);
     QGroupBox* optionen =
         gruppe(QStringLiteral("Optionen"),
                {QStringLiteral("&Groß-/Kleinschrift beachten"), QStringLiteral("&Ganze Wörter vergleichen"),

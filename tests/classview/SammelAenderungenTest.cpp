@@ -64,11 +64,12 @@ TEST_F(SammelAenderungen, KLW05nach20UeberDieMarkiertenZeilen)
 
         EXPECT_EQ(Ausfuehren(Version({"AT -> TC"}, true, Fall.NurMitQuelle)), Fall.NurMitQuelle ? 2 : 3);
 
-        QStringList Erwartet{"Albrecht, Amelie:", "  - kopiere: AT(2) -> TC", "Bauer, Paul:", "  - kopiere: AT(3) -> TC",
-                             "Baumann, Lara:"};
+        QStringList Erwartet{"Albrecht, Amelie:", "  - kopiere: AT(2) -> TC",
+                             "Bauer, Paul:", "  - kopiere: AT(3) -> TC", "Baumann, Lara:"};
         if (!Fall.NurMitQuelle)
             Erwartet << "  - kopiere: AT() -> TC";
-        Erwartet << "=====================" << QStringLiteral("Anzahl der Kopiervorgänge: %1").arg(Fall.NurMitQuelle ? 2 : 3);
+        Erwartet << "====================="
+                 << QStringLiteral("Anzahl der Kopiervorgänge: %1").arg(Fall.NurMitQuelle ? 2 : 3);
         EXPECT_EQ(Protokoll.Log.join('|').toStdString(), Erwartet.join('|').toStdString());
         EXPECT_EQ(Zelle(1, "TC"), "2");
         EXPECT_EQ(Zelle(2, "TC"), "3");
@@ -112,7 +113,8 @@ TEST_F(SammelAenderungen, KopierregelDerOptionen)
         T->SetzeMarke(1, tMarke::An);
         Ausfuehren(Version({"AT -> TC", "XY -> TC", "AT -> AT"}, F.Ueberschreiben, F.NurMitQuelle));
         EXPECT_EQ(Zelle(1, "TC"), F.Danach);
-        EXPECT_EQ(Protokoll.Log.mid(1, Protokoll.Log.size() - 3).join('|').toStdString(), F.Log.join('|').toStdString());
+        EXPECT_EQ(Protokoll.Log.mid(1, Protokoll.Log.size() - 3).join('|').toStdString(),
+                  F.Log.join('|').toStdString());
         EXPECT_EQ(Zelle(1, "Ä"), F.Danach == F.TC ? "" : "X");
     }
 }
@@ -126,10 +128,10 @@ TEST_F(SammelAenderungen, SpaltenKopierenUndLoeschen)
     Loeschen.LoeschSpalten = QStringList{"BI-Note", "KU-Note", "GIBTS-Note"};
     EXPECT_EQ(NSAAenderungsListe(Loeschen), "BI-Note,KU-Note,GIBTS-Note,");
     EXPECT_EQ(Ausfuehren(Loeschen), 4);
-    EXPECT_EQ(Protokoll.Log, QStringList({"Busch, Ben:", "  - gelöscht: BI-Note (4)", "  - gelöscht: KU-Note (4)",
-                                          "Friedrich, Johanna:", "  - gelöscht: BI-Note (2)",
-                                          "  - gelöscht: KU-Note (3)", "=====================",
-                                          "Anzahl der Löschvorgänge : 4"}));
+    EXPECT_EQ(Protokoll.Log,
+              QStringList({"Busch, Ben:", "  - gelöscht: BI-Note (4)", "  - gelöscht: KU-Note (4)",
+                           "Friedrich, Johanna:", "  - gelöscht: BI-Note (2)", "  - gelöscht: KU-Note (3)",
+                           "=====================", "Anzahl der Löschvorgänge : 4"}));
     EXPECT_EQ(Zelle(5, "BI"), "");
     EXPECT_EQ(Zelle(6, "KU"), "");
     EXPECT_EQ(Zelle(7, "BI"), "2");

@@ -116,8 +116,9 @@ TEST_F(SuchenErsetzen, UngueltigeNotenWerdenNichtErsetzt)
     O.Bereich = tSuchBereich::MarkierteSpalte;
     EXPECT_EQ(S->AlleErsetzen(O), 0);
     ASSERT_FALSE(S->Uebersprungen().isEmpty());
-    EXPECT_EQ(S->Uebersprungen().first().toStdString(), "Albrecht, Amelie, BI: '9' nicht ersetzt, erlaubte Eingaben: \"1\" .. \"6\" "
-                                          "mit Tendenzen, oder Löschen");
+    EXPECT_EQ(S->Uebersprungen().first().toStdString(),
+              "Albrecht, Amelie, BI: '9' nicht ersetzt, erlaubte Eingaben: \"1\" .. \"6\" "
+              "mit Tendenzen, oder Löschen");
     EXPECT_EQ(Zelle(1, "BI"), "3");
     EXPECT_TRUE(Vermerkt().isEmpty());
     EXPECT_FALSE(T->HatUngesicherteAenderungen());
@@ -184,4 +185,22 @@ TEST_F(SuchenErsetzen, NaechsterInDerRichtung)
     EXPECT_EQ(T->Zelle(1, EF1), "MU");
     EXPECT_EQ(T->Zelle(2, EGSN), "KU");
     EXPECT_EQ(Vermerkt(), QList<int>({1}));
+}
+
+// A host class: only what its user may enter by hand, never the row key
+// (it names the student the row writes back to) or the names.
+TEST_F(SuchenErsetzen, HostklasseNurWoDerBenutzerEingebenDarf)
+{
+    Setze(1, "P05", "MSA");
+    Modus(amVarnik);
+    tSuchOptionen O = Optionen("1", "2");
+    O.FesteZellen = true;
+    EXPECT_EQ(S->AlleErsetzen(O), 0); // no right to change grades
+    T->UserDarfNotenAendern = true;
+    EXPECT_GT(S->AlleErsetzen(O), 0);
+    EXPECT_EQ(Zelle(10, "BI"), "2");
+    for (int R = 1; R < T->Zeilenzahl(); ++R)
+        EXPECT_EQ(Zelle(R, "ID"), QString::number(R));
+    EXPECT_EQ(S->AlleErsetzen(Optionen("MSA", "ESA")), 0);
+    EXPECT_EQ(Zelle(1, "P05"), "MSA");
 }

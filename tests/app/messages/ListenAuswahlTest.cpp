@@ -13,7 +13,7 @@ TEST(ListenAuswahl, TabelleAusTitelnUndEintraegen)
     EXPECT_EQ(T.Zeilen[1], QStringList({"2", "10b", "Schulz", "Brandt", "10"}));
 
     // A final ";" or not: the same columns; short entries leave cells empty,
-    // surplus parts find no column.
+    // surplus values find no column.
     EXPECT_EQ(SGAuswahlSetup("A;B;", {"x"}).Titel, QStringList({"#", "A", "B"}));
     EXPECT_EQ(SGAuswahlSetup("A;B", {"x — y — z"}).Zeilen.first(), QStringList({"1", "x", "y"}));
     EXPECT_EQ(SGAuswahlSetup("A;B", {"x"}).Zeilen.first(), QStringList({"1", "x", ""}));

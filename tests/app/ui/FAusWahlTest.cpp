@@ -1,16 +1,21 @@
-#include "app/settings/Formular.h"
 #include "app/ui/FAusWahl.h"
-#include "app/ui/FilterAuswahl.h"
+#include "app/settings/Formular.h"
 #include "app/ui/FilterKopf.h"
 #include "app/ui/Suchleiste.h"
 #include "support/Eingesetzt.h"
+#include "support/FilterWahl.h"
+#include "support/SkriptFormatWaehler.h"
+#include "support/SkriptPresenter.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -216,19 +221,7 @@ TEST_F(FAusWahl, FilterUndSucheAbDemAnfang)
         QTest::mouseClick(Fenster.Knopf("agbFilterPlus"), Qt::LeftButton);
         ASSERT_TRUE(kopf->FilterAn());
         QStringList angeboten;
-        QTimer::singleShot(0, [&angeboten] {
-            auto* auswahl = qobject_cast<tFilterAuswahl*>(QApplication::activePopupWidget());
-            ASSERT_NE(auswahl, nullptr);
-            for (int i = 0; i < auswahl->Liste()->count(); ++i) {
-                QListWidgetItem* eintrag = auswahl->Liste()->item(i);
-                angeboten << eintrag->text();
-                if (i > 0)
-                    eintrag->setCheckState(eintrag->text() == "10" ? Qt::Checked : Qt::Unchecked);
-            }
-            for (QPushButton* knopf : auswahl->findChildren<QPushButton*>())
-                if (knopf->text() == "OK")
-                    knopf->click();
-        });
+        BeantworteFilterAuswahl(angeboten, {"10"});
         QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, kopf->Knopf(4).center());
         EXPECT_EQ(angeboten, QStringList({"(alle)", "10", "9"}));
         EXPECT_EQ(Fenster.Gitter()->model()->rowCount(), 2);
@@ -246,4 +239,31 @@ TEST_F(FAusWahl, FilterUndSucheAbDemAnfang)
     ZeigeListenAuswahl(kKlassen, "Klasse wählen", "", ergebnis, kTitel);
     EXPECT_TRUE(Gesehen);
     EXPECT_EQ(ergebnis, "09c");
+}
+
+// The export hands the shown table, sorted as shown, to the format chooser.
+TEST_F(FAusWahl, ExportDerGezeigtenTabelle)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("klassen.csv");
+    tSkriptFormatWaehler format({u'C', datei});
+    tSkriptPresenter meldungen;
+    QString ergebnis;
+    Bedienen([](TFAusWahl& Fenster) {
+        Fenster.Gitter()->sortByColumn(1, Qt::AscendingOrder);
+        QTest::mouseClick(Fenster.Knopf("agbExport"), Qt::LeftButton);
+        QTest::mouseClick(Fenster.Knopf("agbCancel"), Qt::LeftButton);
+    });
+    ZeigeListenAuswahl(kKlassen, "Klasse wählen", "", ergebnis, kTitel);
+    EXPECT_TRUE(Gesehen);
+    ASSERT_EQ(format.Gezeigt.size(), 1);
+    QFile gelesen(datei);
+    ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
+    const QStringList zeilen =
+        QString::fromUtf8(gelesen.readAll()).split(QRegularExpression("\\r?\\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 4);
+    EXPECT_TRUE(zeilen[0].contains("Kürzel")) << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[1].contains("09c")) << zeilen[1].toStdString();
+    EXPECT_TRUE(zeilen[1].contains("3")) << zeilen[1].toStdString();
+    LetztesExportFormat() = {};
 }

@@ -1,5 +1,5 @@
-#include "app/settings/QZ4Dat.h"
 #include "classview/ui/FNSA.h"
+#include "app/settings/QZ4Dat.h"
 #include "classview/ui/FQZ4.h"
 #include "classview/ui/FSuchenErsetzen.h"
 #include "support/SkriptPresenter.h"
@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QStatusTipEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -18,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusTipEvent>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -237,8 +237,9 @@ TEST_F(FNSA, ZeilenLoeschenMitAltEntf)
 // rows filtered out, "Alle markieren" ticks the rows shown.
 TEST_F(FNSA, MarkierungsmenueImKopfDerMarkenspalte)
 {
+    dat.Parameter.KlassenAnalyse.AutoFilterZeigen = true;
     for (const int r : {2, 4})
-        T().SetzeZeileVersteckt(r, true);
+        T().SetzeZeileVersteckt(r, true); // as a filter leaves them
     fenster->AnsichtAktualisieren();
     ASSERT_TRUE(Gitter()->isRowHidden(1));
     QTableView* fest = nullptr;

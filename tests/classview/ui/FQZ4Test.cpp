@@ -7,6 +7,7 @@
 #include "app/ui/FilterKopf.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "support/Eingesetzt.h"
+#include "support/FilterWahl.h"
 #include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptPresenter.h"
 #include "support/TestPfade.h"
@@ -419,19 +420,7 @@ TEST(FQZ4, AutofilterImSpaltenkopf)
     ASSERT_GT(wpu, 0);
     gitter->scrollTo(gitter->model()->index(0, wpu));
     QStringList angeboten;
-    QTimer::singleShot(0, &fenster, [&angeboten] {
-        auto* auswahl = qobject_cast<tFilterAuswahl*>(QApplication::activePopupWidget());
-        ASSERT_NE(auswahl, nullptr);
-        for (int i = 0; i < auswahl->Liste()->count(); ++i) {
-            QListWidgetItem* eintrag = auswahl->Liste()->item(i);
-            angeboten << eintrag->text();
-            if (i > 0)
-                eintrag->setCheckState(eintrag->text() == "AL" ? Qt::Checked : Qt::Unchecked);
-        }
-        for (QPushButton* knopf : auswahl->findChildren<QPushButton*>())
-            if (knopf->text() == "OK")
-                knopf->click();
-    });
+    BeantworteFilterAuswahl(angeboten, {"AL"});
     QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, kopf->Knopf(wpu).center());
     EXPECT_EQ(angeboten, QStringList({"(alle)", "AL", "DG", "F6", "IF", "L6", "NW"}));
     int gezeigt = 0;
