@@ -225,17 +225,18 @@ void TfEinzelAnalyse::EinzelAnalyseOeffnen(tProgModus Modus, const tPrognoseBere
     FAnalyse.Oeffnen(Modus, PB, KAZeile);
     ModusAnwenden();
     const tFormular& f = FDat.PrognoseFenster;
-    if (f.W > 0 && f.H > 0)
-        setGeometry(f.L, f.T, qMax(f.W, 1000), qMax(f.H, 680));
-    if (f.ZoomFaktor >= 1)
-        FZoom->setValue(f.ZoomFaktor);
+    if (f.W > 0 && f.H > 0) {
+        FormularAnwenden(this, f);
+        resize(qMax(f.W, 1000), qMax(f.H, 680));
+    }
     // The grade area as wide as its columns, unless the user gave it a width.
     int breite = f.Aufteilung[0];
     if (breite <= 0) {
-        breite = FGitter->frameWidth() * 2 + FGitter->verticalScrollBar()->sizeHint().width() + 4;
+        // Room also for the columns a rule check shows.
+        breite = FGitter->frameWidth() * 2 + FGitter->verticalScrollBar()->sizeHint().width() + 48;
         for (int C = 0; C < EAGitterSpalten; ++C)
-            if (!FGitter->isColumnHidden(C))
-                breite += FGitter->columnWidth(C);
+            breite += FGitter->isColumnHidden(C) ? FGitter->horizontalHeader()->sectionSizeHint(C)
+                                                 : FGitter->columnWidth(C);
     }
     FTeiler->setSizes({breite, qMax(100, width() - breite)});
     if (f.Aufteilung[1] > 0)
@@ -369,6 +370,17 @@ void TfEinzelAnalyse::ZoomAnwenden(int Stufe)
     FKommentar->setFont(ergebnis);
 }
 
+int TfEinzelAnalyse::ZoomFaktor() const
+{
+    return FZoom->value();
+}
+
+void TfEinzelAnalyse::SetzeZoomFaktor(int Zoom)
+{
+    if (Zoom >= FZoom->minimum())
+        FZoom->setValue(Zoom);
+}
+
 void TfEinzelAnalyse::KommentarZeigen()
 {
     FKommentarGruppe->setVisible(FAnalyse.Schalter().KommentarModus);
@@ -378,12 +390,7 @@ void TfEinzelAnalyse::GetParameter()
 {
     FAnalyse.GetParameter();
     tFormular& f = FDat.PrognoseFenster;
-    const QRect g = normalGeometry();
-    f.L = g.left();
-    f.T = g.top();
-    f.W = g.width();
-    f.H = g.height();
-    f.ZoomFaktor = FZoom->value();
+    FormularMerken(this, f);
     f.Aufteilung[0] = FTeiler->sizes().value(0);
     f.Aufteilung[1] = FKommentarGruppe->isVisible() ? FKommentarGruppe->height() : f.Aufteilung[1];
     f.Aufteilung[2] = FHistorie->isVisible() ? FHistorie->height() : f.Aufteilung[2];
