@@ -129,6 +129,8 @@ public:
     // Help topic for F1: the qualification the selected result line names, else the legal basis.
     static QString HilfethemaFuer(const QString& Zeile);
     static QString HilfethemaDesLinks(const QString& Link);
+    // What heads the printed grade grid: the result lines that say something, then the comment.
+    static QString DruckTitel(const QStringList& Ergebniszeilen, const QString& Kommentar);
 
     void LeerzeilenUmschalten(bool An);
     void VersionsZeilenAusblenden(int Version);

@@ -190,3 +190,19 @@ QString tEinzelAnalyse::HilfethemaDesLinks(const QString& Link)
 {
     return Link == u"KLWVer" ? QStringLiteral("Vierte_Verordnung_KLW-S1") : Link;
 }
+
+QString tEinzelAnalyse::DruckTitel(const QStringList& Ergebniszeilen, const QString& Kommentar)
+{
+    QString Titel;
+    for (const QString& Z : Ergebniszeilen)
+        if (!Z.isEmpty() && Z != u"\r\n")
+            Titel += Z + QStringLiteral("\r\n");
+    if (!Kommentar.isEmpty()) {
+        if (!Titel.isEmpty())
+            Titel += QStringLiteral("\r\n");
+        Titel += QStringLiteral("Kommentar:\r") + Kommentar;
+    }
+    if (!Titel.isEmpty())
+        Titel += QStringLiteral("\r\r");
+    return Titel;
+}

@@ -4,6 +4,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/ui/ErgebnisBereich.h"
+#include "classview/ui/KlassenDruck.h"
 #include "export/GridExport.h"
 #include "single/ui/EinzelAnalyseGitter.h"
 
@@ -11,12 +12,9 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMetaObject>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSlider>
 #include <QTableView>
 #include <QTextBlock>
-#include <QTextDocument>
 
 namespace {
 
@@ -257,46 +255,7 @@ void TfEinzelAnalyse::Hilfe(const QString& Thema)
 
 void TfEinzelAnalyse::Drucken()
 {
-    // The title: the lines of the result list that say something, then the comment.
-    QString titel;
-    const QStringList zeilen = FErgebnis->toPlainText().split(u'\n');
-    for (const QString& z : zeilen)
-        if (!z.isEmpty() && z != QStringLiteral("\r\n"))
-            titel += z + QStringLiteral("\r\n");
-    if (!FAnalyse.Kommentar().isEmpty()) {
-        if (titel.isEmpty())
-            titel += QStringLiteral("\r\n");
-        titel += QStringLiteral("Kommentar:\r") + FAnalyse.Kommentar();
-    }
-    if (!titel.isEmpty())
-        titel += QStringLiteral("\r\r");
-
-    tEinzelAnalyseExport tabelle(*FModell, FAnalyse);
-    QString html = QStringLiteral("<p style=\"white-space: pre-wrap\">") +
-                   titel.toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")).replace(u'\r', QStringLiteral("<br>")) +
-                   QStringLiteral("</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
-    for (int z : tabelle.SichtbareZeilen()) {
-        html += QStringLiteral("<tr>");
-        for (int s : tabelle.SichtbareSpalten()) {
-            const QColor hg = tabelle.Hintergrundfarbe(z, s);
-            const QColor sf = tabelle.Schriftfarbe(z, s);
-            QString zelle = tabelle.Anzeigetext(z, s).toHtmlEscaped();
-            if (tabelle.Fett(z, s))
-                zelle = QStringLiteral("<b>") + zelle + QStringLiteral("</b>");
-            html += QStringLiteral("<td%1>%2</td>")
-                        .arg(hg.isValid() ? QStringLiteral(" bgcolor=\"%1\"").arg(hg.name()) : QString(),
-                             sf.isValid() ? QStringLiteral("<font color=\"%1\">%2</font>").arg(sf.name(), zelle) : zelle);
-        }
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table>");
-    QPrinter drucker;
-    QPrintPreviewDialog vorschau(&drucker, this);
-    vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
-    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [&html](QPrinter* P) {
-        QTextDocument dokument;
-        dokument.setHtml(html);
-        dokument.print(P);
-    });
-    vorschau.exec();
+    const QString titel = tEinzelAnalyse::DruckTitel(FErgebnis->toPlainText().split(u'\n'), FAnalyse.Kommentar());
+    const tEinzelAnalyseExport tabelle(*FModell, FAnalyse);
+    GitterDrucken(tabelle, titel, QStringLiteral("Einzelanalyse"), this);
 }
