@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -237,4 +238,73 @@ TEST(FEinzelAnalyse, StartmodusEinzelMitEinzelanalyseDatei)
     EXPECT_EQ(frage.AnzeigeInhalt, "Das Notenbild aus " + pea +
                                        " wurde eingelesen. Soll die Prognose für dieses Notenbild berechnet werden?");
     ModulStartParameter() = {};
+}
+
+namespace {
+
+// The host as the single analysis asks it: two earlier periods, one not counted.
+class tSkriptHost : public tEinzelAnalyseHostDienste
+{
+public:
+    bool DatenbankBereit() override { return true; }
+    QList<tSchuelerAbschnitt> Schuelerhistorie(int ID) override
+    {
+        Gefragt << ID;
+        return {{"2023", "2", "MUE", "9a", "KLW-SI 05", true, false, "ESA"},
+                {"2024", "1", "MUE", "10a", "KLW-SI 20", false, true, "MSA"}};
+    }
+    QByteArray SchuelerFoto(int) override { return {}; }
+    void Leistungsdatenuebersicht(int ID) override { Uebersicht << ID; }
+    QList<int> Gefragt;
+    QList<int> Uebersicht;
+};
+
+} // namespace
+
+TEST(FEinzelAnalyse, HostklasseMitHistorieUndUebersicht)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    dat.Parameter.Steuerung.AnalyseModus = amVarnik;
+    dat.Parameter.Steuerung.VarnikKlasse = "10a";
+    taKLeistungsDaten zorn;
+    zorn.NachName = "Zorn";
+    zorn.Vorname = "Eva";
+    zorn.NachVorName = "Zorn, Eva";
+    zorn.A_ASDJahrgang = "10";
+    taNote d;
+    d.Fach = "D";
+    d.Note = "3";
+    d.KursArt = "E";
+    zorn.Noten = {d};
+    zorn.SID = 4711;
+    dat.KlasseLeistungsdaten.LD = {zorn};
+    tKlassenTabelle tabelle(dat);
+    tabelle.KlassendatenUebernehmen(dat.PrognoseBerechnung);
+    tSkriptHost host;
+    TfEinzelAnalyse fenster(dat, tabelle, host);
+    tabelle.CopyasgKlasseToPrognoseBerechnung(1, dat.PrognoseBerechnung);
+    fenster.EinzelAnalyseOeffnen(amVarnik, dat.PrognoseBerechnung, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    EXPECT_EQ(host.Gefragt, QList<int>({4711}));
+    auto* historie = fenster.findChild<QTableWidget*>("Historie");
+    ASSERT_TRUE(historie->isVisible());
+    ASSERT_EQ(historie->rowCount(), 2);
+    const auto zeile = [historie](int R) {
+        QStringList z;
+        for (int c = 0; c < historie->columnCount(); ++c)
+            z << historie->item(R, c)->text();
+        return z;
+    };
+    EXPECT_EQ(zeile(0), QStringList({"1", "2023/2", "MUE", "9a", "KLW-SI 05", "+", "", "ESA"}));
+    EXPECT_EQ(zeile(1), QStringList({"2", "2024/1", "MUE", "10a", "KLW-SI 20", "-", "X", "MSA"}));
+    EXPECT_TRUE(fenster.Aktion("Action_LDUebersicht")->isVisible());
+    EXPECT_FALSE(fenster.Aktion("Action_EinzelAnalyseEinlesen")->isVisible());
+    fenster.Aktion("Action_LDUebersicht")->trigger();
+    EXPECT_EQ(host.Uebersicht, QList<int>({4711}));
+    // Without the host's student nothing of it shows.
+    fenster.EinzelAnalyseOeffnen(amDatei, dat.PrognoseBerechnung, 1);
+    EXPECT_FALSE(historie->isVisible());
+    EXPECT_FALSE(fenster.Aktion("Action_LDUebersicht")->isVisible());
+    EXPECT_TRUE(meldungen.Meldungen().isEmpty());
 }
