@@ -91,7 +91,7 @@ void tEinzelAnalyseKopplung::UpdateEinzelAnalyse(int Zeile)
 
 void tEinzelAnalyseKopplung::ZeileGewechselt(int Zeile)
 {
-    if (FBlaettert || !FFenster || FFenster->Analyse().AnalyseModus() == amEinzel)
+    if (FBlaettert || !FHaupt.isVisible() || (FFenster && FFenster->Analyse().AnalyseModus() == amEinzel))
         return;
     if (FDat.Parameter.KlassenAnalyse.EinzelAnalyseImmerZeigen)
         UpdateEinzelAnalyse(Zeile);

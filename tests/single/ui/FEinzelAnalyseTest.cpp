@@ -169,6 +169,16 @@ TEST(FEinzelAnalyse, SpeichernNachDemSortierenUndBlaettern)
     h.kopplung.EinzelanalyseImmerZeigen(false, 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(h.Analyse(), nullptr);
+
+    // Switched on, it follows every row change; off, a row change closes it.
+    h.dat.Parameter.KlassenAnalyse.EinzelAnalyseImmerZeigen = true;
+    h.gitter->setCurrentIndex(h.gitter->model()->index(4, 1));
+    ASSERT_NE(h.Analyse(), nullptr);
+    EXPECT_EQ(h.Analyse()->Analyse().KAZeile(), 5);
+    h.dat.Parameter.KlassenAnalyse.EinzelAnalyseImmerZeigen = false;
+    h.gitter->setCurrentIndex(h.gitter->model()->index(5, 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Analyse(), nullptr);
 }
 
 TEST(FEinzelAnalyse, StartmodusEinzelMitEinzelanalyseDatei)
