@@ -107,6 +107,19 @@ void tEinzelAnalyseKopplung::EinzelanalyseImmerZeigen(bool An, int Zeile)
         CloseEinzelAnalyseFenster(false);
 }
 
+void tEinzelAnalyseKopplung::EinzelanalyseVersion(int PruefOrdID)
+{
+    if (PruefOrdID != 0 && PruefOrdID != 1)
+        return;
+    if (!FFenster) {
+        FDat.Parameter.EinzelAnalyse.PruefOrdID = PruefOrdID;
+        return;
+    }
+    // Switched as the command does, but the shown result stays until the next calculation.
+    if (FFenster->Analyse().AngezeigteVersion() != PruefOrdID)
+        FFenster->Analyse().Action_KLWSIEAWechsel(false);
+}
+
 void tEinzelAnalyseKopplung::CloseEinzelAnalyseFenster(bool Sofort)
 {
     if (!FFenster)

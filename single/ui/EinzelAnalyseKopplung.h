@@ -31,6 +31,7 @@ public:
     void Einzelanalyse(int Zeile) override;
     void ZeileGewechselt(int Zeile) override;
     void EinzelanalyseImmerZeigen(bool An, int Zeile) override;
+    void EinzelanalyseVersion(int PruefOrdID) override;
 
     TfEinzelAnalyse* Fenster() const { return FFenster; }
     // With Sofort the window goes at once; otherwise unsaved changes may keep it.

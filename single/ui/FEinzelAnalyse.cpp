@@ -4,6 +4,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "classview/KlassenTabelle.h"
 #include "classview/Statusleiste.h"
+#include "classview/ui/DoppelklickLabel.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "engine/PruefOrdnung.h"
 #include "engine/Uhr.h"
@@ -71,7 +72,7 @@ void TfEinzelAnalyse::BaueFenster()
     FPrognose->setAlignment(Qt::AlignCenter);
     FPrognose->setMinimumWidth(110);
     FPrognose->setFrameShape(QFrame::StyledPanel);
-    FVersionLabel = new QLabel;
+    FVersionLabel = new tDoppelklickLabel([this] { Aktion(QStringLiteral("Action_KLWSIEAWechsel"))->trigger(); });
     FVersionLabel->setObjectName(QStringLiteral("Versionslabel"));
     FVersionLabel->setAlignment(Qt::AlignCenter);
     FVersionLabel->setMinimumWidth(90);

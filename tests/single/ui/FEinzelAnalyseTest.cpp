@@ -170,11 +170,22 @@ TEST(FEinzelAnalyse, SpeichernNachDemSortierenUndBlaettern)
     QCoreApplication::processEvents();
     EXPECT_EQ(h.Analyse(), nullptr);
 
+    // A host class's version: a closed analysis keeps it for its next opening.
+    h.kopplung.EinzelanalyseVersion(1);
+    EXPECT_EQ(h.dat.Parameter.EinzelAnalyse.PruefOrdID, 1);
+    h.kopplung.EinzelanalyseVersion(0);
+
     // Switched on, it follows every row change; off, a row change closes it.
     h.dat.Parameter.KlassenAnalyse.EinzelAnalyseImmerZeigen = true;
     h.gitter->setCurrentIndex(h.gitter->model()->index(4, 1));
     ASSERT_NE(h.Analyse(), nullptr);
     EXPECT_EQ(h.Analyse()->Analyse().KAZeile(), 5);
+    // An open one switches at once; a double click on its label switches back.
+    h.kopplung.EinzelanalyseVersion(1);
+    EXPECT_EQ(h.Analyse()->Analyse().AngezeigteVersion(), 1);
+    EXPECT_EQ(h.Analyse()->findChild<QLabel*>("Versionslabel")->text(), "<b>KLW-SI 20</b>");
+    QTest::mouseDClick(h.Analyse()->findChild<QLabel*>("Versionslabel"), Qt::LeftButton);
+    EXPECT_EQ(h.Analyse()->Analyse().AngezeigteVersion(), 0);
     h.dat.Parameter.KlassenAnalyse.EinzelAnalyseImmerZeigen = false;
     h.gitter->setCurrentIndex(h.gitter->model()->index(5, 1));
     QCoreApplication::processEvents();
