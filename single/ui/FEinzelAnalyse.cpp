@@ -294,8 +294,11 @@ void TfEinzelAnalyse::Anzeigen()
     FPrognose->setText(FAnalyse.PrognoseAnzeige());
     FName->setText(FAnalyse.NamensZeile());
     setWindowTitle(FAnalyse.Fenstertitel());
-    if (FKommentar->toPlainText() != FAnalyse.Kommentar())
-        FKommentar->setPlainText(FAnalyse.Kommentar());
+    // A comment read from a file has its lines joined with CR; the memo has its own line breaks.
+    QString kommentar = FAnalyse.Kommentar();
+    kommentar.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (FKommentar->toPlainText() != kommentar)
+        FKommentar->setPlainText(kommentar);
     const QByteArray foto = FAnalyse.Foto();
     QPixmap bild;
     if (!foto.isEmpty() && bild.loadFromData(foto)) {

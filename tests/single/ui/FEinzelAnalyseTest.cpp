@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
@@ -201,7 +202,7 @@ TEST(FEinzelAnalyse, StartmodusEinzelMitEinzelanalyseDatei)
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
         datei.write("~Nachname:Meier\r\n~Vorname:Lea\r\n~KLWID:1\r\n"
                     "~Leistungsdaten:D|G|3|~E|E|4|~M|E|3|~BI||2|~\r\n~Prognose:\r\n~Prognoseergebnis:\r\n"
-                    "~Kommentar:\r\n");
+                    "~Kommentar:\r\nZeile 1\r\n\r\nZeile 2\r\n");
     }
     tSkriptPresenter meldungen;
     meldungen.Antworte(MeldungsErgebnis::Ja);
@@ -238,6 +239,7 @@ TEST(FEinzelAnalyse, StartmodusEinzelMitEinzelanalyseDatei)
         EXPECT_NE(f->Analyse().Ergebnisse().KLWErgebnisse[1].Prognose, pND);
         EXPECT_EQ(f->findChild<QLabel*>("Prognosepanel")->text(),
                   PrognoseToText(f->Analyse().Ergebnisse().KLWErgebnisse[1].Prognose));
+        EXPECT_EQ(f->findChild<QPlainTextEdit*>("Kommentar")->toPlainText(), "Zeile 1\nZeile 2");
         // Hidden in this mode, keys included.
         EXPECT_FALSE(f->Aktion("Action_Save")->isVisible());
         EXPECT_FALSE(f->Aktion("Action_Save")->isEnabled());
