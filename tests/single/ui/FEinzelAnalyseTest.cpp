@@ -4,6 +4,7 @@
 #include "classview/ui/FQZ4.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
 #include "single/ui/FEinzelAnalyse.h"
+#include "support/SkriptFormatWaehler.h"
 #include "support/SkriptPresenter.h"
 
 #include <QAction>
@@ -330,4 +331,26 @@ TEST(FEinzelAnalyse, HostklasseMitHistorieUndUebersicht)
     EXPECT_FALSE(historie->isVisible());
     EXPECT_FALSE(fenster.Aktion("Action_LDUebersicht")->isVisible());
     EXPECT_TRUE(meldungen.Meldungen().isEmpty());
+}
+
+TEST(FEinzelAnalyse, ExportDesNotengitters)
+{
+    tSkriptPresenter meldungen;
+    tHauptfensterMitAnalyse h;
+    h.gitter->setCurrentIndex(h.gitter->model()->index(0, 1));
+    h.fenster.Aktion("Action_Analyse_MarkierterDatensatz")->trigger();
+    TfEinzelAnalyse* f = h.Analyse();
+    ASSERT_NE(f, nullptr);
+    const QString ziel = h.ordner.filePath("noten.csv");
+    tSkriptFormatWaehler waehler({ExportFormat::Csv, ziel});
+    f->Aktion("Action_StandardExport")->trigger();
+    ASSERT_EQ(waehler.Gezeigt.size(), 1);
+    QFile datei(ziel);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(datei.readAll());
+    // The grid as shown: its headers, no hidden column, no hidden row.
+    EXPECT_TRUE(text.contains("Grp.")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains("Deutsch"));
+    EXPECT_FALSE(text.contains("NP."));
+    EXPECT_FALSE(text.contains("Erdkunde")); // "-": hidden as an empty row
 }
