@@ -242,6 +242,8 @@ void TfEinzelAnalyse::EinzelAnalyseOeffnen(tProgModus Modus, const tPrognoseBere
     FTeiler->setSizes({breite, qMax(100, width() - breite)});
     if (f.Aufteilung[1] > 0)
         FErgebnisTeiler->setSizes({qMax(100, FErgebnisTeiler->height() - f.Aufteilung[1]), f.Aufteilung[1]});
+    if (f.Aufteilung[2] > 0 && FHistorie->isVisible())
+        FNotenTeiler->setSizes({qMax(100, FNotenTeiler->height() - f.Aufteilung[2]), f.Aufteilung[2]});
     FAnalyse.StartdateiLesen();
     if (Modus == amEinzel) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -322,6 +322,8 @@ TEST(FEinzelAnalyse, HostklasseMitHistorieUndUebersicht)
     };
     EXPECT_EQ(zeile(0), QStringList({"1", "2023/2", "MUE", "9a", "KLW-SI 05", "+", "", "ESA"}));
     EXPECT_EQ(zeile(1), QStringList({"2", "2024/1", "MUE", "10a", "KLW-SI 20", "-", "X", "MSA"}));
+    // Teacher and course of each subject in "Z.".
+    EXPECT_FALSE(fenster.findChild<QTableView*>("Notengitter")->isColumnHidden(esZ));
     EXPECT_TRUE(fenster.Aktion("Action_LDUebersicht")->isVisible());
     EXPECT_FALSE(fenster.Aktion("Action_EinzelAnalyseEinlesen")->isVisible());
     fenster.Aktion("Action_LDUebersicht")->trigger();
