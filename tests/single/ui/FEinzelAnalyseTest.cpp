@@ -149,7 +149,9 @@ TEST(FEinzelAnalyse, SpeichernNachDemSortierenUndBlaettern)
     ASSERT_TRUE(A.ZelleEingeben(GitterZeile(A, "M"), esNo, "5"));
     f->Aktion("Action_PrognoseBerechnen")->trigger();
     // The class is sorted by surname, descending, while the analysis is open.
-    h.fenster.Tabelle().Sortiere(h.fenster.Tabelle().CbH("Name", false), false);
+    h.gitter->model()->sort(h.fenster.Tabelle().CbH("Name", false), Qt::DescendingOrder);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(h.Analyse(), f); // still open on its student
     f->Aktion("Action_Save")->trigger();
     EXPECT_EQ(meldungen.Letzte().Anweisung, "Prognosedaten auf Basis der KLW-SI 05 wurden gespeichert !");
     const int albrecht = h.ZeileVon("Albrecht");
