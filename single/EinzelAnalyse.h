@@ -68,8 +68,7 @@ class tEinzelAnalyse : public QObject
     Q_OBJECT
 
 public:
-    tEinzelAnalyse(tQZ4Dat& Dat, tKlassenTabelle& Tabelle, tEinzelAnalyseHostDienste& Host,
-                   QObject* Parent = nullptr);
+    tEinzelAnalyse(tQZ4Dat& Dat, tKlassenTabelle& Tabelle, tEinzelAnalyseHostDienste& Host, QObject* Parent = nullptr);
 
     // ---- Opening -----------------------------------------------------------------------------------------
     // Quelle: the calculator as the caller filled it (a class row, or an empty record).
@@ -86,7 +85,7 @@ public:
     const tPrognoseBerechnung& Rechner() const { return FPB; }
     tEASchalter& Schalter() { return FSchalter; }
     const tEASchalter& Schalter() const { return FSchalter; }
-    QString ErgebnisText() const { return FErgebnisText; }    // markup of the result list
+    QString ErgebnisText() const { return FErgebnisText; }       // markup of the result list
     QString PrognoseAnzeige() const { return FPrognoseAnzeige; } // forecast panel
     QString Fenstertitel() const { return FTitel; }
     QString Kommentar() const { return FKommentar; }

@@ -16,8 +16,7 @@ struct tQZ4Dat;
 class tEinzelAnalyseKopplung : public tFensterDienste
 {
 public:
-    tEinzelAnalyseKopplung(tQZ4Dat& Dat, TFQZ4& Hauptfenster, tEinzelAnalyseHostDienste& Host,
-                           tFensterDienste& Andere);
+    tEinzelAnalyseKopplung(tQZ4Dat& Dat, TFQZ4& Hauptfenster, tEinzelAnalyseHostDienste& Host, tFensterDienste& Andere);
     ~tEinzelAnalyseKopplung() override;
 
     void PrognosenUebersicht(const QStringList& Liste) override { FAndere.PrognosenUebersicht(Liste); }

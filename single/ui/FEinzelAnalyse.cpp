@@ -108,7 +108,8 @@ void TfEinzelAnalyse::BaueFenster()
     knopf(QStringLiteral("Action_Info_EESA"), QStringLiteral("EESA"))
         ->setToolTip(QStringLiteral("Informationen zum Erweiterten Ersten Schulabschluss - EESA (§41 (1) )"));
     knopf(QStringLiteral("Action_Info_MSA"), QStringLiteral("MSA"))
-        ->setToolTip(QStringLiteral("Informationen zum MSA - Mittlerer Schulabschluss (Fachoberschulreife) ( § 42 (3) )"));
+        ->setToolTip(
+            QStringLiteral("Informationen zum MSA - Mittlerer Schulabschluss (Fachoberschulreife) ( § 42 (3) )"));
     knopf(QStringLiteral("Action_Info_MSAQ"), QStringLiteral("MSAQ"))
         ->setToolTip(QStringLiteral("Informationen zum MSAQ - Mittlerer Schulabschluss mit der Berechtigung zum "
                                     "Besuch einer gymnasialen Oberstufe ( § 43 (4) )"));
@@ -236,8 +237,8 @@ void TfEinzelAnalyse::EinzelAnalyseOeffnen(tProgModus Modus, const tPrognoseBere
         // Room also for the columns a rule check shows.
         breite = FGitter->frameWidth() * 2 + FGitter->verticalScrollBar()->sizeHint().width() + 48;
         for (int C = 0; C < EAGitterSpalten; ++C)
-            breite += FGitter->isColumnHidden(C) ? FGitter->horizontalHeader()->sectionSizeHint(C)
-                                                 : FGitter->columnWidth(C);
+            breite +=
+                FGitter->isColumnHidden(C) ? FGitter->horizontalHeader()->sectionSizeHint(C) : FGitter->columnWidth(C);
     }
     FTeiler->setSizes({breite, qMax(100, width() - breite)});
     if (f.Aufteilung[1] > 0)
@@ -291,7 +292,8 @@ void TfEinzelAnalyse::Anzeigen()
     for (int C = 0; C < EAGitterSpalten; ++C)
         FGitter->setColumnHidden(C, FAnalyse.SpalteVersteckt(C));
     FGitter->resizeColumnsToContents();
-    FGitter->setCurrentIndex(FModell->index(FGitter->currentIndex().isValid() ? FGitter->currentIndex().row() : 0, esNo));
+    FGitter->setCurrentIndex(
+        FModell->index(FGitter->currentIndex().isValid() ? FGitter->currentIndex().row() : 0, esNo));
     FErgebnis->ZeigeDoku(FAnalyse.ErgebnisText(), FDat.Parameter.Allgemein.ErgebnisCodierung1);
     FPrognose->setText(FAnalyse.PrognoseAnzeige());
     FName->setText(FAnalyse.NamensZeile());
@@ -313,9 +315,14 @@ void TfEinzelAnalyse::Anzeigen()
     FHistorie->setRowCount(int(historie.size()));
     for (int i = 0; i < historie.size(); ++i) {
         const tSchuelerAbschnitt& A = historie[i];
-        const QStringList felder = {QString::number(i + 1), A.Jahr + u'/' + A.Abschnitt, A.KLehrer, A.Klasse,
-                                    A.PruefOrdnung, A.SemesterGewertet ? QStringLiteral("+") : QStringLiteral("-"),
-                                    A.Wiederholung ? QStringLiteral("X") : QString(), A.Abschluss};
+        const QStringList felder = {QString::number(i + 1),
+                                    A.Jahr + u'/' + A.Abschnitt,
+                                    A.KLehrer,
+                                    A.Klasse,
+                                    A.PruefOrdnung,
+                                    A.SemesterGewertet ? QStringLiteral("+") : QStringLiteral("-"),
+                                    A.Wiederholung ? QStringLiteral("X") : QString(),
+                                    A.Abschluss};
         for (int c = 0; c < felder.size(); ++c)
             FHistorie->setItem(i, c, new QTableWidgetItem(felder[c]));
     }
@@ -346,10 +353,11 @@ void TfEinzelAnalyse::MarkierePruefOrdStatus(int PruefOrdID)
     for (int i = 0; i < FStatus.size() && i + 1 < panels.size(); ++i) {
         const tStatusPanel& p = panels[i + 1];
         FStatus[i]->setText(p.Text);
-        FStatus[i]->setToolTip(p.HinweisTitel + (p.HinweisZeilen.isEmpty() ? QString() : u'\n' + p.HinweisZeilen.join(u'\n')));
-        FStatus[i]->setStyleSheet(p.Hintergrund ? QStringLiteral("QLabel { background-color: %1; }")
-                                                      .arg(FarbeAlsHTML(*p.Hintergrund))
-                                                : QString());
+        FStatus[i]->setToolTip(p.HinweisTitel +
+                               (p.HinweisZeilen.isEmpty() ? QString() : u'\n' + p.HinweisZeilen.join(u'\n')));
+        FStatus[i]->setStyleSheet(
+            p.Hintergrund ? QStringLiteral("QLabel { background-color: %1; }").arg(FarbeAlsHTML(*p.Hintergrund))
+                          : QString());
     }
     ErgebnisFarbe();
 }
@@ -357,7 +365,7 @@ void TfEinzelAnalyse::MarkierePruefOrdStatus(int PruefOrdID)
 void TfEinzelAnalyse::ErgebnisFarbe()
 {
     const tFarbProgParameter& F = FDat.Parameter.FarbWerte;
-    const QString farbe = !FAnalyse.Schalter().FarbModus ? QStringLiteral("white")
+    const QString farbe = !FAnalyse.Schalter().FarbModus      ? QStringLiteral("white")
                           : FAnalyse.AngezeigteVersion() == 1 ? FarbeHTML(F.P20Farbe)
                                                               : FarbeHTML(F.P05Farbe);
     FErgebnis->setStyleSheet(QStringLiteral("tErgebnisAnzeige { background-color: %1; }").arg(farbe));

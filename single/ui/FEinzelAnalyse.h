@@ -33,8 +33,7 @@ class TfEinzelAnalyse : public QDialog, public tFormularBedienelemente
     Q_OBJECT
 
 public:
-    TfEinzelAnalyse(tQZ4Dat& Dat, tKlassenTabelle& Tabelle, tEinzelAnalyseHostDienste& Host,
-                    QWidget* Parent = nullptr);
+    TfEinzelAnalyse(tQZ4Dat& Dat, tKlassenTabelle& Tabelle, tEinzelAnalyseHostDienste& Host, QWidget* Parent = nullptr);
 
     tEinzelAnalyse& Analyse() { return FAnalyse; }
     QAction* Aktion(const QString& Name) const { return FAktionen.value(Name); }

@@ -104,8 +104,7 @@ void TfEinzelAnalyse::BaueAktionen()
         NeueAktion(QString::fromLatin1(b.Name), QString::fromUtf8(b.Text), QString::fromUtf8(b.Hinweis),
                    QString::fromLatin1(b.Taste));
     const auto verbinde = [this](const char* Name, std::function<void()> Befehl) {
-        connect(Aktion(QString::fromLatin1(Name)), &QAction::triggered, this,
-                [this, Befehl] { Ausfuehren(Befehl); });
+        connect(Aktion(QString::fromLatin1(Name)), &QAction::triggered, this, [this, Befehl] { Ausfuehren(Befehl); });
     };
     tEinzelAnalyse& A = FAnalyse;
     verbinde("Action_PrognoseBerechnen", [&A] { A.Action_PrognoseBerechnen(); });
@@ -114,8 +113,8 @@ void TfEinzelAnalyse::BaueAktionen()
     for (const auto& [name, q] : pruefungen)
         verbinde(name, [&A, q] { A.RegelPruefung(q); });
     const std::pair<const char*, tPrognose> zuordnungen[] = {
-        {"Action_Zuordnen_OA", pOA},     {"Action_Zuordnen_ESA", pESA},   {"Action_Zuordnen_EESA", pEESA},
-        {"Action_Zuordnen_MSA", pMSA},   {"Action_Zuordnen_MSAQ", pMSAQ}, {"Action_Zuordnen_MSAQ2", pMSAQ2}};
+        {"Action_Zuordnen_OA", pOA},   {"Action_Zuordnen_ESA", pESA},   {"Action_Zuordnen_EESA", pEESA},
+        {"Action_Zuordnen_MSA", pMSA}, {"Action_Zuordnen_MSAQ", pMSAQ}, {"Action_Zuordnen_MSAQ2", pMSAQ2}};
     for (const auto& [name, p] : zuordnungen)
         verbinde(name, [&A, p] { A.ManuellZuordnen(p); });
     verbinde("Action_PrognoseergebnisLoeschen", [&A] { A.Action_PrognoseergebnisLoeschen(); });
@@ -146,11 +145,12 @@ void TfEinzelAnalyse::BaueAktionen()
     });
     verbinde("Action_JSONExport", [&A] { A.Action_JSONExport(); });
     verbinde("Action_LDUebersicht", [&A] { A.Leistungsdatenuebersicht(); });
-    verbinde("Action_Bedienungsanleitung", [this] {
-        Hilfe(tEinzelAnalyse::HilfethemaFuer(FErgebnis->textCursor().block().text()));
-    });
-    const std::pair<const char*, const char*> hilfen[] = {
-        {"Action_Hilfe_ESA", "ESA"}, {"Action_Hilfe_EESA", "EESA"}, {"Action_Hilfe_MSA", "MSA"}, {"Action_Hilfe_MSAQ", "MSAQ"}};
+    verbinde("Action_Bedienungsanleitung",
+             [this] { Hilfe(tEinzelAnalyse::HilfethemaFuer(FErgebnis->textCursor().block().text())); });
+    const std::pair<const char*, const char*> hilfen[] = {{"Action_Hilfe_ESA", "ESA"},
+                                                          {"Action_Hilfe_EESA", "EESA"},
+                                                          {"Action_Hilfe_MSA", "MSA"},
+                                                          {"Action_Hilfe_MSAQ", "MSAQ"}};
     for (const auto& [name, thema] : hilfen)
         verbinde(name, [this, thema] { Hilfe(QString::fromLatin1(thema)); });
     verbinde("Action_EinzelAnsicht", [this] { FAnsichtMenue->exec(QCursor::pos()); });
@@ -220,8 +220,8 @@ void TfEinzelAnalyse::BaueMenues()
 
     auto* zuordnen = new QMenu(QStringLiteral("Prognose / Abschluss manuell zuordnen"), this);
     zuordnen->setToolTip(QStringLiteral("Zuordnen einer Prognose / Abschlusses durch den Benutzer"));
-    for (const char* name : {"Action_Zuordnen_OA", "Action_Zuordnen_ESA", "Action_Zuordnen_EESA",
-                             "Action_Zuordnen_MSA", "Action_Zuordnen_MSAQ", "Action_Zuordnen_MSAQ2"})
+    for (const char* name : {"Action_Zuordnen_OA", "Action_Zuordnen_ESA", "Action_Zuordnen_EESA", "Action_Zuordnen_MSA",
+                             "Action_Zuordnen_MSAQ", "Action_Zuordnen_MSAQ2"})
         zuordnen->addAction(Aktion(QString::fromLatin1(name)));
 
     FKontextMenue = new QMenu(this);

@@ -1,9 +1,9 @@
+#include "single/ui/FEinzelAnalyse.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/StartAblauf.h"
 #include "classview/ui/FQZ4.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
-#include "single/ui/FEinzelAnalyse.h"
 #include "support/SkriptFormatWaehler.h"
 #include "support/SkriptPresenter.h"
 
