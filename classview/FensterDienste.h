@@ -22,6 +22,9 @@ public:
     virtual void ZeileGewechselt(int /*Zeile*/) {}
     // "Einzelanalyse immer zeigen" switched: on shows the row, off closes the analysis.
     virtual void EinzelanalyseImmerZeigen(bool /*An*/, int /*Zeile*/) {}
+    // A loaded host class brings its version: an open single analysis switches
+    // to it, a closed one keeps it for its next opening.
+    virtual void EinzelanalyseVersion(int /*PruefOrdID*/) {}
 };
 
 // Each command names the window it would open and that it is not there yet.

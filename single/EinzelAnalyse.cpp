@@ -35,8 +35,7 @@ bool IstNiveauZeile(const QString& Kuerzel)
 
 } // namespace
 
-tEinzelAnalyse::tEinzelAnalyse(tQZ4Dat& Dat, tKlassenTabelle& Tabelle, tEinzelAnalyseHostDienste& Host,
-                               QObject* Parent)
+tEinzelAnalyse::tEinzelAnalyse(tQZ4Dat& Dat, tKlassenTabelle& Tabelle, tEinzelAnalyseHostDienste& Host, QObject* Parent)
     : QObject(Parent), FDat(Dat), FTabelle(Tabelle), FHost(Host)
 {
 }
@@ -360,7 +359,7 @@ bool tEinzelAnalyse::ZelleEingeben(int Zeile, int Spalte, const QString& Wert, t
         if (!FTabelle.NoteGueltig(Neu, &Code))
             return Ablehnen(QStringLiteral("erlaubte Eingaben: \"1\" .. \"6\" ") +
                             (FDat.VarnikDaten.ErweiterteNoten ? QStringLiteral("mit Tendenzen")
-                                                               : QStringLiteral("ohne Tendenzen")) +
+                                                              : QStringLiteral("ohne Tendenzen")) +
                             QStringLiteral(", oder Löschen"));
         Neu = Code;
     } else if (Spalte == esNiv) {

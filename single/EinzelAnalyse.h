@@ -68,8 +68,7 @@ class tEinzelAnalyse : public QObject
     Q_OBJECT
 
 public:
-    tEinzelAnalyse(tQZ4Dat& Dat, tKlassenTabelle& Tabelle, tEinzelAnalyseHostDienste& Host,
-                   QObject* Parent = nullptr);
+    tEinzelAnalyse(tQZ4Dat& Dat, tKlassenTabelle& Tabelle, tEinzelAnalyseHostDienste& Host, QObject* Parent = nullptr);
 
     // ---- Opening -----------------------------------------------------------------------------------------
     // Quelle: the calculator as the caller filled it (a class row, or an empty record).
@@ -86,7 +85,7 @@ public:
     const tPrognoseBerechnung& Rechner() const { return FPB; }
     tEASchalter& Schalter() { return FSchalter; }
     const tEASchalter& Schalter() const { return FSchalter; }
-    QString ErgebnisText() const { return FErgebnisText; }    // markup of the result list
+    QString ErgebnisText() const { return FErgebnisText; }       // markup of the result list
     QString PrognoseAnzeige() const { return FPrognoseAnzeige; } // forecast panel
     QString Fenstertitel() const { return FTitel; }
     QString Kommentar() const { return FKommentar; }
@@ -129,6 +128,8 @@ public:
     // Help topic for F1: the qualification the selected result line names, else the legal basis.
     static QString HilfethemaFuer(const QString& Zeile);
     static QString HilfethemaDesLinks(const QString& Link);
+    // What heads the printed grade grid: the result lines that say something, then the comment.
+    static QString DruckTitel(const QStringList& Ergebniszeilen, const QString& Kommentar);
 
     void LeerzeilenUmschalten(bool An);
     void VersionsZeilenAusblenden(int Version);

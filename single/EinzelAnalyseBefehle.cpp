@@ -151,8 +151,9 @@ void tEinzelAnalyse::Action_Notenaenderungen2NPFaecher()
         if (!Zelle(R, esNiv).isEmpty())
             L += u'(' + Zelle(R, esNiv) + u')';
         if (FK == u"D" || FK == u"E" || FK == u"M") {
-            ZeigeKurzMeldung(QStringLiteral("Eine Nachprüfung in den Fächern \"D\", \"E\" oder \"M\" ist nicht möglich!"),
-                             miFehler, MeldungsButton::OK);
+            ZeigeKurzMeldung(
+                QStringLiteral("Eine Nachprüfung in den Fächern \"D\", \"E\" oder \"M\" ist nicht möglich!"), miFehler,
+                MeldungsButton::OK);
             return;
         }
         if (!T.isEmpty()) {
@@ -177,8 +178,8 @@ QString tEinzelAnalyse::HilfethemaFuer(const QString& Zeile)
     {
         const char* Text;
         const char* Thema;
-    } Tests[] = {{"ESA", "ESA"},   {"kein ESA", "ESA"},   {"EESA", "EESA"}, {"kein EESA", "EESA"},
-                 {"MSA", "MSA"},   {"kein MSA", "MSA"},   {"MSAQ", "MSAQ"}, {"kein MSAQ", "MSAQ"}};
+    } Tests[] = {{"ESA", "ESA"}, {"kein ESA", "ESA"}, {"EESA", "EESA"}, {"kein EESA", "EESA"},
+                 {"MSA", "MSA"}, {"kein MSA", "MSA"}, {"MSAQ", "MSAQ"}, {"kein MSAQ", "MSAQ"}};
     QString Thema = QStringLiteral("RechtlicheGrundlagen");
     for (const auto& T : Tests)
         if (Zeile.contains(QLatin1String(T.Text)))
@@ -189,4 +190,20 @@ QString tEinzelAnalyse::HilfethemaFuer(const QString& Zeile)
 QString tEinzelAnalyse::HilfethemaDesLinks(const QString& Link)
 {
     return Link == u"KLWVer" ? QStringLiteral("Vierte_Verordnung_KLW-S1") : Link;
+}
+
+QString tEinzelAnalyse::DruckTitel(const QStringList& Ergebniszeilen, const QString& Kommentar)
+{
+    QString Titel;
+    for (const QString& Z : Ergebniszeilen)
+        if (!Z.isEmpty() && Z != u"\r\n")
+            Titel += Z + QStringLiteral("\r\n");
+    if (!Kommentar.isEmpty()) {
+        if (!Titel.isEmpty())
+            Titel += QStringLiteral("\r\n");
+        Titel += QStringLiteral("Kommentar:\r") + Kommentar;
+    }
+    if (!Titel.isEmpty())
+        Titel += QStringLiteral("\r\r");
+    return Titel;
 }

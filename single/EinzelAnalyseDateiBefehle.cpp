@@ -43,10 +43,10 @@ void tEinzelAnalyse::StartdateiLesen()
 
 bool tEinzelAnalyse::Action_EinzelAnalyseSpeichern()
 {
-    const QString Vorschlag = QStringLiteral("Einzelanalyse_") + FErgebnisse.Nachname + u'_' +
-                              FErgebnisse.Vorname + QStringLiteral(".pea");
-    const QString Pfad =
-        DateiAuswahl()->Speichern(PeaDialog(QDir(ModulStartParameter().DatPath).filePath(SichererDateiname(Vorschlag))));
+    const QString Vorschlag =
+        QStringLiteral("Einzelanalyse_") + FErgebnisse.Nachname + u'_' + FErgebnisse.Vorname + QStringLiteral(".pea");
+    const QString Pfad = DateiAuswahl()->Speichern(
+        PeaDialog(QDir(ModulStartParameter().DatPath).filePath(SichererDateiname(Vorschlag))));
     if (Pfad.isEmpty())
         return false;
     const QFileInfo Info(Pfad);
@@ -153,8 +153,8 @@ bool tEinzelAnalyse::Action_JSONExport()
     tPrognoseBerechnung PB = FPB;
     const int Zeile = ZeileDesSchuelers();
     const QString ID = Zeile >= 1 ? FTabelle.GetZeilenID(Zeile) : QStringLiteral("-1");
-    const QString Datei =
-        QDir(ModulStartParameter().TempPath).filePath(SichererDateiname(QStringLiteral("Test") + ID + QStringLiteral(".json")));
+    const QString Datei = QDir(ModulStartParameter().TempPath)
+                              .filePath(SichererDateiname(QStringLiteral("Test") + ID + QStringLiteral(".json")));
     const QByteArray Dokument = PrognoseJSON(PB);
     QString Fehler;
     if (!SchreibePrognoseJSON(Dokument, Datei, Fehler)) {

@@ -21,8 +21,8 @@ struct TPrognoseErgebnisse
 {
     QString Nachname;
     QString Vorname;
-    QString sFaecherLeistung; // grade text, see LeistungsText
-    bool sFLModified = false; // grades changed since the last save that wrote grades
+    QString sFaecherLeistung;                          // grade text, see LeistungsText
+    bool sFLModified = false;                          // grades changed since the last save that wrote grades
     std::array<TPrognoseKLWErgebnis, 2> KLWErgebnisse; // 0 = KLW-SI 05, 1 = KLW-SI 20
 };
 

@@ -71,8 +71,7 @@ bool tEinzelAnalyse::SpeichernAbSchritt2()
         return false;
     }
     if (!ErgebnisSpeichern(v, MitFachdaten)) {
-        ZeigeKurzMeldung(QStringLiteral("Fehler beim Speichern der Prognoseberechnung!"), miFehler,
-                         MeldungsButton::OK);
+        ZeigeKurzMeldung(QStringLiteral("Fehler beim Speichern der Prognoseberechnung!"), miFehler, MeldungsButton::OK);
         return false;
     }
     const int Andere = v == 0 ? 1 : 0;
@@ -82,8 +81,8 @@ bool tEinzelAnalyse::SpeichernAbSchritt2()
         if (ZeigeMeldung(QStringLiteral("Prognoseberechnung speichern"), Gespeichert,
                          QStringLiteral("Soll die Prognoseberechnung auf Basis der ") + PruefOrdText(Andere, 0) +
                              QStringLiteral(" auch gespeichert werden?"),
-                         miFrage, MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen) ==
-            MeldungsErgebnis::Ja)
+                         miFrage,
+                         MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen) == MeldungsErgebnis::Ja)
             ErgebnisSpeichern(Andere, false);
     } else {
         ZeigeKurzMeldung(Gespeichert, miInformation, MeldungsButton::OK);

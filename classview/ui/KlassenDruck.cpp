@@ -49,6 +49,36 @@ private:
     const tKlassenDruckEinstellungen& m_einstellungen;
 };
 
+// Any grid as the settings want it printed.
+class tGitterDruckAnsicht : public tExportTabelle
+{
+public:
+    tGitterDruckAnsicht(const tExportTabelle& Ansicht, const tKlassenDruckEinstellungen& Einstellungen)
+        : m_ansicht(Ansicht), m_einstellungen(Einstellungen)
+    {
+    }
+    int Zeilenzahl() const override { return m_ansicht.Zeilenzahl(); }
+    int Spaltenzahl() const override { return m_ansicht.Spaltenzahl(); }
+    int Kopfzeilen() const override { return m_ansicht.Kopfzeilen(); }
+    QString Anzeigetext(int Zeile, int Spalte) const override { return m_ansicht.Anzeigetext(Zeile, Spalte); }
+    bool ZeileSichtbar(int Zeile) const override { return m_ansicht.ZeileSichtbar(Zeile); }
+    bool SpalteSichtbar(int Spalte) const override { return m_ansicht.SpalteSichtbar(Spalte); }
+    bool Fett(int Zeile, int Spalte) const override { return m_ansicht.Fett(Zeile, Spalte); }
+    int Schriftgroesse() const override { return m_einstellungen.Schriftgroesse; }
+    QColor Hintergrundfarbe(int Zeile, int Spalte) const override
+    {
+        return m_einstellungen.Farben ? m_ansicht.Hintergrundfarbe(Zeile, Spalte) : QColor();
+    }
+    QColor Schriftfarbe(int Zeile, int Spalte) const override
+    {
+        return m_einstellungen.Farben ? m_ansicht.Schriftfarbe(Zeile, Spalte) : QColor();
+    }
+
+private:
+    const tExportTabelle& m_ansicht;
+    const tKlassenDruckEinstellungen& m_einstellungen;
+};
+
 tKlassenDruckEinstellungen& LetzteEinstellungen()
 {
     static tKlassenDruckEinstellungen letzte;
@@ -96,6 +126,22 @@ bool FrageEinstellungen(tKlassenDruckEinstellungen& Einstellungen, QWidget* Elte
     return true;
 }
 
+void Vorschau(const QString& Html, const tKlassenDruckEinstellungen& Einstellungen, const QString& Dokumentname,
+              QWidget* Eltern)
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setPageOrientation(Einstellungen.Querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+    drucker.setDocName(Dokumentname);
+    QTextDocument dokument;
+    dokument.setHtml(Html);
+    QPrintPreviewDialog vorschau(&drucker, Eltern);
+    vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
+    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
+                     [&dokument](QPrinter* Ziel) { DruckeAufSeitenbreite(dokument, *Ziel); });
+    vorschau.resize(1000, 750);
+    vorschau.exec();
+}
+
 } // namespace
 
 QString KlassenuebersichtHtml(const tKlassenTabelle& Tabelle, const tKlassenDruckEinstellungen& Einstellungen)
@@ -120,15 +166,28 @@ void KlassenuebersichtDrucken(const tKlassenTabelle& Tabelle, const QString& Tit
         return;
     LetzteEinstellungen() = einstellungen;
 
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageOrientation(einstellungen.Querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
-    drucker.setDocName(QStringLiteral("Klassenübersicht"));
-    QTextDocument dokument;
-    dokument.setHtml(KlassenuebersichtHtml(Tabelle, einstellungen));
-    QPrintPreviewDialog vorschau(&drucker, Eltern);
-    vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
-    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
-                     [&dokument](QPrinter* Ziel) { DruckeAufSeitenbreite(dokument, *Ziel); });
-    vorschau.resize(1000, 750);
-    vorschau.exec();
+    Vorschau(KlassenuebersichtHtml(Tabelle, einstellungen), einstellungen, QStringLiteral("Klassenübersicht"), Eltern);
+}
+
+void GitterDrucken(const tExportTabelle& Ansicht, const QString& Vorspann, const QString& Dokumentname,
+                   QWidget* Eltern)
+{
+    tKlassenDruckEinstellungen einstellungen = LetzteEinstellungen();
+    einstellungen.Titel.clear();
+    einstellungen.Querformat = false;
+    if (!FrageEinstellungen(einstellungen, Eltern))
+        return;
+    LetzteEinstellungen() = einstellungen;
+    const tGitterDruckAnsicht ansicht(Ansicht, einstellungen);
+    QString html = QStringLiteral("<html><body>");
+    if (!einstellungen.Titel.isEmpty())
+        html += QStringLiteral("<p><b>%1</b></p>").arg(einstellungen.Titel.toHtmlEscaped());
+    if (!Vorspann.isEmpty()) {
+        QString zeilen = Vorspann.toHtmlEscaped();
+        zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("<br>")).replace(u'\r', QStringLiteral("<br>"));
+        html += QStringLiteral("<p>%1</p>").arg(zeilen);
+    }
+    html += ErzeugeHtmlTabelle(ansicht, {.Zellabstand = 1, .Gitterlinien = einstellungen.Gitterlinien});
+    html += QStringLiteral("</body></html>");
+    Vorschau(html, einstellungen, Dokumentname, Eltern);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QWidget;
+class tExportTabelle;
 class tKlassenTabelle;
 
 // What the print settings ("Druckeinstellungen") decide.
@@ -24,3 +25,8 @@ QString KlassenuebersichtHtml(const tKlassenTabelle& Tabelle, const tKlassenDruc
 // button. Nothing for a table without students. The settings but the title
 // stay for the next print while the program runs.
 void KlassenuebersichtDrucken(const tKlassenTabelle& Tabelle, const QString& Titel, QWidget* Eltern);
+
+// Any grid through the same settings and preview; Vorspann (lines separated
+// by CR LF or CR) stands under the heading, as it is.
+void GitterDrucken(const tExportTabelle& Ansicht, const QString& Vorspann, const QString& Dokumentname,
+                   QWidget* Eltern);

@@ -87,6 +87,9 @@ int main(int argc, char** argv)
         start = FuehreStartAus(tStartUmgebung::AusProzess(), QSettings(), dat, hauptfenster, host,
                                QGuiApplication::primaryScreen()->virtualGeometry());
         hauptfenster.SetzeEinstellungsSpeicher(start.Speicher.get());
+        // The single mode ends with the analysis: its switches and geometry are kept for the next start.
+        if (start.Gestartet && start.StartModus == amEinzel && start.Speicher)
+            start.Speicher->SchreibeBenutzerParameter(dat);
         if (!start.Gestartet || !hauptfenster.isVisible()) {
             QCoreApplication::quit();
             return;

@@ -208,8 +208,9 @@ QWidget* tNotenDelegate::createEditor(QWidget* Eltern, const QStyleOptionViewIte
     FEditor = Zeile;
     if (Zeile && Index.column() == esNo) {
         const QPersistentModelIndex Ort(Index);
-        connect(Zeile, &QLineEdit::textEdited, this,
-                [this, Zeile, Ort](const QString& Text) { const_cast<tNotenDelegate*>(this)->TextGeaendert(Zeile, Ort, Text); });
+        connect(Zeile, &QLineEdit::textEdited, this, [this, Zeile, Ort](const QString& Text) {
+            const_cast<tNotenDelegate*>(this)->TextGeaendert(Zeile, Ort, Text);
+        });
     }
     return Editor;
 }

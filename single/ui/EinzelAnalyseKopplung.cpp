@@ -91,7 +91,7 @@ void tEinzelAnalyseKopplung::UpdateEinzelAnalyse(int Zeile)
 
 void tEinzelAnalyseKopplung::ZeileGewechselt(int Zeile)
 {
-    if (FBlaettert || !FFenster || FFenster->Analyse().AnalyseModus() == amEinzel)
+    if (FBlaettert || !FHaupt.isVisible() || (FFenster && FFenster->Analyse().AnalyseModus() == amEinzel))
         return;
     if (FDat.Parameter.KlassenAnalyse.EinzelAnalyseImmerZeigen)
         UpdateEinzelAnalyse(Zeile);
@@ -105,6 +105,19 @@ void tEinzelAnalyseKopplung::EinzelanalyseImmerZeigen(bool An, int Zeile)
         UpdateEinzelAnalyse(Zeile);
     else
         CloseEinzelAnalyseFenster(false);
+}
+
+void tEinzelAnalyseKopplung::EinzelanalyseVersion(int PruefOrdID)
+{
+    if (PruefOrdID != 0 && PruefOrdID != 1)
+        return;
+    if (!FFenster) {
+        FDat.Parameter.EinzelAnalyse.PruefOrdID = PruefOrdID;
+        return;
+    }
+    // Switched as the command does, but the shown result stays until the next calculation.
+    if (FFenster->Analyse().AngezeigteVersion() != PruefOrdID)
+        FFenster->Analyse().Action_KLWSIEAWechsel(false);
 }
 
 void tEinzelAnalyseKopplung::CloseEinzelAnalyseFenster(bool Sofort)

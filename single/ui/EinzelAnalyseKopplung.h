@@ -16,8 +16,7 @@ struct tQZ4Dat;
 class tEinzelAnalyseKopplung : public tFensterDienste
 {
 public:
-    tEinzelAnalyseKopplung(tQZ4Dat& Dat, TFQZ4& Hauptfenster, tEinzelAnalyseHostDienste& Host,
-                           tFensterDienste& Andere);
+    tEinzelAnalyseKopplung(tQZ4Dat& Dat, TFQZ4& Hauptfenster, tEinzelAnalyseHostDienste& Host, tFensterDienste& Andere);
     ~tEinzelAnalyseKopplung() override;
 
     void PrognosenUebersicht(const QStringList& Liste) override { FAndere.PrognosenUebersicht(Liste); }
@@ -29,6 +28,7 @@ public:
     void Einzelanalyse(int Zeile) override;
     void ZeileGewechselt(int Zeile) override;
     void EinzelanalyseImmerZeigen(bool An, int Zeile) override;
+    void EinzelanalyseVersion(int PruefOrdID) override;
 
     TfEinzelAnalyse* Fenster() const { return FFenster; }
     // With Sofort the window goes at once; otherwise unsaved changes may keep it.

@@ -4,6 +4,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "classview/KlassenTabelle.h"
 #include "classview/Statusleiste.h"
+#include "classview/ui/DoppelklickLabel.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "engine/PruefOrdnung.h"
 #include "engine/Uhr.h"
@@ -71,7 +72,7 @@ void TfEinzelAnalyse::BaueFenster()
     FPrognose->setAlignment(Qt::AlignCenter);
     FPrognose->setMinimumWidth(110);
     FPrognose->setFrameShape(QFrame::StyledPanel);
-    FVersionLabel = new QLabel;
+    FVersionLabel = new tDoppelklickLabel([this] { Aktion(QStringLiteral("Action_KLWSIEAWechsel"))->trigger(); });
     FVersionLabel->setObjectName(QStringLiteral("Versionslabel"));
     FVersionLabel->setAlignment(Qt::AlignCenter);
     FVersionLabel->setMinimumWidth(90);
@@ -107,7 +108,8 @@ void TfEinzelAnalyse::BaueFenster()
     knopf(QStringLiteral("Action_Info_EESA"), QStringLiteral("EESA"))
         ->setToolTip(QStringLiteral("Informationen zum Erweiterten Ersten Schulabschluss - EESA (§41 (1) )"));
     knopf(QStringLiteral("Action_Info_MSA"), QStringLiteral("MSA"))
-        ->setToolTip(QStringLiteral("Informationen zum MSA - Mittlerer Schulabschluss (Fachoberschulreife) ( § 42 (3) )"));
+        ->setToolTip(
+            QStringLiteral("Informationen zum MSA - Mittlerer Schulabschluss (Fachoberschulreife) ( § 42 (3) )"));
     knopf(QStringLiteral("Action_Info_MSAQ"), QStringLiteral("MSAQ"))
         ->setToolTip(QStringLiteral("Informationen zum MSAQ - Mittlerer Schulabschluss mit der Berechtigung zum "
                                     "Besuch einer gymnasialen Oberstufe ( § 43 (4) )"));
@@ -225,21 +227,24 @@ void TfEinzelAnalyse::EinzelAnalyseOeffnen(tProgModus Modus, const tPrognoseBere
     FAnalyse.Oeffnen(Modus, PB, KAZeile);
     ModusAnwenden();
     const tFormular& f = FDat.PrognoseFenster;
-    if (f.W > 0 && f.H > 0)
-        setGeometry(f.L, f.T, qMax(f.W, 1000), qMax(f.H, 680));
-    if (f.ZoomFaktor >= 1)
-        FZoom->setValue(f.ZoomFaktor);
+    if (f.W > 0 && f.H > 0) {
+        FormularAnwenden(this, f);
+        resize(qMax(f.W, 1000), qMax(f.H, 680));
+    }
     // The grade area as wide as its columns, unless the user gave it a width.
     int breite = f.Aufteilung[0];
     if (breite <= 0) {
-        breite = FGitter->frameWidth() * 2 + FGitter->verticalScrollBar()->sizeHint().width() + 4;
+        // Room also for the columns a rule check shows.
+        breite = FGitter->frameWidth() * 2 + FGitter->verticalScrollBar()->sizeHint().width() + 48;
         for (int C = 0; C < EAGitterSpalten; ++C)
-            if (!FGitter->isColumnHidden(C))
-                breite += FGitter->columnWidth(C);
+            breite +=
+                FGitter->isColumnHidden(C) ? FGitter->horizontalHeader()->sectionSizeHint(C) : FGitter->columnWidth(C);
     }
     FTeiler->setSizes({breite, qMax(100, width() - breite)});
     if (f.Aufteilung[1] > 0)
         FErgebnisTeiler->setSizes({qMax(100, FErgebnisTeiler->height() - f.Aufteilung[1]), f.Aufteilung[1]});
+    if (f.Aufteilung[2] > 0 && FHistorie->isVisible())
+        FNotenTeiler->setSizes({qMax(100, FNotenTeiler->height() - f.Aufteilung[2]), f.Aufteilung[2]});
     FAnalyse.StartdateiLesen();
     if (Modus == amEinzel) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -287,13 +292,17 @@ void TfEinzelAnalyse::Anzeigen()
     for (int C = 0; C < EAGitterSpalten; ++C)
         FGitter->setColumnHidden(C, FAnalyse.SpalteVersteckt(C));
     FGitter->resizeColumnsToContents();
-    FGitter->setCurrentIndex(FModell->index(FGitter->currentIndex().isValid() ? FGitter->currentIndex().row() : 0, esNo));
+    FGitter->setCurrentIndex(
+        FModell->index(FGitter->currentIndex().isValid() ? FGitter->currentIndex().row() : 0, esNo));
     FErgebnis->ZeigeDoku(FAnalyse.ErgebnisText(), FDat.Parameter.Allgemein.ErgebnisCodierung1);
     FPrognose->setText(FAnalyse.PrognoseAnzeige());
     FName->setText(FAnalyse.NamensZeile());
     setWindowTitle(FAnalyse.Fenstertitel());
-    if (FKommentar->toPlainText() != FAnalyse.Kommentar())
-        FKommentar->setPlainText(FAnalyse.Kommentar());
+    // A comment read from a file has its lines joined with CR; the memo has its own line breaks.
+    QString kommentar = FAnalyse.Kommentar();
+    kommentar.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (FKommentar->toPlainText() != kommentar)
+        FKommentar->setPlainText(kommentar);
     const QByteArray foto = FAnalyse.Foto();
     QPixmap bild;
     if (!foto.isEmpty() && bild.loadFromData(foto)) {
@@ -306,9 +315,14 @@ void TfEinzelAnalyse::Anzeigen()
     FHistorie->setRowCount(int(historie.size()));
     for (int i = 0; i < historie.size(); ++i) {
         const tSchuelerAbschnitt& A = historie[i];
-        const QStringList felder = {QString::number(i + 1), A.Jahr + u'/' + A.Abschnitt, A.KLehrer, A.Klasse,
-                                    A.PruefOrdnung, A.SemesterGewertet ? QStringLiteral("+") : QStringLiteral("-"),
-                                    A.Wiederholung ? QStringLiteral("X") : QString(), A.Abschluss};
+        const QStringList felder = {QString::number(i + 1),
+                                    A.Jahr + u'/' + A.Abschnitt,
+                                    A.KLehrer,
+                                    A.Klasse,
+                                    A.PruefOrdnung,
+                                    A.SemesterGewertet ? QStringLiteral("+") : QStringLiteral("-"),
+                                    A.Wiederholung ? QStringLiteral("X") : QString(),
+                                    A.Abschluss};
         for (int c = 0; c < felder.size(); ++c)
             FHistorie->setItem(i, c, new QTableWidgetItem(felder[c]));
     }
@@ -339,10 +353,11 @@ void TfEinzelAnalyse::MarkierePruefOrdStatus(int PruefOrdID)
     for (int i = 0; i < FStatus.size() && i + 1 < panels.size(); ++i) {
         const tStatusPanel& p = panels[i + 1];
         FStatus[i]->setText(p.Text);
-        FStatus[i]->setToolTip(p.HinweisTitel + (p.HinweisZeilen.isEmpty() ? QString() : u'\n' + p.HinweisZeilen.join(u'\n')));
-        FStatus[i]->setStyleSheet(p.Hintergrund ? QStringLiteral("QLabel { background-color: %1; }")
-                                                      .arg(FarbeAlsHTML(*p.Hintergrund))
-                                                : QString());
+        FStatus[i]->setToolTip(p.HinweisTitel +
+                               (p.HinweisZeilen.isEmpty() ? QString() : u'\n' + p.HinweisZeilen.join(u'\n')));
+        FStatus[i]->setStyleSheet(
+            p.Hintergrund ? QStringLiteral("QLabel { background-color: %1; }").arg(FarbeAlsHTML(*p.Hintergrund))
+                          : QString());
     }
     ErgebnisFarbe();
 }
@@ -350,7 +365,7 @@ void TfEinzelAnalyse::MarkierePruefOrdStatus(int PruefOrdID)
 void TfEinzelAnalyse::ErgebnisFarbe()
 {
     const tFarbProgParameter& F = FDat.Parameter.FarbWerte;
-    const QString farbe = !FAnalyse.Schalter().FarbModus ? QStringLiteral("white")
+    const QString farbe = !FAnalyse.Schalter().FarbModus      ? QStringLiteral("white")
                           : FAnalyse.AngezeigteVersion() == 1 ? FarbeHTML(F.P20Farbe)
                                                               : FarbeHTML(F.P05Farbe);
     FErgebnis->setStyleSheet(QStringLiteral("tErgebnisAnzeige { background-color: %1; }").arg(farbe));
@@ -369,6 +384,17 @@ void TfEinzelAnalyse::ZoomAnwenden(int Stufe)
     FKommentar->setFont(ergebnis);
 }
 
+int TfEinzelAnalyse::ZoomFaktor() const
+{
+    return FZoom->value();
+}
+
+void TfEinzelAnalyse::SetzeZoomFaktor(int Zoom)
+{
+    if (Zoom >= FZoom->minimum())
+        FZoom->setValue(Zoom);
+}
+
 void TfEinzelAnalyse::KommentarZeigen()
 {
     FKommentarGruppe->setVisible(FAnalyse.Schalter().KommentarModus);
@@ -378,12 +404,7 @@ void TfEinzelAnalyse::GetParameter()
 {
     FAnalyse.GetParameter();
     tFormular& f = FDat.PrognoseFenster;
-    const QRect g = normalGeometry();
-    f.L = g.left();
-    f.T = g.top();
-    f.W = g.width();
-    f.H = g.height();
-    f.ZoomFaktor = FZoom->value();
+    FormularMerken(this, f);
     f.Aufteilung[0] = FTeiler->sizes().value(0);
     f.Aufteilung[1] = FKommentarGruppe->isVisible() ? FKommentarGruppe->height() : f.Aufteilung[1];
     f.Aufteilung[2] = FHistorie->isVisible() ? FHistorie->height() : f.Aufteilung[2];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/ProgModus.h"
+#include "app/ui/FormularFenster.h"
 #include "single/EinzelAnalyse.h"
 
 #include <QDialog>
@@ -27,13 +28,12 @@ struct tQZ4Dat;
 // The single analysis window: one student's grades beside the forecast and
 // its documentation under the version shown. Its logic is tEinzelAnalyse;
 // the window binds it to controls and keys.
-class TfEinzelAnalyse : public QDialog
+class TfEinzelAnalyse : public QDialog, public tFormularBedienelemente
 {
     Q_OBJECT
 
 public:
-    TfEinzelAnalyse(tQZ4Dat& Dat, tKlassenTabelle& Tabelle, tEinzelAnalyseHostDienste& Host,
-                    QWidget* Parent = nullptr);
+    TfEinzelAnalyse(tQZ4Dat& Dat, tKlassenTabelle& Tabelle, tEinzelAnalyseHostDienste& Host, QWidget* Parent = nullptr);
 
     tEinzelAnalyse& Analyse() { return FAnalyse; }
     QAction* Aktion(const QString& Name) const { return FAktionen.value(Name); }
@@ -44,6 +44,14 @@ public:
     bool IsPrognoseModified() const { return FAnalyse.IsPrognoseModified(); }
     void GetParameter();
     void MarkierePruefOrdStatus(int PruefOrdID);
+
+    // The window has no ribbon; its zoom is the slider's position.
+    bool MenueAnzeige() const override { return true; }
+    void SetzeMenueAnzeige(bool) override {}
+    int MenueSeite() const override { return 0; }
+    void SetzeMenueSeite(int) override {}
+    int ZoomFaktor() const override;
+    void SetzeZoomFaktor(int Zoom) override;
 
     // "Nächster" (+1) and "Vorheriger" (-1): the main window moves its row.
     std::function<void(int Schritt)> Blaettern;

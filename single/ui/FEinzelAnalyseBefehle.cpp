@@ -4,6 +4,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/ui/ErgebnisBereich.h"
+#include "classview/ui/KlassenDruck.h"
 #include "export/GridExport.h"
 #include "single/ui/EinzelAnalyseGitter.h"
 
@@ -11,12 +12,9 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMetaObject>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSlider>
 #include <QTableView>
 #include <QTextBlock>
-#include <QTextDocument>
 
 namespace {
 
@@ -106,8 +104,7 @@ void TfEinzelAnalyse::BaueAktionen()
         NeueAktion(QString::fromLatin1(b.Name), QString::fromUtf8(b.Text), QString::fromUtf8(b.Hinweis),
                    QString::fromLatin1(b.Taste));
     const auto verbinde = [this](const char* Name, std::function<void()> Befehl) {
-        connect(Aktion(QString::fromLatin1(Name)), &QAction::triggered, this,
-                [this, Befehl] { Ausfuehren(Befehl); });
+        connect(Aktion(QString::fromLatin1(Name)), &QAction::triggered, this, [this, Befehl] { Ausfuehren(Befehl); });
     };
     tEinzelAnalyse& A = FAnalyse;
     verbinde("Action_PrognoseBerechnen", [&A] { A.Action_PrognoseBerechnen(); });
@@ -116,8 +113,8 @@ void TfEinzelAnalyse::BaueAktionen()
     for (const auto& [name, q] : pruefungen)
         verbinde(name, [&A, q] { A.RegelPruefung(q); });
     const std::pair<const char*, tPrognose> zuordnungen[] = {
-        {"Action_Zuordnen_OA", pOA},     {"Action_Zuordnen_ESA", pESA},   {"Action_Zuordnen_EESA", pEESA},
-        {"Action_Zuordnen_MSA", pMSA},   {"Action_Zuordnen_MSAQ", pMSAQ}, {"Action_Zuordnen_MSAQ2", pMSAQ2}};
+        {"Action_Zuordnen_OA", pOA},   {"Action_Zuordnen_ESA", pESA},   {"Action_Zuordnen_EESA", pEESA},
+        {"Action_Zuordnen_MSA", pMSA}, {"Action_Zuordnen_MSAQ", pMSAQ}, {"Action_Zuordnen_MSAQ2", pMSAQ2}};
     for (const auto& [name, p] : zuordnungen)
         verbinde(name, [&A, p] { A.ManuellZuordnen(p); });
     verbinde("Action_PrognoseergebnisLoeschen", [&A] { A.Action_PrognoseergebnisLoeschen(); });
@@ -148,11 +145,12 @@ void TfEinzelAnalyse::BaueAktionen()
     });
     verbinde("Action_JSONExport", [&A] { A.Action_JSONExport(); });
     verbinde("Action_LDUebersicht", [&A] { A.Leistungsdatenuebersicht(); });
-    verbinde("Action_Bedienungsanleitung", [this] {
-        Hilfe(tEinzelAnalyse::HilfethemaFuer(FErgebnis->textCursor().block().text()));
-    });
-    const std::pair<const char*, const char*> hilfen[] = {
-        {"Action_Hilfe_ESA", "ESA"}, {"Action_Hilfe_EESA", "EESA"}, {"Action_Hilfe_MSA", "MSA"}, {"Action_Hilfe_MSAQ", "MSAQ"}};
+    verbinde("Action_Bedienungsanleitung",
+             [this] { Hilfe(tEinzelAnalyse::HilfethemaFuer(FErgebnis->textCursor().block().text())); });
+    const std::pair<const char*, const char*> hilfen[] = {{"Action_Hilfe_ESA", "ESA"},
+                                                          {"Action_Hilfe_EESA", "EESA"},
+                                                          {"Action_Hilfe_MSA", "MSA"},
+                                                          {"Action_Hilfe_MSAQ", "MSAQ"}};
     for (const auto& [name, thema] : hilfen)
         verbinde(name, [this, thema] { Hilfe(QString::fromLatin1(thema)); });
     verbinde("Action_EinzelAnsicht", [this] { FAnsichtMenue->exec(QCursor::pos()); });
@@ -222,8 +220,8 @@ void TfEinzelAnalyse::BaueMenues()
 
     auto* zuordnen = new QMenu(QStringLiteral("Prognose / Abschluss manuell zuordnen"), this);
     zuordnen->setToolTip(QStringLiteral("Zuordnen einer Prognose / Abschlusses durch den Benutzer"));
-    for (const char* name : {"Action_Zuordnen_OA", "Action_Zuordnen_ESA", "Action_Zuordnen_EESA",
-                             "Action_Zuordnen_MSA", "Action_Zuordnen_MSAQ", "Action_Zuordnen_MSAQ2"})
+    for (const char* name : {"Action_Zuordnen_OA", "Action_Zuordnen_ESA", "Action_Zuordnen_EESA", "Action_Zuordnen_MSA",
+                             "Action_Zuordnen_MSAQ", "Action_Zuordnen_MSAQ2"})
         zuordnen->addAction(Aktion(QString::fromLatin1(name)));
 
     FKontextMenue = new QMenu(this);
@@ -257,46 +255,7 @@ void TfEinzelAnalyse::Hilfe(const QString& Thema)
 
 void TfEinzelAnalyse::Drucken()
 {
-    // The title: the lines of the result list that say something, then the comment.
-    QString titel;
-    const QStringList zeilen = FErgebnis->toPlainText().split(u'\n');
-    for (const QString& z : zeilen)
-        if (!z.isEmpty() && z != QStringLiteral("\r\n"))
-            titel += z + QStringLiteral("\r\n");
-    if (!FAnalyse.Kommentar().isEmpty()) {
-        if (titel.isEmpty())
-            titel += QStringLiteral("\r\n");
-        titel += QStringLiteral("Kommentar:\r") + FAnalyse.Kommentar();
-    }
-    if (!titel.isEmpty())
-        titel += QStringLiteral("\r\r");
-
-    tEinzelAnalyseExport tabelle(*FModell, FAnalyse);
-    QString html = QStringLiteral("<p style=\"white-space: pre-wrap\">") +
-                   titel.toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")).replace(u'\r', QStringLiteral("<br>")) +
-                   QStringLiteral("</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
-    for (int z : tabelle.SichtbareZeilen()) {
-        html += QStringLiteral("<tr>");
-        for (int s : tabelle.SichtbareSpalten()) {
-            const QColor hg = tabelle.Hintergrundfarbe(z, s);
-            const QColor sf = tabelle.Schriftfarbe(z, s);
-            QString zelle = tabelle.Anzeigetext(z, s).toHtmlEscaped();
-            if (tabelle.Fett(z, s))
-                zelle = QStringLiteral("<b>") + zelle + QStringLiteral("</b>");
-            html += QStringLiteral("<td%1>%2</td>")
-                        .arg(hg.isValid() ? QStringLiteral(" bgcolor=\"%1\"").arg(hg.name()) : QString(),
-                             sf.isValid() ? QStringLiteral("<font color=\"%1\">%2</font>").arg(sf.name(), zelle) : zelle);
-        }
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table>");
-    QPrinter drucker;
-    QPrintPreviewDialog vorschau(&drucker, this);
-    vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
-    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [&html](QPrinter* P) {
-        QTextDocument dokument;
-        dokument.setHtml(html);
-        dokument.print(P);
-    });
-    vorschau.exec();
+    const QString titel = tEinzelAnalyse::DruckTitel(FErgebnis->toPlainText().split(u'\n'), FAnalyse.Kommentar());
+    const tEinzelAnalyseExport tabelle(*FModell, FAnalyse);
+    GitterDrucken(tabelle, titel, QStringLiteral("Einzelanalyse"), this);
 }

@@ -2,6 +2,7 @@
 
 #include "app/files/DateiSperre.h"
 #include "single/EinzelAnalyseDatei.h"
+#include "support/FehlerGeraet.h"
 #include "support/SkriptDateiAuswahl.h"
 
 #include <QDir>
@@ -156,8 +157,20 @@ TEST_F(tEinzelAnalyseDateiTest, DateiInBenutzungBleibtUnveraendert)
                                     "' wird bereits verwendet!"}));
     EXPECT_EQ(Inhalt(pfad), "alt");
 
-    // Cancelling the name question writes nothing either.
+    // A disk that fills up midway keeps the old file and says so.
     sperre.Freigeben();
+    for (const qint64 nach : {qint64(20), tSpeicherFehler::BeimUebernehmen}) {
+        SCOPED_TRACE(nach);
+        Meldungen.Leeren();
+        const tSpeicherFehler voll(nach);
+        dateien.Antworte(pfad);
+        Eingaben.Antworten = {"Albrecht, Amelie"};
+        EXPECT_FALSE(A->Action_EinzelAnalyseSpeichern());
+        EXPECT_EQ(Texte(), QStringList({" | Die Datei\r" + pfad + "\rkann nicht geöffnet werden! | "}));
+        EXPECT_EQ(Inhalt(pfad), "alt");
+    }
+
+    // Cancelling the name question writes nothing either.
     dateien.Antworte(pfad);
     Eingaben.Antworten = {QString()};
     EXPECT_FALSE(A->Action_EinzelAnalyseSpeichern());

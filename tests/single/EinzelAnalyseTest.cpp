@@ -312,3 +312,11 @@ TEST(EinzelAnalyseHilfe, ThemaAusDerErgebniszeile)
     EXPECT_EQ(tEinzelAnalyse::HilfethemaDesLinks("KLWVer"), "Vierte_Verordnung_KLW-S1");
     EXPECT_EQ(tEinzelAnalyse::HilfethemaDesLinks("MSA"), "MSA");
 }
+
+TEST(EinzelAnalyseDruck, TitelAusErgebnisUndKommentar)
+{
+    EXPECT_EQ(tEinzelAnalyse::DruckTitel({"Name : Meier", "", "Prognose : MSA"}, "gut"),
+              "Name : Meier\r\nPrognose : MSA\r\n\r\nKommentar:\rgut\r\r");
+    EXPECT_EQ(tEinzelAnalyse::DruckTitel({"", "\r\n"}, "gut"), "Kommentar:\rgut\r\r");
+    EXPECT_EQ(tEinzelAnalyse::DruckTitel({}, ""), "");
+}

@@ -1,9 +1,10 @@
+#include "single/ui/FEinzelAnalyse.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/StartAblauf.h"
 #include "classview/ui/FQZ4.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
-#include "single/ui/FEinzelAnalyse.h"
+#include "support/SkriptFormatWaehler.h"
 #include "support/SkriptPresenter.h"
 
 #include <QAction>
@@ -12,8 +13,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -146,7 +149,9 @@ TEST(FEinzelAnalyse, SpeichernNachDemSortierenUndBlaettern)
     ASSERT_TRUE(A.ZelleEingeben(GitterZeile(A, "M"), esNo, "5"));
     f->Aktion("Action_PrognoseBerechnen")->trigger();
     // The class is sorted by surname, descending, while the analysis is open.
-    h.fenster.Tabelle().Sortiere(h.fenster.Tabelle().CbH("Name", false), false);
+    h.gitter->model()->sort(h.fenster.Tabelle().CbH("Name", false), Qt::DescendingOrder);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(h.Analyse(), f); // still open on its student
     f->Aktion("Action_Save")->trigger();
     EXPECT_EQ(meldungen.Letzte().Anweisung, "Prognosedaten auf Basis der KLW-SI 05 wurden gespeichert !");
     const int albrecht = h.ZeileVon("Albrecht");
@@ -168,6 +173,27 @@ TEST(FEinzelAnalyse, SpeichernNachDemSortierenUndBlaettern)
     h.kopplung.EinzelanalyseImmerZeigen(false, 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(h.Analyse(), nullptr);
+
+    // A host class's version: a closed analysis keeps it for its next opening.
+    h.kopplung.EinzelanalyseVersion(1);
+    EXPECT_EQ(h.dat.Parameter.EinzelAnalyse.PruefOrdID, 1);
+    h.kopplung.EinzelanalyseVersion(0);
+
+    // Switched on, it follows every row change; off, a row change closes it.
+    h.dat.Parameter.KlassenAnalyse.EinzelAnalyseImmerZeigen = true;
+    h.gitter->setCurrentIndex(h.gitter->model()->index(4, 1));
+    ASSERT_NE(h.Analyse(), nullptr);
+    EXPECT_EQ(h.Analyse()->Analyse().KAZeile(), 5);
+    // An open one switches at once; a double click on its label switches back.
+    h.kopplung.EinzelanalyseVersion(1);
+    EXPECT_EQ(h.Analyse()->Analyse().AngezeigteVersion(), 1);
+    EXPECT_EQ(h.Analyse()->findChild<QLabel*>("Versionslabel")->text(), "<b>KLW-SI 20</b>");
+    QTest::mouseDClick(h.Analyse()->findChild<QLabel*>("Versionslabel"), Qt::LeftButton);
+    EXPECT_EQ(h.Analyse()->Analyse().AngezeigteVersion(), 0);
+    h.dat.Parameter.KlassenAnalyse.EinzelAnalyseImmerZeigen = false;
+    h.gitter->setCurrentIndex(h.gitter->model()->index(5, 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Analyse(), nullptr);
 }
 
 TEST(FEinzelAnalyse, StartmodusEinzelMitEinzelanalyseDatei)
@@ -179,7 +205,7 @@ TEST(FEinzelAnalyse, StartmodusEinzelMitEinzelanalyseDatei)
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
         datei.write("~Nachname:Meier\r\n~Vorname:Lea\r\n~KLWID:1\r\n"
                     "~Leistungsdaten:D|G|3|~E|E|4|~M|E|3|~BI||2|~\r\n~Prognose:\r\n~Prognoseergebnis:\r\n"
-                    "~Kommentar:\r\n");
+                    "~Kommentar:\r\nZeile 1\r\n\r\nZeile 2\r\n");
     }
     tSkriptPresenter meldungen;
     meldungen.Antworte(MeldungsErgebnis::Ja);
@@ -216,6 +242,7 @@ TEST(FEinzelAnalyse, StartmodusEinzelMitEinzelanalyseDatei)
         EXPECT_NE(f->Analyse().Ergebnisse().KLWErgebnisse[1].Prognose, pND);
         EXPECT_EQ(f->findChild<QLabel*>("Prognosepanel")->text(),
                   PrognoseToText(f->Analyse().Ergebnisse().KLWErgebnisse[1].Prognose));
+        EXPECT_EQ(f->findChild<QPlainTextEdit*>("Kommentar")->toPlainText(), "Zeile 1\nZeile 2");
         // Hidden in this mode, keys included.
         EXPECT_FALSE(f->Aktion("Action_Save")->isVisible());
         EXPECT_FALSE(f->Aktion("Action_Save")->isEnabled());
@@ -237,4 +264,97 @@ TEST(FEinzelAnalyse, StartmodusEinzelMitEinzelanalyseDatei)
     EXPECT_EQ(frage.AnzeigeInhalt, "Das Notenbild aus " + pea +
                                        " wurde eingelesen. Soll die Prognose für dieses Notenbild berechnet werden?");
     ModulStartParameter() = {};
+}
+
+namespace {
+
+// The host as the single analysis asks it: two earlier periods, one not counted.
+class tSkriptHost : public tEinzelAnalyseHostDienste
+{
+public:
+    bool DatenbankBereit() override { return true; }
+    QList<tSchuelerAbschnitt> Schuelerhistorie(int ID) override
+    {
+        Gefragt << ID;
+        return {{"2023", "2", "MUE", "9a", "KLW-SI 05", true, false, "ESA"},
+                {"2024", "1", "MUE", "10a", "KLW-SI 20", false, true, "MSA"}};
+    }
+    QByteArray SchuelerFoto(int) override { return {}; }
+    void Leistungsdatenuebersicht(int ID) override { Uebersicht << ID; }
+    QList<int> Gefragt;
+    QList<int> Uebersicht;
+};
+
+} // namespace
+
+TEST(FEinzelAnalyse, HostklasseMitHistorieUndUebersicht)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    dat.Parameter.Steuerung.AnalyseModus = amVarnik;
+    dat.Parameter.Steuerung.VarnikKlasse = "10a";
+    taKLeistungsDaten zorn;
+    zorn.NachName = "Zorn";
+    zorn.Vorname = "Eva";
+    zorn.NachVorName = "Zorn, Eva";
+    zorn.A_ASDJahrgang = "10";
+    taNote d;
+    d.Fach = "D";
+    d.Note = "3";
+    d.KursArt = "E";
+    zorn.Noten = {d};
+    zorn.SID = 4711;
+    dat.KlasseLeistungsdaten.LD = {zorn};
+    tKlassenTabelle tabelle(dat);
+    tabelle.KlassendatenUebernehmen(dat.PrognoseBerechnung);
+    tSkriptHost host;
+    TfEinzelAnalyse fenster(dat, tabelle, host);
+    tabelle.CopyasgKlasseToPrognoseBerechnung(1, dat.PrognoseBerechnung);
+    fenster.EinzelAnalyseOeffnen(amVarnik, dat.PrognoseBerechnung, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    EXPECT_EQ(host.Gefragt, QList<int>({4711}));
+    auto* historie = fenster.findChild<QTableWidget*>("Historie");
+    ASSERT_TRUE(historie->isVisible());
+    ASSERT_EQ(historie->rowCount(), 2);
+    const auto zeile = [historie](int R) {
+        QStringList z;
+        for (int c = 0; c < historie->columnCount(); ++c)
+            z << historie->item(R, c)->text();
+        return z;
+    };
+    EXPECT_EQ(zeile(0), QStringList({"1", "2023/2", "MUE", "9a", "KLW-SI 05", "+", "", "ESA"}));
+    EXPECT_EQ(zeile(1), QStringList({"2", "2024/1", "MUE", "10a", "KLW-SI 20", "-", "X", "MSA"}));
+    // Teacher and course of each subject in "Z.".
+    EXPECT_FALSE(fenster.findChild<QTableView*>("Notengitter")->isColumnHidden(esZ));
+    EXPECT_TRUE(fenster.Aktion("Action_LDUebersicht")->isVisible());
+    EXPECT_FALSE(fenster.Aktion("Action_EinzelAnalyseEinlesen")->isVisible());
+    fenster.Aktion("Action_LDUebersicht")->trigger();
+    EXPECT_EQ(host.Uebersicht, QList<int>({4711}));
+    // Without the host's student nothing of it shows.
+    fenster.EinzelAnalyseOeffnen(amDatei, dat.PrognoseBerechnung, 1);
+    EXPECT_FALSE(historie->isVisible());
+    EXPECT_FALSE(fenster.Aktion("Action_LDUebersicht")->isVisible());
+    EXPECT_TRUE(meldungen.Meldungen().isEmpty());
+}
+
+TEST(FEinzelAnalyse, ExportDesNotengitters)
+{
+    tSkriptPresenter meldungen;
+    tHauptfensterMitAnalyse h;
+    h.gitter->setCurrentIndex(h.gitter->model()->index(0, 1));
+    h.fenster.Aktion("Action_Analyse_MarkierterDatensatz")->trigger();
+    TfEinzelAnalyse* f = h.Analyse();
+    ASSERT_NE(f, nullptr);
+    const QString ziel = h.ordner.filePath("noten.csv");
+    tSkriptFormatWaehler waehler({ExportFormat::Csv, ziel});
+    f->Aktion("Action_StandardExport")->trigger();
+    ASSERT_EQ(waehler.Gezeigt.size(), 1);
+    QFile datei(ziel);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(datei.readAll());
+    // The grid as shown: its headers, no hidden column, no hidden row.
+    EXPECT_TRUE(text.contains("Grp.")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains("Deutsch"));
+    EXPECT_FALSE(text.contains("NP."));
+    EXPECT_FALSE(text.contains("Erdkunde")); // "-": hidden as an empty row
 }
