@@ -102,10 +102,15 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
         ErgebnisseZeigen();
     });
     connect(&m_tabelle, &tKlassenTabelle::ZelleGeaendert, this, [this] { TitelAktualisieren(); });
-    connect(m_gitter->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& Aktuell) {
+    // The table follows every cell change (the current column too: a search,
+    // the info line and the focus colour start from it); a new row also
+    // refreshes the panes and the single analysis.
+    connect(m_gitter->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& Aktuell, const QModelIndex& Vorher) {
                 if (Aktuell.isValid())
                     m_tabelle.SetzeAktuelleZelle(Aktuell.row() + 1, Aktuell.column());
+                if (Aktuell.row() == Vorher.row() && Aktuell.isValid() == Vorher.isValid())
+                    return;
                 ErgebnisseZeigen();
                 if (Aktuell.isValid())
                     m_fenster->ZeileGewechselt(m_tabelle.AktuelleZeile());

@@ -72,6 +72,10 @@ TEST(FQZ4, DemoklasseRechnenUndErgebnisseZeigen)
     // F5 on the current row, Ctrl+E shows its documentation beside the grid.
     auto* gitter = fenster.findChild<QTableView*>("Gitter");
     gitter->setCurrentIndex(gitter->model()->index(0, 1));
+    // Moving within the row moves the table's current cell too.
+    gitter->setCurrentIndex(gitter->model()->index(0, 5));
+    EXPECT_EQ(fenster.Tabelle().AktuelleSpalte(), 5);
+    EXPECT_EQ(fenster.Tabelle().AktuelleZeile(), 1);
     QTest::keyClick(&fenster, Qt::Key_F5);
     EXPECT_FALSE(fenster.Tabelle().GetCellByHeader(1, "Prognose/05", true).isEmpty());
     EXPECT_TRUE(fenster.windowTitle().endsWith(" *"));
