@@ -317,6 +317,7 @@ class Schule:
         self.belegte_lehrer = {}   # Lernabschnitt-ID -> Kürzel seiner Fachlehrkräfte
         self.belegte_namen = set()
         self._klassen_erzeugen(klassen, bereich, schueler_gesamt)
+        self.lehrkraefte = list(LEHRKRAEFTE) + self._weitere_lehrkraefte()
 
     def neue_id(self, tabelle, start):
         wert = self.naechste.get(tabelle, start)
@@ -352,6 +353,26 @@ class Schule:
             liste = [(None,) + self._freier_name(rng) for _ in range(anzahl)]
             liste.sort(key=lambda t: (g.sortier_schluessel(t[1]), g.sortier_schluessel(t[2])))
             self.klassen.append((klassenname, asd, liste))
+
+    def _weitere_lehrkraefte(self):
+        """Eine große Schule braucht ein größeres Kollegium: etwa eine Lehrkraft je 12 Schüler."""
+        g = self.gen
+        schueler = sum(len(k[2]) for k in self.klassen)
+        anzahl = max(0, schueler // 12 - len(LEHRKRAEFTE))
+        rng = self.rng("kollegium")
+        vergeben = {k[0] for k in LEHRKRAEFTE} | {UNSICHTBARE_LEHRKRAFT[0]}
+        faecher = [f[0] for f in FAECHER if f[6] == "+"]
+        weitere = []
+        while len(weitere) < anzahl:
+            nachname, vorname = rng.choice(g.NACHNAMEN), rng.choice(g.VORNAMEN)
+            krz = "".join(z for z in nachname.upper() if z.isalpha())[:2] + rng.choice("ABCDEFGHJKLMNPRSTUVWZ")
+            if krz in vergeben or len(krz) < 3:
+                continue
+            vergeben.add(krz)
+            weiblich = vorname in g.VORNAMEN[:40]
+            weitere.append((krz, nachname, vorname, "W" if weiblich else "M",
+                            "Lehrerin" if weiblich else "Lehrer", ",".join(rng.sample(faecher, 2))))
+        return weitere
 
     def _freier_name(self, rng):
         g = self.gen
@@ -410,7 +431,7 @@ class Schule:
 
     def _lehrkraefte(self):
         rng = self.rng("lehrkraefte")
-        alle = [(k, "+") for k in LEHRKRAEFTE] + [(UNSICHTBARE_LEHRKRAFT, "-")]
+        alle = [(k, "+") for k in self.lehrkraefte] + [(UNSICHTBARE_LEHRKRAFT, "-")]
         self.lehrer_id = {}
         for nr, ((krz, name, vorname, geschlecht, amt, faecher), sichtbar) in enumerate(alle, start=1):
             id_ = 200 + nr
@@ -420,7 +441,7 @@ class Schule:
                                # Frau Lorenzen hat noch keine dienstliche Adresse.
                                dienstlich=None if krz == "LOR" else f"{mail}@ge-lindenhof.example",
                                privat=f"{mail}@mail.example", eigner=SCHULNR)
-        self._lehrer_zeile(290, "RAD", "Rademacher", "Ulrich", "M", "Realschulrektor", "M,WI", "+", 99, rng,
+        self._lehrer_zeile(990, "RAD", "Rademacher", "Ulrich", "M", "Realschulrektor", "M,WI", "+", 999, rng,
                            dienstlich="u.rademacher@rs-kanal.example", privat=None, eigner=FREMDE_SCHULNR)
 
     def _lehrer_zeile(self, id_, krz, name, vorname, geschlecht, amt, faecher, sichtbar, sortierung, rng,
@@ -460,7 +481,7 @@ class Schule:
         self.t.zeile("Versetzung", ID=99, Klasse="10HS", ASDKlasse="10HS", Bezeichnung="Klasse 10 HS (aufgelöst)",
                      Jahrgang_ID=14, KlassenlehrerKrz="HAB", StvKlassenlehrerKrz="TAM", FKlasse=None, VKlasse=None,
                      Sortierung=99, Sichtbar="-", SchulnrEigner=SCHULNR)
-        self.t.zeile("Versetzung", ID=190, Klasse="7R", ASDKlasse="7R", Bezeichnung="Klasse 7R",
+        self.t.zeile("Versetzung", ID=990, Klasse="7R", ASDKlasse="7R", Bezeichnung="Klasse 7R",
                      Jahrgang_ID=FREMDER_JAHRGANG_ID, KlassenlehrerKrz="RAD", StvKlassenlehrerKrz=None, FKlasse=None,
                      VKlasse=None, Sortierung=1, Sichtbar="+", SchulnrEigner=FREMDE_SCHULNR)
 
@@ -469,7 +490,8 @@ class Schule:
             return KLASSENLEITUNG[klasse]
         # Weitere Klassen der großen Schule: reihum aus dem Kollegium.
         nr = sum(map(ord, klasse))
-        return LEHRKRAEFTE[nr % len(LEHRKRAEFTE)][0], LEHRKRAEFTE[(nr + 7) % len(LEHRKRAEFTE)][0]
+        kollegium = self.lehrkraefte
+        return kollegium[nr % len(kollegium)][0], kollegium[(nr + 7) % len(kollegium)][0]
 
     def _abteilungen(self):
         t = self.t
@@ -516,8 +538,8 @@ class Schule:
         Innerhalb eines Lernabschnitts eines Schülers ist so jede Fachlehrkraft eine andere:
         ORDER BY FachLehrer ergibt in jeder Datenbank dieselbe Reihenfolge."""
         nr = int(hashlib.sha256("/".join(map(str, (fach,) + schluessel)).encode()).hexdigest()[:8], 16)
-        alle = [k[0] for k in LEHRKRAEFTE]
-        passend = [k[0] for k in LEHRKRAEFTE if fach in k[5].split(",")] or alle
+        alle = [k[0] for k in self.lehrkraefte]
+        passend = [k[0] for k in self.lehrkraefte if fach in k[5].split(",")] or alle
         for liste in (passend, alle):
             gedreht = liste[nr % len(liste):] + liste[:nr % len(liste)]
             for krz in gedreht:

@@ -436,7 +436,7 @@ INSERT INTO K_Lehrer (ID, Kuerzel, LIDKrz, Nachname, Vorname, Anrede, Titel, Amt
 (223, 'SCA', 'SCA', 'Scharf', 'Elke', 'Frau', NULL, 'Lehrerin', 23, '17.08.1963', 'W', 'B', 'V', 'A', 25.5, 24.0, 0.0, 1.0, 0.5, 0.0, 'Birkenweg 76', '48999', 'Emsbühren', '05971 66130', NULL, 'elke.scharf@mail.example', 'elke.scharf@ge-lindenhof.example', '+', NULL, 'L-187654-00223', 'KU,AL', 'LEHRKRAFT', 'PA000223', '12807595', NULL, '+', 187654),
 (224, 'TAM', 'TAM', 'Tamm', 'Ole', 'Herr', NULL, 'Lehrer', 24, '18.09.1988', 'M', 'B', 'V', 'A', 25.5, 24.0, 0.0, 1.0, 0.5, 0.0, 'Birkenweg 71', '48999', 'Emsbühren', '05971 43452', NULL, 'ole.tamm@mail.example', 'ole.tamm@ge-lindenhof.example', '+', NULL, 'L-187654-00224', 'D,SP', 'LEHRKRAFT', 'PA000224', '80582479', NULL, '+', 187654),
 (225, 'HAB', 'HAB', 'Habermann', 'Gerd', 'Herr', NULL, 'Studiendirektor a. D.', 25, '05.02.1975', 'M', 'A', 'V', 'A', 25.0, 23.5, 0.0, 1.0, 0.5, 0.0, 'Birkenweg 76', '48999', 'Emsbühren', '05971 17302', NULL, 'gerd.habermann@mail.example', 'gerd.habermann@ge-lindenhof.example', '+', NULL, 'L-187654-00225', 'GE', 'LEHRKRAFT', 'PA000225', '37162577', NULL, '-', 187654),
-(290, 'RAD', 'RAD', 'Rademacher', 'Ulrich', 'Herr', 'Dr.', 'Realschulrektor', 99, '03.09.1984', 'M', 'B', 'V', 'A', 25.0, 23.5, 0.0, 1.0, 0.5, 0.0, 'Birkenweg 14', '48999', 'Emsbühren', '05971 20846', NULL, NULL, 'u.rademacher@rs-kanal.example', '+', NULL, 'L-187666-00290', 'M,WI', 'LEHRKRAFT', 'PA000290', '21122258', NULL, '+', 187666);
+(990, 'RAD', 'RAD', 'Rademacher', 'Ulrich', 'Herr', 'Dr.', 'Realschulrektor', 999, '03.09.1984', 'M', 'B', 'V', 'A', 25.0, 23.5, 0.0, 1.0, 0.5, 0.0, 'Birkenweg 14', '48999', 'Emsbühren', '05971 20846', NULL, NULL, 'u.rademacher@rs-kanal.example', '+', NULL, 'L-187666-00990', 'M,WI', 'LEHRKRAFT', 'PA000990', '21122258', NULL, '+', 187666);
 
 -- Versetzung: 12 Zeilen
 INSERT INTO Versetzung (ID, Klasse, ASDKlasse, Bezeichnung, Jahrgang_ID, KlassenlehrerKrz, StvKlassenlehrerKrz, FKlasse, VKlasse, Sortierung, Sichtbar, SchulnrEigner) VALUES
@@ -451,7 +451,7 @@ INSERT INTO Versetzung (ID, Klasse, ASDKlasse, Bezeichnung, Jahrgang_ID, Klassen
 (106, '10b', '10B', 'Klasse 10b', 14, 'KAL', 'MEI', NULL, '09b', 6, '+', 187654),
 (110, 'EF', 'EF', 'Einführungsphase', 15, 'WES', 'BEC', NULL, NULL, 10, '+', 187654),
 (99, '10HS', '10HS', 'Klasse 10 HS (aufgelöst)', 14, 'HAB', 'TAM', NULL, NULL, 99, '-', 187654),
-(190, '7R', '7R', 'Klasse 7R', 90, 'RAD', NULL, NULL, NULL, 1, '+', 187666);
+(990, '7R', '7R', 'Klasse 7R', 90, 'RAD', NULL, NULL, NULL, 1, '+', 187666);
 
 -- EigeneSchule_Faecher: 31 Zeilen
 INSERT INTO EigeneSchule_Faecher (ID, FachKrz, StatistikKrz, Bezeichnung, Zeugnisbez, Sortierung, SortierungS2, Fachgruppe_ID, AufZeugnis, BasisFach, IstSprache, Gewichtung, Sichtbar, SchulnrEigner) VALUES
