@@ -2,6 +2,7 @@
 #include "support/PostgresTestServer.h"
 
 #include <QDate>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -137,4 +138,36 @@ TEST_F(DemoPostgres, EigeneDatenbankZumSchreiben)
     EXPECT_EQ(Anzahl(Aktive, {QStringLiteral("10a"), 2}), Vorher);
     EXPECT_GE(Vorher, 26);
     EXPECT_TRUE(PostgresEigeneDatenbank(QStringLiteral("varnik"), &Fehler).isEmpty());
+}
+
+// The DSN a school writes into odbc.ini: Qt's ODBC driver takes the bare name, user and
+// password apart. unixODBC reads ODBCSYSINI once, before the first connection of the process.
+TEST(DemoPostgresDsn, UeberDenDatenquellennamen)
+{
+    if (PostgresOdbcString().isEmpty())
+        GTEST_SKIP() << PostgresFehltText();
+    qputenv("ODBCSYSINI", PostgresOrdner(QStringLiteral("odbc")).toLocal8Bit());
+    {
+        QSqlDatabase Dsn = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("demodsn"));
+        Dsn.setDatabaseName(QStringLiteral("VarnikPG"));
+        Dsn.setUserName(QStringLiteral("varnik"));
+        Dsn.setPassword(QStringLiteral("varnik-test"));
+        ASSERT_TRUE(Dsn.open()) << Dsn.lastError().text().toStdString();
+        QSqlQuery Q(Dsn);
+        ASSERT_TRUE(Q.exec(QStringLiteral("SELECT COUNT(*) FROM Users WHERE SchulnrEigner = 187654")) && Q.next());
+        EXPECT_EQ(Q.value(0).toInt(), 11);
+        Q = QSqlQuery();
+        Dsn.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("demodsn"));
+
+    QFile Udl(PostgresOrdner(QStringLiteral("varnik-pg.udl")));
+    ASSERT_TRUE(Udl.open(QIODevice::ReadOnly));
+    const QByteArray Inhalt = Udl.readAll();
+    ASSERT_TRUE(Inhalt.startsWith("\xff\xfe"));
+    const QString Text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(Inhalt.constData() + 2), (Inhalt.size() - 2) / 2);
+    EXPECT_TRUE(Text.contains(QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=\"") +
+                              PostgresOdbcString() + QStringLiteral("\"\r\n")))
+        << Text.toStdString();
 }

@@ -11,6 +11,15 @@
 // Its database "varnik" holds the demo school and is shared by all tests that read;
 // "varnik_vorlage" is an untouched copy to make private databases from.
 
+// Beside odbc.txt the server's folder holds varnik-pg.udl (MSDASQL with the driver string as
+// Extended Properties), varnik-pg-dsn.udl (MSDASQL naming the DSN "VarnikPG"; user "varnik",
+// password "varnik-test" given apart) and odbc/odbc.ini with odbcinst.ini for ODBCSYSINI.
+inline QString PostgresOrdner(const QString& Datei = {})
+{
+    const QString Ordner = QStringLiteral(QZ4_PG_ODBC_DATEI).section(u'/', 0, -2);
+    return Datei.isEmpty() ? Ordner : Ordner + u'/' + Datei;
+}
+
 // The ODBC driver string of the database "varnik", or empty when no server runs because the
 // PostgreSQL binaries are missing. A test that needs it skips with PostgresFehltText().
 inline QString PostgresOdbcString()
