@@ -8,7 +8,8 @@
 
 namespace {
 
-class DemoPostgres : public ::testing::Test {
+class DemoPostgres : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -59,4 +60,23 @@ TEST_F(DemoPostgres, SchultraegerBedingung)
                                         "WHERE Jahr = ? AND Abschnitt = ? AND Klasse = ? AND SchulnrEigner = ?");
     EXPECT_EQ(Anzahl(Text, {2024, 2, QStringLiteral("7R"), 187654}), 0);
     EXPECT_EQ(Anzahl(Text, {2024, 2, QStringLiteral("7R"), 187666}), 1);
+}
+
+// Both dialects hold the same school: every table has the same number of rows.
+TEST_F(DemoPostgres, GleicheZeilenzahlWieSQLite)
+{
+    QSqlDatabase Lite = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("demolite"));
+    Lite.setDatabaseName(QStringLiteral(QZ4_DEMO_HOST_DIR "/Varnik-Demo.db3"));
+    ASSERT_TRUE(Lite.open());
+    const QStringList Tabellen = Lite.tables();
+    EXPECT_EQ(Tabellen.size(), 18);
+    for (const QString& Tabelle : Tabellen) {
+        QSqlQuery L(Lite);
+        ASSERT_TRUE(L.exec(QStringLiteral("SELECT COUNT(*) FROM ") + Tabelle) && L.next());
+        EXPECT_EQ(Anzahl(QStringLiteral("SELECT COUNT(*) FROM ") + Tabelle, {}), L.value(0).toInt())
+            << Tabelle.toStdString();
+    }
+    Lite.close();
+    Lite = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("demolite"));
 }
