@@ -76,23 +76,38 @@ bool tHostBefehle::VarnikKlasseLaden(bool MitAuswahl)
 
     emit FTabelle.StatusText(QStringLiteral("Varnik-Daten werden gelesen - Bitte warten ... "));
     LiesLernAbschnittKlassenLeistungsdaten(FDM, D, Klasse);
-    if (D.KlasseLeistungsdaten.AnzahlLD() > 0) {
-        S.VarnikKlasse = Klasse;
-        S.AnalyseModus = amVarnik;
-        bool IstZahl = false;
-        int Jahrgang = GetKlassenASDJahrgang(D.dicKlassen, Klasse).trimmed().toInt(&IstZahl);
-        if (!IstZahl)
-            Jahrgang = -1;
-        S.POIDVarnikKlasse = PruefOrdIDFuerJahrgang(Jahrgang, D.VarnikDaten.Schuljahr);
-    } else {
+    const bool Gefunden = D.KlasseLeistungsdaten.AnzahlLD() > 0;
+    if (!Gefunden) {
         ZeigeKurzMeldung(QStringLiteral("Keine Leistungsdaten der Klasse ") + inHochkommas(Klasse) +
                              QStringLiteral(" gefunden!"),
                          miInformation, MeldungsButton::OK);
         S.AnalyseModus = amND;
     }
     emit FTabelle.StatusText(QString());
-    if (S.AnalyseModus != amVarnik)
+    if (!Gefunden)
         return false;
+    KlasseZeigen(Klasse);
+    return true;
+}
+
+void tHostBefehle::KlasseZeigen(const QString& Klasse)
+{
+    tQZ4Dat& D = FTabelle.Dat();
+    tProgSteuerParameter& S = D.Parameter.Steuerung;
+    S.VarnikKlasse = Klasse;
+    S.AnalyseModus = amVarnik;
+    bool IstZahl = false;
+    int Jahrgang = GetKlassenASDJahrgang(D.dicKlassen, Klasse).trimmed().toInt(&IstZahl);
+    if (!IstZahl)
+        Jahrgang = -1;
+    S.POIDVarnikKlasse = PruefOrdIDFuerJahrgang(Jahrgang, D.VarnikDaten.Schuljahr);
+    S.ASDJahrgang = GetKlassenASDJahrgang(D.dicKlassen, Klasse);
+    if (S.ASDJahrgang.isEmpty() && D.KlasseLeistungsdaten.AnzahlLD() > 0)
+        S.ASDJahrgang = D.KlasseLeistungsdaten.Schueler(1)->A_ASDJahrgang;
+    tKlassenStammdaten Stammdaten;
+    Stammdaten.LehrerName = [&D](const QString& Kuerzel) { return GetLehrerNameByKuerzel(D.dicLehrer, Kuerzel); };
+    Stammdaten.JahrgangDerKlasse = [&D](const QString& K) { return GetKlassenASDJahrgang(D.dicKlassen, K); };
+    FTabelle.SetzeStammdaten(Stammdaten);
 
     if (zeigtAktuellenLernabschnitt(D)) {
         FTabelle.UserDarfNotenAendern = FRechte.DarfNotenAendern(Klasse);
@@ -112,7 +127,6 @@ bool tHostBefehle::VarnikKlasseLaden(bool MitAuswahl)
             D.Parameter.EinzelAnalyse.PruefOrdID = c;
     }
     FTabelle.KlassendatenUebernehmen(FPB);
-    return true;
 }
 
 bool tHostBefehle::Action_LernabschnittFestlegen()

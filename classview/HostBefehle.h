@@ -56,6 +56,9 @@ public:
 
     // Loads the chosen class of the chosen learning period; true when a class is shown.
     bool VarnikKlasseLaden(bool MitAuswahl);
+    // Shows the class whose rows were read into the data record: host mode,
+    // its version, the user's rights for it, the table filled.
+    void KlasseZeigen(const QString& Klasse);
     bool Action_LernabschnittFestlegen();
     // The save command in host mode; Nachfragen false answers the question with Yes.
     tZurueckschreibBilanz PrognosedatenZurueckschreiben(bool Nachfragen = true);

@@ -19,3 +19,24 @@ public:
     // on grades is applied by the caller.
     virtual bool DarfNotenAendern(const QString& Klasse) const = 0;
 };
+
+#include "engine/Austauschbar.h"
+
+#include <memory>
+
+class TDMQZ4;
+struct tQZ4Dat;
+
+// Logs a host user in on an open host database for the chosen learning
+// period of the data record and hands out his rights; nullptr with the
+// German reason in Fehler when the login fails. The login of the desktop
+// installs the real one; without it no user can log in.
+class tHostAnmeldung
+{
+public:
+    virtual ~tHostAnmeldung() = default;
+    virtual std::unique_ptr<tHostRechte> Anmelden(TDMQZ4& DM, tQZ4Dat& Dat, const QString& Login,
+                                                  const QString& Passwort, QString& Fehler);
+};
+
+tAustauschbar<tHostAnmeldung>& HostAnmeldung();
