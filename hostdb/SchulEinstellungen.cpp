@@ -27,7 +27,11 @@ QString ohneAnfuehrung(const QString& Wert)
 void LiesSchulEinstellungen(const QString& Text, tVarnikdaten& D)
 {
     tSektion sektion = tSektion::Keine;
-    for (const QString& zeile : Text.split(QStringLiteral("\r\n"))) {
+    // The host writes CR LF; a text edited on this system may end its lines
+    // with LF alone, which must not hide every setting.
+    for (QString zeile : Text.split(u'\n')) {
+        if (zeile.endsWith(u'\r'))
+            zeile.chop(1);
         if (zeile.startsWith(QLatin1String("[Einstellungen]")))
             sektion = tSektion::Einstellungen;
         else if (zeile.startsWith(QLatin1String("[MaxZeichen]")))

@@ -32,6 +32,15 @@ protected:
         Db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("demohost"));
     }
+    // The number a COUNT query gives; -1 when it does not run.
+    int Zahl(const char* Abfrage)
+    {
+        QSqlQuery Q(Db);
+        if (Q.exec(QString::fromUtf8(Abfrage)) && Q.next())
+            return Q.value(0).toInt();
+        ADD_FAILURE() << Abfrage;
+        return -1;
+    }
     QSqlDatabase Db;
 };
 
@@ -92,20 +101,24 @@ TEST_F(DemoHost, AktuelleNotenGleichDenNotendateien)
     }
 }
 
-// NULL sorts first in SQLite and last in PostgreSQL: ordered columns are always filled.
-TEST_F(DemoHost, SortierungenGefuellt)
+// NULL sorts first in SQLite and last in PostgreSQL, and ties come in any order: every
+// column the readers order by is filled and unique where the order matters.
+TEST_F(DemoHost, SortierungenGefuelltUndEindeutig)
 {
-    QSqlQuery Q(Db);
-    for (const char* Abfrage :
-         {"SELECT COUNT(*) FROM EigeneSchule_Faecher WHERE Sortierung IS NULL OR SortierungS2 IS NULL",
-          "SELECT COUNT(*) FROM EigeneSchule_Jahrgaenge WHERE Sortierung IS NULL",
-          "SELECT COUNT(*) FROM K_Lehrer WHERE Sortierung IS NULL",
-          "SELECT COUNT(*) FROM K_SchulNote WHERE Sortierung IS NULL",
-          "SELECT COUNT(*) FROM SchuelerLeistungsdaten WHERE FachLehrer IS NULL"}) {
-        ASSERT_TRUE(Q.exec(QString::fromLatin1(Abfrage)));
-        ASSERT_TRUE(Q.next());
-        EXPECT_EQ(Q.value(0).toInt(), 0) << Abfrage;
-    }
+    for (const char* Abfrage : {
+             "SELECT COUNT(*) FROM EigeneSchule_Faecher WHERE Sortierung IS NULL OR SortierungS2 IS NULL",
+             "SELECT COUNT(*) FROM EigeneSchule_Jahrgaenge WHERE Sortierung IS NULL",
+             "SELECT COUNT(*) FROM K_Lehrer WHERE Sortierung IS NULL",
+             "SELECT COUNT(*) FROM K_SchulNote WHERE Sortierung IS NULL",
+             "SELECT COUNT(*) FROM SchuelerLeistungsdaten WHERE FachLehrer IS NULL",
+             "SELECT COUNT(*) FROM (SELECT 1 FROM EigeneSchule_Faecher GROUP BY Sortierung HAVING COUNT(*) > 1) x",
+             "SELECT COUNT(*) FROM (SELECT 1 FROM EigeneSchule_Faecher GROUP BY SortierungS2 HAVING COUNT(*) > 1) x",
+             "SELECT COUNT(*) FROM (SELECT 1 FROM EigeneSchule_Jahrgaenge GROUP BY Sortierung HAVING COUNT(*) > 1) x",
+             "SELECT COUNT(*) FROM (SELECT 1 FROM K_Lehrer GROUP BY Sortierung HAVING COUNT(*) > 1) x",
+             "SELECT COUNT(*) FROM (SELECT 1 FROM SchuelerLeistungsdaten GROUP BY Abschnitt_ID, FachLehrer "
+             "HAVING COUNT(*) > 1) x",
+         })
+        EXPECT_EQ(Zahl(Abfrage), 0) << Abfrage;
 }
 
 // The rows the readers must leave out or treat apart are there, so that tests on the demo
@@ -168,12 +181,10 @@ TEST_F(DemoHost, SonderfaelleVorhanden)
         {"leerer Passwort-Hash", "SELECT COUNT(*) FROM Users WHERE US_PasswordHash = ''", 1},
         {"Hashes $2a$, $2b$, $2y$",
          "SELECT COUNT(DISTINCT substr(US_PasswordHash, 1, 4)) FROM Users WHERE US_PasswordHash <> ''", 3},
+        {"Einstellungen in Zeilen mit CR LF",
+         "SELECT COUNT(*) FROM EigeneSchule WHERE instr(Einstellungen, char(13, 10)) > 0", 2},
         {"Note unsichtbar", "SELECT COUNT(*) FROM K_SchulNote WHERE Sichtbar = '-'", 1},
     };
-    QSqlQuery Q(Db);
-    for (const auto& F : Faelle) {
-        ASSERT_TRUE(Q.exec(QString::fromUtf8(F.Abfrage))) << F.Fall;
-        ASSERT_TRUE(Q.next()) << F.Fall;
-        EXPECT_GE(Q.value(0).toInt(), F.Anzahl) << F.Fall;
-    }
+    for (const auto& F : Faelle)
+        EXPECT_GE(Zahl(F.Abfrage), F.Anzahl) << F.Fall;
 }

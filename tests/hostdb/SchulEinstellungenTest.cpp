@@ -32,6 +32,7 @@ TEST(SchulEinstellungen, AbschnitteSchluesselUndWerte)
         {"unbekannter Abschnitt wechselt nicht", "[Einstellungen]\r\n[Sonstiges]\r\nErweiterteNoten=0", false, -1, "",
          ""},
         {"Zahl, nicht numerisch 0", "[Einstellungen]\r\nFehlzeitenBerechnungsmodus=x", true, 0, "", ""},
+        {"Zeilen nur mit LF", "[Einstellungen]\nErweiterteNoten=0\nFehlzeitenBerechnungsmodus=3", false, 3, "", ""},
         {"Farben", "[Farben]\r\n3=16711680\r\n0=255\r\nx=255\r\n4=0", true, -1, "3=16711680;", ""},
         {"Verzeichnis in Anführungszeichen",
          "[Einstellungen]\r\nDokumentenverwaltungHauptverzeichnis=\"/srv/dok\" und mehr", true, -1, "", "/srv/dok"},

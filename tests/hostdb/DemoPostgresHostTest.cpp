@@ -1,0 +1,173 @@
+#include "DemoHostFixture.h"
+#include "HostFixture.h"
+#include "StammdatenAbzug.h"
+#include "hostdb/Verbindungstext.h"
+#include "support/PostgresTestServer.h"
+#include "support/SkriptPresenter.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DemoPostgresHost : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_odbc = PostgresOdbcString();
+        if (m_odbc.isEmpty())
+            GTEST_SKIP() << PostgresFehltText();
+        ASSERT_TRUE(QSqlDatabase::isDriverAvailable("QODBC")) << "Qt-ODBC-Treiber fehlt";
+    }
+
+    // The MSDASQL form a school writes for a server without a DSN.
+    QString Provider() const
+    {
+        tVerbindungstext t;
+        t.Setze("Provider", "MSDASQL.1");
+        t.Setze("Persist Security Info", "False");
+        t.Setze("Extended Properties", m_odbc);
+        return t.Text();
+    }
+    QString Datenlink()
+    {
+        const QString datei = m_ordner.filePath("VarnikPG.udl");
+        SchreibeDatenlink(datei, Provider());
+        return datei;
+    }
+
+    QString m_odbc;
+    QTemporaryDir m_ordner;
+};
+
+void vergleiche(const QStringList& Sqlite, const QStringList& Postgres)
+{
+    ASSERT_FALSE(Sqlite.isEmpty());
+    for (qsizetype i = 0; i < std::min(Sqlite.size(), Postgres.size()); ++i)
+        ASSERT_EQ(Sqlite.at(i).toStdString(), Postgres.at(i).toStdString()) << "erste Abweichung in Zeile " << i;
+    EXPECT_EQ(Sqlite.size(), Postgres.size());
+}
+
+} // namespace
+
+TEST_F(DemoPostgresHost, DateiformGleicheStammdatenWieSQLite)
+{
+    tSkriptPresenter presenter;
+    tDemoOeffnung sqlite(DemoHostPfad("Varnik.udl"));
+    tDemoOeffnung postgres(Datenlink());
+    ASSERT_TRUE(sqlite.Ok);
+    ASSERT_TRUE(postgres.Ok);
+    EXPECT_TRUE(presenter.Meldungen().isEmpty()) << presenter.Letzte().AnzeigeInhalt.toStdString();
+    EXPECT_EQ(postgres.DM.Verbindung().driverName(), "QODBC");
+    EXPECT_EQ(postgres.DM.GetDBTabellenname("Schueler"), "schueler"); // as the server spells it
+    vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(postgres.Dat));
+    EXPECT_EQ(sqlite.Logo, postgres.Logo);
+}
+
+TEST_F(DemoPostgresHost, ZentralformGleicheStammdatenWieSQLite)
+{
+    tSkriptPresenter presenter;
+    for (const int eigner : {kDemoSchulNrEigner, kAndereSchulNrEigner}) {
+        tDemoOeffnung sqlite("Provider=SQLite;Data Source=" + DemoHostPfad("Varnik-Demo.db3"), eigner);
+        tDemoOeffnung postgres(Provider(), eigner);
+        ASSERT_TRUE(sqlite.Ok);
+        ASSERT_TRUE(postgres.Ok);
+        EXPECT_EQ(postgres.Dat.VarnikDaten.SchulNrEigner, eigner);
+        vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(postgres.Dat));
+    }
+    EXPECT_TRUE(presenter.Meldungen().isEmpty());
+}
+
+TEST_F(DemoPostgresHost, KlassennameMitSqlFindetNichts)
+{
+    tSkriptPresenter presenter;
+    tDemoOeffnung o(Provider(), kDemoSchulNrEigner);
+    ASSERT_TRUE(o.Ok);
+    auto q = o.DM.CreateQry(1);
+    ASSERT_TRUE(o.DM.OpenQry("SELECT * FROM " + o.DM.GetDBTabellenname("Versetzung"), "WHERE Klasse = ?", "", true, *q,
+                             {QString("10a' OR '1'='1")}));
+    EXPECT_FALSE(q->Naechste());
+    EXPECT_TRUE(presenter.Meldungen().isEmpty());
+}
+
+TEST_F(DemoPostgresHost, FalschesPasswortMitDataSourceAendertDasZielNicht)
+{
+    tSkriptPresenter presenter;
+    tVerbindungstext odbc = tVerbindungstext::Lies(m_odbc, tVerbindungstext::tStil::Odbc);
+    odbc.Entferne("PWD");
+    tVerbindungstext t;
+    t.Setze("Provider", "MSDASQL.1");
+    t.Setze("Extended Properties", odbc.Text());
+    const QString datei = m_ordner.filePath("ohnepw.udl");
+    SchreibeDatenlink(datei, t.Text());
+    tQZ4Dat dat;
+    dat.AdminDaten.VarnikZugriff.DBDateiname = datei;
+    dat.AdminDaten.VarnikZugriff.DBUser = {odbc.Wert("UID"), "x;Data Source=" + DemoHostPfad("Varnik-Demo.db3")};
+    TDMQZ4 dm;
+    // The server trusts local logins, so the password does not matter; what
+    // matters is that the target stays the server.
+    ASSERT_TRUE(dm.OpenDBVarnik(dat, true));
+    EXPECT_EQ(dm.Verbindung().driverName(), "QODBC");
+    EXPECT_EQ(dat.VarnikDaten.SchulNrEigner, kDemoSchulNrEigner);
+}
+
+TEST_F(DemoPostgresHost, DatenquelleMitBenutzerAusDerKonfiguration)
+{
+    // A DSN of the test's own unixODBC configuration, the login entered as
+    // the database user; the driver list is the system's.
+    const tVerbindungstext odbc = tVerbindungstext::Lies(m_odbc, tVerbindungstext::tStil::Odbc);
+    QFile::copy("/etc/odbcinst.ini", m_ordner.filePath("odbcinst.ini"));
+    QFile ini(m_ordner.filePath("odbc.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[VarnikPG]\nDriver = " + odbc.Wert("Driver") + "\nServername = " + odbc.Wert("Server") +
+               "\nPort = " + odbc.Wert("Port") + "\nDatabase = " + odbc.Wert("Database") + "\n")
+                  .toUtf8());
+    ini.close();
+    const QByteArray alt = qgetenv("ODBCSYSINI");
+    qputenv("ODBCSYSINI", m_ordner.path().toUtf8());
+
+    tSkriptPresenter presenter;
+    const QString datei = m_ordner.filePath("dsn.udl");
+    SchreibeDatenlink(datei, "Provider=MSDASQL.1;Persist Security Info=False;Data Source=VarnikPG");
+    tQZ4Dat dat;
+    dat.AdminDaten.VarnikZugriff.DBDateiname = datei;
+    dat.AdminDaten.VarnikZugriff.DBUser = {odbc.Wert("UID"), odbc.Wert("PWD")};
+    TDMQZ4 dm;
+    const bool offen = dm.OpenDBVarnik(dat, false);
+    qputenv("ODBCSYSINI", alt);
+    ASSERT_TRUE(offen) << presenter.Letzte().AnzeigeInhalt.toStdString();
+    EXPECT_EQ(dat.AdminDaten.VarnikZugriff.CS, "Provider=MSDASQL.1;Persist Security Info=False;Data "
+                                               "Source=VarnikPG;User ID=" +
+                                                   odbc.Wert("UID") + ";Password=" + odbc.Wert("PWD") + ";");
+    EXPECT_EQ(dat.VarnikDaten.SchulNrEigner, kDemoSchulNrEigner);
+    EXPECT_FALSE(dat.dicSchueler.isEmpty());
+}
+
+TEST_F(DemoPostgresHost, FelderUeberOdbcNullVorDerUmwandlung)
+{
+    tSkriptPresenter presenter;
+    tDemoOeffnung o(Provider(), kDemoSchulNrEigner);
+    ASSERT_TRUE(o.Ok);
+    auto q = o.DM.CreateQry(1);
+    ASSERT_TRUE(o.DM.OpenQry("SELECT CAST(NULL AS INTEGER) AS Leer, DATE '2008-02-01' AS Datum, "
+                             "CAST(2.5 AS DOUBLE PRECISION) AS Stunden, '+' AS Sichtbar, CAST(NULL AS VARCHAR(5)) "
+                             "AS LeererText, CAST(? AS INTEGER) AS Zahl",
+                             "", "", false, *q, {42}));
+    ASSERT_TRUE(q->Naechste());
+    EXPECT_TRUE(q->IstNull("leer"));
+    EXPECT_EQ(q->Int("Leer", -1), -1); // not the 0 the driver's typed NULL would read as
+    EXPECT_EQ(q->Int("LEER"), 0);
+    EXPECT_EQ(q->Text("Leer"), "");
+    EXPECT_EQ(q->Zahl64("Leer"), -1);
+    EXPECT_EQ(q->Text("Datum"), "01.02.2008");
+    EXPECT_DOUBLE_EQ(q->Float("Stunden"), 2.5);
+    EXPECT_EQ(q->Text("Stunden"), "2,5");
+    EXPECT_TRUE(q->Flag("Sichtbar"));
+    EXPECT_FALSE(q->Flag("LeererText"));
+    EXPECT_EQ(q->Int("Zahl"), 42);
+    EXPECT_TRUE(presenter.Meldungen().isEmpty());
+}
