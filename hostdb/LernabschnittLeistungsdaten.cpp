@@ -361,6 +361,14 @@ bool GetSchuelerLeistungsdaten(TDMQZ4& DM, const tQZ4Dat& P, int SID, bool NurAk
     return true;
 }
 
+bool GetSchuelerLeistungsdaten(TDMQZ4& DM, tQZ4Dat& P, int SID, bool NurAktuellenLA, bool NurMitPrognose)
+{
+    tSchuelerLeistungsdaten E;
+    const bool Ok = GetSchuelerLeistungsdaten(DM, P, SID, NurAktuellenLA, NurMitPrognose, E);
+    P.SchuelerLeistungsdaten = std::move(E);
+    return Ok;
+}
+
 bool GetSchuelerLADaten(TDMQZ4& DM, int SID, int Schuljahr, int Abschnitt, tVarnikLADaten& R)
 {
     R = tVarnikLADaten();

@@ -35,6 +35,9 @@ bool GetLernAbschnittASVAUEBem(TDMQZ4& DM, const QString& LAID, QString& ASVBem,
 bool GetSchuelerLeistungsdaten(TDMQZ4& DM, const tQZ4Dat& P, int SID, bool NurAktuellenLA, bool NurMitPrognose,
                                tSchuelerLeistungsdaten& Ergebnis);
 
+// The same into P.SchuelerLeistungsdaten, which holds the student read last.
+bool GetSchuelerLeistungsdaten(TDMQZ4& DM, tQZ4Dat& P, int SID, bool NurAktuellenLA, bool NurMitPrognose);
+
 // One learning-period row of a student; true when it exists.
 bool GetSchuelerLADaten(TDMQZ4& DM, int SID, int Schuljahr, int Abschnitt, tVarnikLADaten& R);
 

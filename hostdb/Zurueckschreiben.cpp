@@ -81,55 +81,58 @@ QString LeistungsSpalte(const QString& Feld)
     return {};
 }
 
-tSchreibErgebnis SpeicherLernabschnittsDaten(TDMQZ4& DM, int L, const QString& V, const QString& F,
-                                             int ErgebnisCodierung2)
+namespace {
+
+// Reads row L of the table, checks that it has the column, and leaves the
+// rest to Schreibe(row, table name as the database spells it).
+template <typename tSchreibe>
+tSchreibErgebnis schreibeZeile(TDMQZ4& DM, const char* Tabelle, const QString& Feld, const QString& Spalte, int L,
+                               tSchreibe Schreibe)
 {
-    const QString spalte = LernabschnittsSpalte(F);
-    if (spalte.isEmpty()) {
-        SchreibeLog(QStringLiteral("Lernabschnittsdaten: Feld \"") + F + QStringLiteral("\" wird nicht geschrieben"));
+    if (Spalte.isEmpty()) {
+        SchreibeLog(QLatin1String(Tabelle) + QStringLiteral(": Feld \"") + Feld +
+                    QStringLiteral("\" wird nicht geschrieben"));
         return tSchreibErgebnis::Fehlt;
     }
-    const QString tabelle = DM.GetDBTabellenname(QStringLiteral("SchuelerLernabschnittsdaten"));
+    const QString tabelle = DM.GetDBTabellenname(QLatin1String(Tabelle));
     auto q = DM.CreateQry(1);
     if (!liesZeile(DM, tabelle, L, *q))
         return q->Fehlertext().trimmed().isEmpty() ? tSchreibErgebnis::Fehlt : tSchreibErgebnis::Fehler;
     try {
-        if (!q->HatFeld(spalte))
+        if (!q->HatFeld(Spalte))
             return tSchreibErgebnis::Fehlt;
-        QString wert = V;
-        if (F == u"Prognose")
-            wert = AbschlussZuHostSchluessel(V, q->Text("PruefOrdnung"));
-        else if (spalte == u"PruefAlgoErgebnis")
-            wert = ErgebnisExport(V, ErgebnisCodierung2);
-        if (q->Text(spalte) == wert)
-            return tSchreibErgebnis::Unveraendert;
-        return aktualisiere(DM, tabelle, *q, spalte, wert, L, spalte == u"Abschluss");
+        return Schreibe(*q, tabelle);
     } catch (const EDatenbankFehler& f) {
         ZeigeFehlermeldung(kFehler, f);
         return tSchreibErgebnis::Fehler;
     }
 }
 
+} // namespace
+
+tSchreibErgebnis SpeicherLernabschnittsDaten(TDMQZ4& DM, int L, const QString& V, const QString& F,
+                                             int ErgebnisCodierung2)
+{
+    const QString spalte = LernabschnittsSpalte(F);
+    return schreibeZeile(DM, "SchuelerLernabschnittsdaten", F, spalte, L, [&](tAbfrage& q, const QString& tabelle) {
+        QString wert = V;
+        if (F == u"Prognose")
+            wert = AbschlussZuHostSchluessel(V, q.Text("PruefOrdnung"));
+        else if (spalte == u"PruefAlgoErgebnis")
+            wert = ErgebnisExport(V, ErgebnisCodierung2);
+        if (q.Text(spalte) == wert)
+            return tSchreibErgebnis::Unveraendert;
+        return aktualisiere(DM, tabelle, q, spalte, wert, L, spalte == u"Abschluss");
+    });
+}
+
 tSchreibErgebnis SpeicherLeistung(TDMQZ4& DM, int L, const QString& V, const QString& F, const QString* Geladen)
 {
     const QString spalte = LeistungsSpalte(F);
-    if (spalte.isEmpty()) {
-        SchreibeLog(QStringLiteral("Leistungsdaten: Feld \"") + F + QStringLiteral("\" wird nicht geschrieben"));
-        return tSchreibErgebnis::Fehlt;
-    }
-    const QString tabelle = DM.GetDBTabellenname(QStringLiteral("SchuelerLeistungsdaten"));
-    auto q = DM.CreateQry(1);
-    if (!liesZeile(DM, tabelle, L, *q))
-        return q->Fehlertext().trimmed().isEmpty() ? tSchreibErgebnis::Fehlt : tSchreibErgebnis::Fehler;
-    try {
-        if (!q->HatFeld(spalte))
-            return tSchreibErgebnis::Fehlt;
-        const QString jetzt = q->Text(spalte);
+    return schreibeZeile(DM, "SchuelerLeistungsdaten", F, spalte, L, [&](tAbfrage& q, const QString& tabelle) {
+        const QString jetzt = q.Text(spalte);
         if (Geladen && jetzt != *Geladen && jetzt != V)
             return tSchreibErgebnis::Konflikt;
-        return aktualisiere(DM, tabelle, *q, spalte, V, L, false);
-    } catch (const EDatenbankFehler& f) {
-        ZeigeFehlermeldung(kFehler, f);
-        return tSchreibErgebnis::Fehler;
-    }
+        return aktualisiere(DM, tabelle, q, spalte, V, L, false);
+    });
 }

@@ -51,9 +51,9 @@ TEST(HostLeser, VerlaufEinesSchuelers)
     EXPECT_TRUE(V.LD.first().Noten.isEmpty());
     EXPECT_EQ(V.LAAktuell, -1);
 
-    ASSERT_TRUE(GetSchuelerLeistungsdaten(O.S.DM, *O.S.Dat, kWinklerArda, true, false, V));
-    EXPECT_EQ(V.AnzahlLA(), 1);
-    EXPECT_EQ(V.LAAktuell, 1);
+    ASSERT_TRUE(GetSchuelerLeistungsdaten(O.S.DM, *O.S.Dat, kWinklerArda, true, false));
+    EXPECT_EQ(O.S.Dat->SchuelerLeistungsdaten.AnzahlLA(), 1);
+    EXPECT_EQ(O.S.Dat->SchuelerLeistungsdaten.LAAktuell, 1);
     EXPECT_TRUE(O.Presenter.Meldungen().isEmpty());
 }
 
