@@ -1,16 +1,16 @@
 #pragma once
 
-#include "app/settings/Formular.h"
-#include "app/settings/ProgParameter.h"
-#include "app/settings/PrognoseDaten.h"
-#include "app/settings/ProxyVD.h"
-#include "engine/PrognoseBerechnung.h"
 #include "hostdb/records/Admindaten.h"
 #include "hostdb/records/Benutzerdaten.h"
+#include "app/settings/Formular.h"
 #include "hostdb/records/KlasseLeistungsdaten.h"
 #include "hostdb/records/SchuelerLeistungsdaten.h"
 #include "hostdb/records/Stammdaten.h"
+#include "app/settings/ProgParameter.h"
+#include "app/settings/PrognoseDaten.h"
+#include "app/settings/ProxyVD.h"
 #include "hostdb/records/Varnikdaten.h"
+#include "engine/PrognoseBerechnung.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,14 +54,14 @@ struct tQZ4Dat
     QStringList slZuweisungen;
     QString sAlleFaecherS1Sort; // visible subject codes, each followed by "|", lower-secondary order
     QString sAlleFaecherS2Sort; // the same in upper-secondary order
-    QString Reportdatei;        // last report template
+    QString Reportdatei; // last report template
     QStringList slUserLernabschnitte;
     QStringList slUserLAKlassen;
 
-    tPrognoseBerechnung PrognoseBerechnung;         // the one shared calculator, refilled for every student
-    tKlasseLeistungsdaten KlasseLeistungsdaten;     // the host class shown in the class table
+    tPrognoseBerechnung PrognoseBerechnung;     // the one shared calculator, refilled for every student
+    tKlasseLeistungsdaten KlasseLeistungsdaten; // the host class shown in the class table
     tSchuelerLeistungsdaten SchuelerLeistungsdaten; // the history of the student read last
-    tPrognoseDatenListe dicPrognoseDaten;           // the marked students handed to form printing
+    tPrognoseDatenListe dicPrognoseDaten;       // the marked students handed to form printing
     tReportParameter ReportParameter;
     tProgParameter Parameter;
     tProxyVD ProxyVD;
