@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -207,6 +208,24 @@ TEST(BatchHostOhneAnmeldung, MeldetDassDieAnmeldungFehlt)
               BatchStatus::EingabeNichtLesbar);
     EXPECT_EQ(Presenter.Letzte().Inhalt,
               "Die Anmeldung von Varnik-Benutzern steht in dieser Version von QZ4 noch nicht zur Verfügung.");
+}
+
+// The program as a user starts it: without the desktop's login no host user gets in.
+TEST(BatchHostOhneAnmeldung, ProgrammAufruf)
+{
+    const tDemoHostKopie Kopie(tDemoHostKopie::SQLite);
+    tQZ4Dat Dat;
+    Kopie.Konfiguriere(Dat);
+    QProcess P;
+    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+    Umgebung.insert("QZ4_PASSWORT", kPasswort);
+    P.setProcessEnvironment(Umgebung);
+    P.start(QZ4_PROGNOSE_EXE, {"--datenbank", Dat.AdminDaten.VarnikZugriff.DBDateiname, "--benutzer", "Admin",
+                               "--alle-klassen", "--format", "json"});
+    ASSERT_TRUE(P.waitForFinished(60000));
+    EXPECT_EQ(P.exitCode(), BatchStatus::EingabeNichtLesbar);
+    EXPECT_TRUE(P.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(P.readAllStandardError()).contains("Anmeldung als 'Admin' fehlgeschlagen"));
 }
 
 TEST(BatchHostOptionen, Aufrufe)
