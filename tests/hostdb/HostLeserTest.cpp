@@ -1,7 +1,11 @@
 #include "HostKlasse.h"
+#include "app/start/ModulStartParameter.h"
 #include "hostdb/LernabschnittLeistungsdaten.h"
 #include "hostdb/Zurueckschreiben.h"
 #include "support/SkriptPresenter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -183,4 +187,30 @@ TEST(HostBefehle, LernabschnittFestlegenUndSchliessen)
     EXPECT_EQ(O.S.Dat->Parameter.Steuerung.AnalyseModus, amND);
     EXPECT_TRUE(O.S.Dat->Parameter.Steuerung.VarnikKlasse.isEmpty());
     EXPECT_FALSE(O.S.DM.IstVarnikDBOffen());
+}
+
+// A class of more than 50 students is cut at 50, and the log says so.
+TEST(HostLeser, KlasseUeber50SchuelerWirdGekapptUndProtokolliert)
+{
+    tSkriptPresenter Presenter;
+    const tDemoHostKopie Kopie(tDemoHostKopie::SQLite);
+    ASSERT_TRUE(Kopie.Fuehre(
+        "CREATE TEMP TABLE s AS SELECT * FROM Schueler WHERE Klasse = '10a';"
+        "UPDATE s SET ID = ID + 100000; INSERT INTO Schueler SELECT * FROM s;"
+        "CREATE TEMP TABLE la AS SELECT * FROM SchuelerLernabschnittsdaten WHERE Jahr = 2024 AND Abschnitt = 2 "
+        "AND Klasse = '10a';"
+        "UPDATE la SET ID = ID + 100000, Schueler_ID = Schueler_ID + 100000; "
+        "INSERT INTO SchuelerLernabschnittsdaten SELECT * FROM la;"));
+    QTemporaryDir Ordner;
+    const QString Log = Ordner.filePath("qz4.log");
+    const QString LogVorher = ModulStartParameter().LogFN;
+    ModulStartParameter().LogFN = Log;
+    const tFesteRechte Rechte = tFesteRechte::Administrator();
+    tHostSitzung S(Kopie, Rechte);
+    EXPECT_TRUE(S.Lade("10a"));
+    ModulStartParameter().LogFN = LogVorher;
+    EXPECT_EQ(S.Dat->KlasseLeistungsdaten.AnzahlLD(), 50);
+    QFile Datei(Log);
+    ASSERT_TRUE(Datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(Datei.readAll()).contains("Klasse 10a: mehr als 50 Schüler, 2 nicht gelesen"));
 }
