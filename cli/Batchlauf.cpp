@@ -5,18 +5,11 @@
 #include "app/files/NotendateiSchreiber.h"
 #include "app/files/Verschluesselung.h"
 #include "app/messages/Meldung.h"
-#include "app/settings/QZ4Dat.h"
 #include "classview/DateiMeldung.h"
-#include "classview/KlassenLauf.h"
 #include "classview/KlassenTabelle.h"
 #include "cli/BatchEingabe.h"
 #include "cli/BatchHostlauf.h"
 #include "cli/BatchKlasse.h"
-#include "engine/ErgebnisText.h"
-#include "engine/PrognoseBerechnung.h"
-#include "engine/PrognoseJSON.h"
-#include "engine/PruefOrdnung.h"
-#include "engine/Schuljahr.h"
 
 #include <QFile>
 #include <QFileInfo>
