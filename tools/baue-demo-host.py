@@ -16,7 +16,9 @@ import argparse
 import os
 import sqlite3
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atomar import schreibe_atomar, vorlaeufige_datei  # noqa: E402
 
 UDL_TEXT = ("[oledb]\r\n"
             "; Everything after this line is an OLE DB initstring\r\n"
@@ -24,13 +26,10 @@ UDL_TEXT = ("[oledb]\r\n"
 
 
 def baue_sqlite(sql_datei, ziel):
-    with open(sql_datei, encoding="utf-8") as datei:
+    # newline="": Zeilenenden in Texten (CR LF der Einstellungen und der RTF-Bemerkungen) bleiben.
+    with open(sql_datei, encoding="utf-8", newline="") as datei:
         sql = datei.read()
-    ordner = os.path.dirname(os.path.abspath(ziel))
-    os.makedirs(ordner, exist_ok=True)
-    fd, tmp = tempfile.mkstemp(prefix=".baue-", suffix=".db3", dir=ordner)
-    os.close(fd)
-    try:
+    with vorlaeufige_datei(ziel) as tmp:
         verbindung = sqlite3.connect(tmp, isolation_level=None)
         try:
             verbindung.executescript(sql)
@@ -40,27 +39,10 @@ def baue_sqlite(sql_datei, ziel):
             verbindung.execute("VACUUM")
         finally:
             verbindung.close()
-        os.chmod(tmp, 0o644)
-        os.replace(tmp, ziel)
-    except BaseException:
-        if os.path.exists(tmp):
-            os.unlink(tmp)
-        raise
 
 
 def schreibe_udl(ziel, datenbank):
-    daten = b"\xff\xfe" + UDL_TEXT.format(datenbank=datenbank).encode("utf-16-le")
-    ordner = os.path.dirname(os.path.abspath(ziel))
-    fd, tmp = tempfile.mkstemp(prefix=".baue-", dir=ordner)
-    try:
-        with os.fdopen(fd, "wb") as datei:
-            datei.write(daten)
-        os.chmod(tmp, 0o644)
-        os.replace(tmp, ziel)
-    except BaseException:
-        if os.path.exists(tmp):
-            os.unlink(tmp)
-        raise
+    schreibe_atomar(ziel, b"\xff\xfe" + UDL_TEXT.format(datenbank=datenbank).encode("utf-16-le"))
 
 
 def main(argv=None):

@@ -25,7 +25,9 @@ import argparse
 import os
 import random
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atomar import schreibe_atomar  # noqa: E402
 
 # Spaltenkopf der Klassentabelle, so wie sie ihn in eine Notendatei schreibt.
 STANDARD_KOPF = (
@@ -502,21 +504,7 @@ def notendatei_text(zeilen):
 
 
 def schreibe_notendatei(pfad, zeilen):
-    daten = b"\xef\xbb\xbf" + notendatei_text(zeilen).encode("utf-8")
-    ordner = os.path.dirname(os.path.abspath(pfad))
-    os.makedirs(ordner, exist_ok=True)
-    # Erst vollständig schreiben, dann umbenennen: eine abgebrochene Erzeugung
-    # hinterlässt nie eine halbe Notendatei.
-    fd, tmp = tempfile.mkstemp(prefix=".erzeuge-", dir=ordner)
-    try:
-        with os.fdopen(fd, "wb") as f:
-            f.write(daten)
-        os.chmod(tmp, 0o644)
-        os.replace(tmp, pfad)
-    except BaseException:
-        if os.path.exists(tmp):
-            os.unlink(tmp)
-        raise
+    schreibe_atomar(pfad, b"\xef\xbb\xbf" + notendatei_text(zeilen).encode("utf-8"))
 
 
 # ---------------------------------------------------------------------------
@@ -636,7 +624,6 @@ def main(argv=None):
 
 
 def schreibe_hostdb(args):
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     import hostdatenbank
     # Das Schema liegt neben der Demo-Datenbank im Repository.
     schema_ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "demo", "host")

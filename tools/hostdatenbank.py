@@ -19,8 +19,9 @@ import os
 import random
 import re
 import struct
-import tempfile
 import zlib
+
+from atomar import schreibe_atomar
 
 SCHULNR = 187654            # eigene Schule; zugleich Schulträgernummer (SchulnrEigner)
 FREMDE_SCHULNR = 187666     # eine zweite Schule derselben zentralen Datenbank
@@ -123,7 +124,7 @@ KLASSENLEITUNG = {
     "08a": ("TER", "NIE"), "08b": ("SCA", "POR"),
     "09a": ("MEI", "DUE"), "09b": ("HUE", "ROS"),
     "10a": ("KRA", "SEN"), "10b": ("KAL", "MEI"),
-    "EF": ("WES", "BEC"), "10c": ("HAB", "TAM"),
+    "EF": ("WES", "BEC"), "10HS": ("HAB", "TAM"),
 }
 
 # Benutzer der Host-Datenbank: Anmeldename, Anzeigename, Privilegien, Gruppen, Hash-Präfix.
@@ -233,6 +234,19 @@ def png(breite, hoehe, farbe, rand):
             + block(b"IEND", b""))
 
 
+def bmp(breite, hoehe, farbe):
+    """Ein kleines 24-Bit-BMP, einfarbig."""
+    zeile = bytes(reversed(farbe)) * breite
+    zeile += b"\0" * ((4 - len(zeile) % 4) % 4)
+    pixel = zeile * hoehe
+    kopf = struct.pack("<IiiHHIIiiII", 40, breite, hoehe, 1, 24, 0, len(pixel), 2835, 2835, 0, 0)
+    return b"BM" + struct.pack("<IHHI", 14 + len(kopf) + len(pixel), 0, 0, 14 + len(kopf)) + kopf + pixel
+
+
+# Wie Access ein eingebettetes Bild ablegt: ein Kopf des OLE-Objekts vor den Bilddaten.
+ACCESS_OLE_KOPF = (b"\x15\x1c\x2f\x00\x02\x00\x00\x00\x0d\x00\x0e\x00\x14\x00\x21\x00\xff\xff\xff\xff"
+                   b"Bitmap Image\x00Paint.Picture\x00" + b"\x00" * 8)
+
 BCRYPT_ALPHABET = "./ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
 _libcrypt = None
 
@@ -293,6 +307,7 @@ class Schule:
         self.t = Tabellen()
         self.naechste = {}
         self.klassen = []          # (Name, ASDJahrgang, [(Schueler|None, Name, Vorname)])
+        self.belegte_lehrer = {}   # Lernabschnitt-ID -> Kürzel seiner Fachlehrkräfte
         self.belegte_namen = set()
         self._klassen_erzeugen(klassen, bereich, schueler_gesamt)
 
@@ -371,7 +386,7 @@ class Schule:
             t.zeile("EigeneSchule_Jahrgaenge", ID=id_, InternKrz=intern, ASDJahrgang=asd, ASDBezeichnung=bez,
                     Beschreibung=beschr, SekStufe=stufe, Sortierung=sort, Sichtbar=sichtbar, SchulnrEigner=SCHULNR)
         t.zeile("EigeneSchule_Jahrgaenge", ID=FREMDER_JAHRGANG_ID, InternKrz="R7", ASDJahrgang="07",
-                ASDBezeichnung="Jahrgangsstufe 7", Beschreibung=None, SekStufe="SI", Sortierung=1, Sichtbar="+",
+                ASDBezeichnung="Jahrgangsstufe 7", Beschreibung=None, SekStufe="SI", Sortierung=90, Sichtbar="+",
                 SchulnrEigner=FREMDE_SCHULNR)
 
         self._lehrkraefte()
@@ -382,7 +397,7 @@ class Schule:
                     Fachgruppe_ID=gruppe, AufZeugnis="+" if krz != "LZ" else "-", BasisFach=basis,
                     IstSprache=sprache, Gewichtung=1, Sichtbar=sichtbar, SchulnrEigner=SCHULNR)
         t.zeile("EigeneSchule_Faecher", ID=FREMDES_FACH_ID, FachKrz="WI", StatistikKrz="WI", Bezeichnung="Wirtschaft",
-                Zeugnisbez="Wirtschaft", Sortierung=5, SortierungS2=5, Fachgruppe_ID=3, AufZeugnis="+",
+                Zeugnisbez="Wirtschaft", Sortierung=995, SortierungS2=995, Fachgruppe_ID=3, AufZeugnis="+",
                 BasisFach="-", IstSprache="-", Gewichtung=1, Sichtbar="+", SchulnrEigner=FREMDE_SCHULNR)
         self._abteilungen()
 
@@ -398,7 +413,7 @@ class Schule:
                                # Frau Lorenzen hat noch keine dienstliche Adresse.
                                dienstlich=None if krz == "LOR" else f"{mail}@ge-lindenhof.example",
                                privat=f"{mail}@mail.example", eigner=SCHULNR)
-        self._lehrer_zeile(290, "RAD", "Rademacher", "Ulrich", "M", "Realschulrektor", "M,WI", "+", 1, rng,
+        self._lehrer_zeile(290, "RAD", "Rademacher", "Ulrich", "M", "Realschulrektor", "M,WI", "+", 99, rng,
                            dienstlich="u.rademacher@rs-kanal.example", privat=None, eigner=FREMDE_SCHULNR)
 
     def _lehrer_zeile(self, id_, krz, name, vorname, geschlecht, amt, faecher, sichtbar, sortierung, rng,
@@ -433,8 +448,9 @@ class Schule:
                          Jahrgang_ID=JAHRGANG_ID[asd], KlassenlehrerKrz=kl, StvKlassenlehrerKrz=skl,
                          FKlasse=folge if folge in namen else None, VKlasse=vorher if vorher in namen else None,
                          Sortierung=self.klassen_id[klasse] - 100, Sichtbar="+", SchulnrEigner=SCHULNR)
-        # Die aufgelöste 10c bleibt unsichtbar stehen; die fremde Schule hat ihre eigene Klasse.
-        self.t.zeile("Versetzung", ID=99, Klasse="10c", ASDKlasse="10C", Bezeichnung="Klasse 10c (aufgelöst)",
+        # Die aufgelöste Klasse des Hauptschulzweigs bleibt unsichtbar stehen; die fremde Schule
+        # hat ihre eigene Klasse.
+        self.t.zeile("Versetzung", ID=99, Klasse="10HS", ASDKlasse="10HS", Bezeichnung="Klasse 10 HS (aufgelöst)",
                      Jahrgang_ID=14, KlassenlehrerKrz="HAB", StvKlassenlehrerKrz="TAM", FKlasse=None, VKlasse=None,
                      Sortierung=99, Sichtbar="-", SchulnrEigner=SCHULNR)
         self.t.zeile("Versetzung", ID=190, Klasse="7R", ASDKlasse="7R", Bezeichnung="Klasse 7R",
@@ -455,7 +471,7 @@ class Schule:
             # Leitung in Kleinbuchstaben: der Anmeldename "WIL" muss trotzdem passen.
             (2, "Jahrgänge 8 bis 10", "wil", "+", [k[0] for k in self.klassen if k[1] in ("08", "09", "10")]),
             (3, "Oberstufe", "WES", "+", ("EF",)),
-            (4, "Abteilung Hauptschulzweig (aufgelöst)", "HAB", "-", ("10c",)),
+            (4, "Abteilung Hauptschulzweig (aufgelöst)", "HAB", "-", ("10HS",)),
         ]
         nr = 0
         for id_, bez, leitung, sichtbar, klassen in abteilungen:
@@ -487,10 +503,22 @@ class Schule:
 
     # -- Kurse -----------------------------------------------------------------
 
-    def _lehrer_fuer(self, fach, *schluessel):
-        passend = [k[0] for k in LEHRKRAEFTE if fach in k[5].split(",")] or [k[0] for k in LEHRKRAEFTE]
+    def _lehrer_fuer(self, fach, *schluessel, belegt=None):
+        """Eine Lehrkraft des Fachs; mit belegt eine, die dort noch fehlt (belegt wird ergänzt).
+
+        Innerhalb eines Lernabschnitts eines Schülers ist so jede Fachlehrkraft eine andere:
+        ORDER BY FachLehrer ergibt in jeder Datenbank dieselbe Reihenfolge."""
         nr = int(hashlib.sha256("/".join(map(str, (fach,) + schluessel)).encode()).hexdigest()[:8], 16)
-        return passend[nr % len(passend)]
+        alle = [k[0] for k in LEHRKRAEFTE]
+        passend = [k[0] for k in LEHRKRAEFTE if fach in k[5].split(",")] or alle
+        for liste in (passend, alle):
+            gedreht = liste[nr % len(liste):] + liste[:nr % len(liste)]
+            for krz in gedreht:
+                if belegt is None or krz not in belegt:
+                    if belegt is not None:
+                        belegt.add(krz)
+                    return krz
+        raise ValueError("mehr Fächer als Lehrkräfte in einem Lernabschnitt")
 
     def kurse(self):
         """Kurse jedes Lernabschnitts: E- und G-Kurse, WPU-, Ergänzungs- und Spanischkurse."""
@@ -579,7 +607,8 @@ class Schule:
             SchulEmail=f"s{id_}@schule.ge-lindenhof.example", StaatKrz=herkunft, SchulnrEigner=eigner)
         if foto:
             farbe = tuple(rng.randint(60, 230) for _ in range(3))
-            self.t.zeile("SchuelerFotos", Schueler_ID=id_, Foto=png(12, 16, farbe, (40, 40, 40)), SchulnrEigner=eigner)
+            bild = foto if isinstance(foto, bytes) else png(12, 16, farbe, (40, 40, 40))
+            self.t.zeile("SchuelerFotos", Schueler_ID=id_, Foto=bild, SchulnrEigner=eigner)
         self._erziehungsberechtigte(id_, name, rng, eigner)
         self._lernabschnitte(id_, klasse, asd, s, name, vorname, rng, abschnitte, eigner)
         return id_
@@ -672,7 +701,10 @@ class Schule:
         return ergebnis, streue(lbnw), streue(lbal)
 
     def _lernabschnitte(self, id_, klasse, asd, s, name, vorname, rng, abschnitte, eigner):
-        faecher_jetzt, lbnw_jetzt, lbal_jetzt = self._noten_aktuell(s, name, vorname, asd, rng)
+        if eigner == SCHULNR:
+            faecher_jetzt, lbnw_jetzt, lbal_jetzt = self._noten_aktuell(s, name, vorname, asd, rng)
+        else:
+            faecher_jetzt, lbnw_jetzt, lbal_jetzt = [("WI", KURSART_KLASSE, "2")], None, None
         verlauf = list(self._verlauf(klasse, asd)) if eigner == SCHULNR else [(SCHULJAHR, ABSCHNITT, klasse, asd)]
         if abschnitte is not None:
             verlauf = [v for v in verlauf if (v[0], v[1]) in abschnitte]
@@ -737,7 +769,8 @@ class Schule:
             warnung = note[:1] in ("5", "6") and abschnitt == 2 and rng.random() < 0.7
             if not aktuell and stufe <= 10 and note[:1].isdigit() and rng.random() < 0.15:
                 note = note[0] + rng.choice(("+", "-"))   # Tendenzen in älteren Zeugnissen
-            self._leistung(la_id, fach_id, kurs, self._lehrer_fuer(fach, klasse, jahr), kursart, note, fehlstd,
+            lehrer = self._lehrer_fuer(fach, klasse, jahr, belegt=self.belegte_lehrer.setdefault(la_id, set()))
+            self._leistung(la_id, fach_id, kurs, lehrer, kursart, note, fehlstd,
                            warnung, Datum(jahr + 1, 4, 28) if warnung else None, eigner,
                            vorher="+" if fach in ("KU", "MU") and stufe == 8 and abschnitt == 2
                            and rng.random() < 0.2 else "-")
@@ -761,7 +794,6 @@ class Schule:
 
     def _sonderfaelle(self):
         """Zeilen, die das Modul beim Lesen ausschließen oder gesondert behandeln muss."""
-        rng = self.rng("sonderfaelle")
         klasse10, klasse09, klasse08 = "10a", "09a", "08a"
         # Ausgeschlossen trotz Zeile im aktuellen Abschnitt der Klasse:
         self._ein_schueler(klasse10, "10", None, "Abgang", "Jonas", status=3)          # Status 3
@@ -777,21 +809,32 @@ class Schule:
         # FotoVorhanden "-" trotz gespeichertem Foto: das Foto wird nicht gelesen.
         id_ = self._ein_schueler("09b", "09", None, "Ohnefoto", "Ole", foto=False)
         self.t.zeile("SchuelerFotos", Schueler_ID=id_, Foto=png(12, 16, (200, 0, 0), (0, 0, 0)), SchulnrEigner=SCHULNR)
+        # Fotos in anderen Formaten: BMP, und ein PNG hinter dem Kopf eines Access-OLE-Objekts.
+        self._ein_schueler("10b", "10", None, "Bitmap", "Nour", foto=bmp(12, 16, (30, 120, 200)))
+        self._ein_schueler("10b", "10", None, "Ole-Objekt", "Linus",
+                           foto=ACCESS_OLE_KOPF + png(12, 16, (90, 160, 60), (40, 40, 40)))
+        # Gleiche Namen bis auf den Umlaut: die Reihenfolge folgt der Sortierung des Gebietsschemas.
+        self._ein_schueler("08b", "08", None, "Müller", "Anna")
+        self._ein_schueler("08b", "08", None, "Mueller", "Zoe")
         # Schüler der fremden Schule im aktuellen Abschnitt.
         self._ein_schueler("7R", "07", None, "Fremdschule", "Ben", eigner=FREMDE_SCHULNR)
         # Zusätzliche Leistungszeilen des ersten Schülers der 10a, die nicht ins Raster gehören.
         erster = next(i for i, z in enumerate(self.t.zeilen["SchuelerLernabschnittsdaten"])
                       if z["Klasse"] == klasse10 and (z["Jahr"], z["Abschnitt"]) == (SCHULJAHR, ABSCHNITT))
         la_id = self.t.zeilen["SchuelerLernabschnittsdaten"][erster]["ID"]
-        self._leistung(la_id, FACH_ID["D"], None, "KRA", "FFU", "1", 0, False, None, SCHULNR, aufzeugnis="-",
+        belegt = self.belegte_lehrer[la_id]
+
+        def frei(fach):
+            return self._lehrer_fuer(fach, "sonderfall", belegt=belegt)
+
+        self._leistung(la_id, FACH_ID["D"], None, frei("D"), "FFU", "1", 0, False, None, SCHULNR, aufzeugnis="-",
                        lernentw="Förderunterricht Lesen")                          # nicht auf dem Zeugnis
-        self._leistung(la_id, FACH_ID["M"], None, "SEN", "E", "1", 0, False, None, SCHULNR,
+        self._leistung(la_id, FACH_ID["M"], None, frei("M"), "E", "1", 0, False, None, SCHULNR,
                        hochrechnung=1)                                             # Hochrechnung
-        self._leistung(la_id, FACH_ID["TX"], None, "HAB", KURSART_KLASSE, "1", 0, False, None,
+        self._leistung(la_id, FACH_ID["TX"], None, frei("TX"), KURSART_KLASSE, "1", 0, False, None,
                        SCHULNR)                                                    # unsichtbares Fach
-        self._leistung(la_id, FACH_ID["LZ"], None, "TAM", KURSART_KLASSE, "1", 0, False, None,
+        self._leistung(la_id, FACH_ID["LZ"], None, frei("LZ"), KURSART_KLASSE, "1", 0, False, None,
                        SCHULNR)                                                    # Fach ohne Sichtbar-Flag
-        del rng
 
     # -- Schlüsseltabellen -------------------------------------------------------
 
@@ -868,21 +911,6 @@ def _lies(pfad):
         return datei.read()
 
 
-def _schreibe(pfad, text):
-    ordner = os.path.dirname(os.path.abspath(pfad))
-    os.makedirs(ordner, exist_ok=True)
-    fd, tmp = tempfile.mkstemp(prefix=".erzeuge-", dir=ordner)
-    try:
-        with os.fdopen(fd, "w", encoding="utf-8", newline="\n") as datei:
-            datei.write(text)
-        os.chmod(tmp, 0o644)
-        os.replace(tmp, pfad)
-    except BaseException:
-        if os.path.exists(tmp):
-            os.unlink(tmp)
-        raise
-
-
 def baue_schule(generator, seed, klassen, bereich, schueler_gesamt=None):
     schule = Schule(generator, seed, klassen, bereich, schueler_gesamt)
     schule.stammdaten()
@@ -906,7 +934,7 @@ def schreibe_hostdatenbank(generator, ziel, schema_ordner, seed, klassen, bereic
                 + ("\nBEGIN;\n" if dialekt == "postgresql" else "\nBEGIN TRANSACTION;\n")
                 + schule.t.sql(dialekt) + "\nCOMMIT;\n")
         pfad = os.path.join(ziel, f"varnik-demo-{dialekt}.sql")
-        _schreibe(pfad, text)
+        schreibe_atomar(pfad, text.encode("utf-8"))
         dateien.append(pfad)
     schluessel = Tabellen()
     schule.schluesseltabellen(schluessel)
@@ -914,6 +942,6 @@ def schreibe_hostdatenbank(generator, ziel, schema_ordner, seed, klassen, bereic
             + _lies(os.path.join(schema_ordner, SCHLUESSEL_SCHEMA))
             + "\nBEGIN TRANSACTION;\n" + schluessel.sql("sqlite") + "\nCOMMIT;\n")
     pfad = os.path.join(ziel, "varnik-keytabs-sqlite.sql")
-    _schreibe(pfad, text)
+    schreibe_atomar(pfad, text.encode("utf-8"))
     dateien.append(pfad)
     return schule, dateien

@@ -1,14 +1,17 @@
 #include "DemoKlassenTabelle.h"
 #include "support/PostgresTestServer.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <gtest/gtest.h>
 
 namespace {
 
-class DemoPostgres : public ::testing::Test {
+class DemoPostgres : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -59,4 +62,52 @@ TEST_F(DemoPostgres, SchultraegerBedingung)
                                         "WHERE Jahr = ? AND Abschnitt = ? AND Klasse = ? AND SchulnrEigner = ?");
     EXPECT_EQ(Anzahl(Text, {2024, 2, QStringLiteral("7R"), 187654}), 0);
     EXPECT_EQ(Anzahl(Text, {2024, 2, QStringLiteral("7R"), 187666}), 1);
+}
+
+// Both dialects hold the same school, value for value: SQLite keeps dates as German text
+// (some as 1.2.2010), PostgreSQL as DATE; images arrive as the same bytes.
+TEST_F(DemoPostgres, GleicherInhaltWieSQLite)
+{
+    QSqlDatabase Lite = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("demolite"));
+    Lite.setDatabaseName(QStringLiteral(QZ4_DEMO_HOST_DIR "/Varnik-Demo.db3"));
+    ASSERT_TRUE(Lite.open());
+    const auto Text = [](const QVariant& Wert) {
+        if (Wert.isNull())
+            return QStringLiteral("<NULL>");
+        if (Wert.typeId() == QMetaType::QDate)
+            return Wert.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        if (Wert.typeId() == QMetaType::QByteArray)
+            return QString::fromLatin1(Wert.toByteArray().toHex());
+        if (Wert.typeId() == QMetaType::Double)
+            return QString::number(Wert.toDouble());
+        const QDate Datum = QDate::fromString(Wert.toString(), QStringLiteral("d.M.yyyy"));
+        return Datum.isValid() ? Datum.toString(QStringLiteral("dd.MM.yyyy")) : Wert.toString();
+    };
+    const QStringList Tabellen = Lite.tables();
+    EXPECT_EQ(Tabellen.size(), 18);
+    for (const QString& Tabelle : Tabellen) {
+        SCOPED_TRACE(Tabelle.toStdString());
+        const QString Abfrage = QStringLiteral("SELECT * FROM ") + Tabelle + QStringLiteral(" ORDER BY 1");
+        QSqlQuery L(Lite);
+        QSqlQuery P(Db);
+        L.setForwardOnly(true);
+        P.setForwardOnly(true);
+        ASSERT_TRUE(L.exec(Abfrage)) << L.lastError().text().toStdString();
+        ASSERT_TRUE(P.exec(Abfrage)) << P.lastError().text().toStdString();
+        int Zeilen = 0;
+        while (L.next()) {
+            ASSERT_TRUE(P.next()) << "Zeile " << Zeilen;
+            ++Zeilen;
+            ASSERT_EQ(P.record().count(), L.record().count());
+            for (int Spalte = 0; Spalte < L.record().count(); ++Spalte) {
+                const QString Name = L.record().fieldName(Spalte);
+                ASSERT_EQ(Text(P.value(Name)), Text(L.value(Spalte))) << Name.toStdString() << " in Zeile " << Zeilen;
+            }
+        }
+        EXPECT_FALSE(P.next());
+        EXPECT_GT(Zeilen, 0);
+    }
+    Lite.close();
+    Lite = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("demolite"));
 }

@@ -8,7 +8,8 @@
 #
 # Without the PostgreSQL server binaries "start" writes no file, says "übersprungen" and succeeds;
 # the tests that need the server then skip themselves. As root the server runs as the user
-# "postgres" (initdb refuses root); otherwise as the calling user.
+# "postgres" (initdb refuses root); otherwise as the calling user. QZ4_PG_BIN may name the
+# folder of initdb and pg_ctl.
 set -euo pipefail
 
 aktion=${1:?start oder stop}
@@ -25,9 +26,10 @@ als_server() {
     fi
 }
 
+# QZ4_PG_BIN names the folder of initdb and pg_ctl where they are not Debian's.
 pg_bin() {
     local d
-    for d in $(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V -r); do
+    for d in ${QZ4_PG_BIN:-$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V -r)}; do
         if [[ -x "$d/initdb" && -x "$d/pg_ctl" ]]; then
             echo "$d"
             return 0

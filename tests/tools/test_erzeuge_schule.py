@@ -3,6 +3,7 @@
 
 import importlib.util
 import os
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -10,6 +11,7 @@ import unittest
 
 QUELLE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 GENERATOR = os.path.join(QUELLE, "tools", "erzeuge-schule.py")
+BAUE_HOST = os.path.join(QUELLE, "tools", "baue-demo-host.py")
 DEMO = os.path.join(QUELLE, "demo")
 # Wie demo/README.md die Demo-Klassen erzeugt.
 DEMO_AUFRUF = ["--klassen", "3", "--schueler-pro-klasse", "24-28", "--seed", "2026"]
@@ -190,6 +192,39 @@ class Wiederholbarkeit(unittest.TestCase):
                     ergebnis = starte(*argumente, "--ausgabe", ordner)
                 self.assertEqual(ergebnis.returncode, 2)
                 self.assertIn("erzeuge-schule.py", ergebnis.stderr)
+
+
+class GrosseHostDatenbank(unittest.TestCase):
+    """Die Schule für Messungen: so viele Klassen 08 bis 10, bis die Zahl erreicht ist; sie lässt sich bauen."""
+
+    def test_schueler_gesamt(self):
+        with tempfile.TemporaryDirectory() as ordner:
+            ergebnis = starte("--schueler-gesamt", "300", "--schueler-pro-klasse", "24-28", "--seed", "3",
+                              "--hostdb", ordner)
+            self.assertEqual(ergebnis.returncode, 0, ergebnis.stderr)
+            ziel = os.path.join(ordner, "host")
+            gebaut = subprocess.run([sys.executable, BAUE_HOST, "--sql", os.path.join(ordner, HOST_DATEIEN[0]),
+                                     "--keytabs", os.path.join(ordner, HOST_DATEIEN[2]), "--ziel", ziel],
+                                    capture_output=True, text=True)
+            self.assertEqual(gebaut.returncode, 0, gebaut.stderr)
+            db = sqlite3.connect(os.path.join(ziel, "Varnik-Demo.db3"))
+            try:
+                # 300 aus den Profilen, dazu die wenigen Sonderfälle der Jahrgänge 08 bis 10.
+                anzahl = db.execute("SELECT COUNT(*) FROM Schueler WHERE Jahrgang BETWEEN 8 AND 10 "
+                                    "AND Status IN (2, 6) AND Geloescht = '-'").fetchone()[0]
+                self.assertTrue(300 <= anzahl <= 315, anzahl)
+                self.assertEqual(db.execute("SELECT COUNT(DISTINCT Klasse) FROM Versetzung").fetchone()[0],
+                                 db.execute("SELECT COUNT(*) FROM Versetzung").fetchone()[0])
+            finally:
+                db.close()
+            for name in ("Varnik.udl", os.path.join("KeyTabs", "varnikintern.mdb")):
+                self.assertTrue(os.path.exists(os.path.join(ziel, name)), name)
+
+    def test_schueler_gesamt_braucht_hostdb(self):
+        with tempfile.TemporaryDirectory() as ordner:
+            ergebnis = starte("--schueler-gesamt", "300", "--ausgabe", ordner)
+        self.assertEqual(ergebnis.returncode, 2)
+        self.assertIn("--schueler-gesamt", ergebnis.stderr)
 
 
 class Feldregeln(unittest.TestCase):
