@@ -21,12 +21,18 @@ const QString kVarnikFehler = QStringLiteral("Fehler bei der Varnik - Anmeldung"
 QString inhaltVerzoegert(int Code)
 {
     switch (Code) {
-    case bcOhneName: return QStringLiteral("Benutzername nicht angegeben");
-    case bcAbfragefehler: return QStringLiteral("Fehler bei Zugriff auf Varnik-Datenbank");
-    case bcNichtGeoeffnet: return QStringLiteral("Varnik-Datenbank nicht geöffnet");
-    case bcPasswortFalsch: return QStringLiteral("Passwort falsch");
-    case bcUnbekannt: return QStringLiteral("Benutzer nicht in Varnik-Datenbank");
-    default: return QStringLiteral("Fehlercode: ") + QString::number(Code);
+    case bcOhneName:
+        return QStringLiteral("Benutzername nicht angegeben");
+    case bcAbfragefehler:
+        return QStringLiteral("Fehler bei Zugriff auf Varnik-Datenbank");
+    case bcNichtGeoeffnet:
+        return QStringLiteral("Varnik-Datenbank nicht geöffnet");
+    case bcPasswortFalsch:
+        return QStringLiteral("Passwort falsch");
+    case bcUnbekannt:
+        return QStringLiteral("Benutzer nicht in Varnik-Datenbank");
+    default:
+        return QStringLiteral("Fehlercode: ") + QString::number(Code);
     }
 }
 
@@ -78,9 +84,9 @@ bool tAnmeldung::PruefeAnmeldung(const QString& Name, const QString& Passwort, i
         // The start password counts in any letter case while it is in use;
         // a changed password only exactly.
         const QString start = StandardAdminPasswort();
-        const bool ok = Passwort == admin.AdminPasswort ||
-                        (Passwort.compare(start, Qt::CaseInsensitive) == 0 &&
-                         admin.AdminPasswort.compare(start, Qt::CaseInsensitive) == 0);
+        const bool ok =
+            Passwort == admin.AdminPasswort || (Passwort.compare(start, Qt::CaseInsensitive) == 0 &&
+                                                admin.AdminPasswort.compare(start, Qt::CaseInsensitive) == 0);
         if (!ok) {
             Code = bcOhneName;
             return false;
@@ -115,20 +121,33 @@ void tAnmeldung::MeldeAnmeldefehler(int Code)
 {
     QString inhalt;
     switch (Code) {
-    case bcOhneName: inhalt = QStringLiteral("Passwort falsch"); break;
-    case acKeineAdminRechte: inhalt = QStringLiteral("Benutzer hat keine Administrationsrechte"); break;
-    case acOhneName: inhalt = QStringLiteral("Benutzername nicht angegeben"); break;
-    case bcAbfragefehler: inhalt = QStringLiteral("Fehler bei Zugriff auf Varnik-Datenbank"); break;
-    case bcNichtGeoeffnet: inhalt = QStringLiteral("Varnik-Datenbank nicht geöffnet"); break;
-    case bcPasswortFalsch: inhalt = QStringLiteral("Passwort falsch"); break;
-    case bcUnbekannt: inhalt = QStringLiteral("Benutzer nicht in Varnik-Datenbank"); break;
+    case bcOhneName:
+        inhalt = QStringLiteral("Passwort falsch");
+        break;
+    case acKeineAdminRechte:
+        inhalt = QStringLiteral("Benutzer hat keine Administrationsrechte");
+        break;
+    case acOhneName:
+        inhalt = QStringLiteral("Benutzername nicht angegeben");
+        break;
+    case bcAbfragefehler:
+        inhalt = QStringLiteral("Fehler bei Zugriff auf Varnik-Datenbank");
+        break;
+    case bcNichtGeoeffnet:
+        inhalt = QStringLiteral("Varnik-Datenbank nicht geöffnet");
+        break;
+    case bcPasswortFalsch:
+        inhalt = QStringLiteral("Passwort falsch");
+        break;
+    case bcUnbekannt:
+        inhalt = QStringLiteral("Benutzer nicht in Varnik-Datenbank");
+        break;
     default:
         ZeigeKurzMeldung(QStringLiteral("IDENTIFIKATIONSFEHLER"), miFehler, MeldungsButton::OK);
         return;
     }
-    ZeigeMeldung(kAnmeldung,
-                 Code == bcOhneName ? QStringLiteral("Fehler bei der QZ4Admin - Anmeldung") : kVarnikFehler, inhalt,
-                 miFehler, MeldungsButton::OK);
+    ZeigeMeldung(kAnmeldung, Code == bcOhneName ? QStringLiteral("Fehler bei der QZ4Admin - Anmeldung") : kVarnikFehler,
+                 inhalt, miFehler, MeldungsButton::OK);
 }
 
 bool tAnmeldung::AnmeldeDialog(bool QZ4AdminModus, bool VarnikAdminModus, bool MitOhneVarnik, bool Aktualisieren)

@@ -213,9 +213,9 @@ QString GetLernabschnittText(const tQZ4Dat& Dat)
 bool LernabschnittWaehlen(const tQZ4Dat& Dat, int& Schuljahr, int& Abschnitt, const tAuswahlFenster& Fenster)
 {
     QString gewaehlt;
-    if (!Fenster || !Fenster(QStringLiteral("Lernabschnitt wählen"), QStringLiteral("Lernabschnitt;Komp.;Klassen"),
-                             Dat.slUserLernabschnitte,
-                             QString::number(Schuljahr) + u'.' + QString::number(Abschnitt), gewaehlt))
+    if (!Fenster ||
+        !Fenster(QStringLiteral("Lernabschnitt wählen"), QStringLiteral("Lernabschnitt;Komp.;Klassen"),
+                 Dat.slUserLernabschnitte, QString::number(Schuljahr) + u'.' + QString::number(Abschnitt), gewaehlt))
         return false;
     const qsizetype punkt = gewaehlt.indexOf(u'.');
     Schuljahr = zahl(punkt < 0 ? gewaehlt : gewaehlt.left(punkt));
@@ -243,8 +243,8 @@ QString KlasseWaehlen(const tQZ4Dat& Dat, const QString& AktuelleKlasse, const t
         const QString klasse = klassen.first().split(kTrenner).first();
         const int antwort = ZeigeMeldung(
             QStringLiteral("Leistungsdaten lesen"), QStringLiteral("Leistungsdaten einer Klasse gefunden:"),
-            QStringLiteral("Lernabschnitt: ") + MeldungsDaten(GetLernabschnittText(Dat)) + QStringLiteral("\rKlasse: ") +
-                MeldungsDaten(klasse) + QStringLiteral("\rFunktion: ") +
+            QStringLiteral("Lernabschnitt: ") + MeldungsDaten(GetLernabschnittText(Dat)) +
+                QStringLiteral("\rKlasse: ") + MeldungsDaten(klasse) + QStringLiteral("\rFunktion: ") +
                 GetRollenName(Dat.BenutzerDaten.AktUserLA.UserRole) +
                 QStringLiteral("\r\rLeistungsdaten laden und anzeigen?"),
             miFrage, MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen);

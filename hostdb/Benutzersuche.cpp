@@ -44,8 +44,8 @@ bool IstAbteilungsleiter(const tProgParameter& Parameter, const QString& LoginNa
     return !weitere.isEmpty() && IstEintrag(login, weitere, u',');
 }
 
-void GetAbteilungsKlassen(TDMQZ4& DM, const tProgParameter& Parameter, const QString& LoginName,
-                          const QString& Trenner, QString& Klassen)
+void GetAbteilungsKlassen(TDMQZ4& DM, const tProgParameter& Parameter, const QString& LoginName, const QString& Trenner,
+                          QString& Klassen)
 {
     Klassen.clear();
     try {

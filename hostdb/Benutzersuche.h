@@ -34,8 +34,8 @@ bool IstVarnikAdministrator(const QString& LoginName, const QString& UserGroups,
 
 // The classes of the visible departments the user leads, each preceded and
 // followed by Trenner (";5a;5b;"), empty when none.
-void GetAbteilungsKlassen(TDMQZ4& DM, const tProgParameter& Parameter, const QString& LoginName,
-                          const QString& Trenner, QString& Klassen);
+void GetAbteilungsKlassen(TDMQZ4& DM, const tProgParameter& Parameter, const QString& LoginName, const QString& Trenner,
+                          QString& Klassen);
 
 // The user leads department D: not when D is ignored (setting IgnoALs), the
 // leader text names him, or the setting PMALs adds him to D.

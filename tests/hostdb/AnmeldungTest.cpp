@@ -1,0 +1,277 @@
+#include "DemoAnmeldung.h"
+#include "hostdb/Anmeldeablauf.h"
+#include "hostdb/Benutzersuche.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tErgebnis = tLoginLogik::tErgebnis;
+
+class Anmeldung : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(A.Demo.Ok); }
+    tDemoAnmeldung A{DemoHostPfad("Varnik.udl")};
+};
+
+struct tFall
+{
+    const char* Name;
+    const char* Passwort;
+    int Code;
+    const char* Anweisung; // of the message of a failure
+    const char* Inhalt;
+};
+
+const tFall kFaelle[] = {
+    {"KRA", "Demo-Schule-2024", 0, "", ""},
+    {"kra", "Demo-Schule-2024", 0, "", ""},
+    {"ADMIN", "Demo-Schule-2024", 0, "", ""},
+    {"KRA", "demo-schule-2024", -2, "Fehler bei der Varnik - Anmeldung", "Passwort falsch"},
+    {"NIEMAND", "Demo-Schule-2024", -1, "Fehler bei der Varnik - Anmeldung", "Benutzer nicht in Varnik-Datenbank"},
+    {"PRAKT", "", 0, "", ""},
+    {"PRAKT", "x", -2, "Fehler bei der Varnik - Anmeldung", "Passwort falsch"},
+    {"bn2", "tumbra", -2, "Fehler bei der Varnik - Anmeldung", "Passwort falsch"},
+    {"qz4admin", "falsch", -9, "Fehler bei der QZ4Admin - Anmeldung", "Passwort falsch"},
+    {"", "Demo-Schule-2024", -7, "Fehler bei der Varnik - Anmeldung", "Benutzername nicht angegeben"},
+};
+
+} // namespace
+
+TEST_F(Anmeldung, CodesUndMeldungen)
+{
+    for (const tFall& f : kFaelle) {
+        SCOPED_TRACE(std::string(f.Name) + " / " + f.Passwort);
+        int code = 99;
+        EXPECT_EQ(A.Anmeldung.PruefeAnmeldung(f.Name, f.Passwort, code, false, false), f.Code == 0);
+        EXPECT_EQ(code, f.Code);
+
+        A.Presenter.Leeren();
+        A.Login.Anmelden(f.Name, QString(" ") + f.Passwort + " "); // trimmed by the window
+        EXPECT_EQ(A.Anmeldung.AnmeldeDialog(false, false, false, false), f.Code == 0);
+        if (f.Code == 0) {
+            EXPECT_TRUE(A.Presenter.Meldungen().isEmpty());
+            EXPECT_TRUE(A.Dat().BenutzerDaten.B_VarnikLoggedIn);
+            EXPECT_TRUE(A.Dat().BenutzerDaten.B_PW.isEmpty()) << "kein Passwort im Benutzersatz";
+        } else {
+            ASSERT_EQ(A.Presenter.Meldungen().size(), 1);
+            const tMeldung& m = A.Presenter.Letzte();
+            EXPECT_EQ(m.Titel, "Anmeldung");
+            EXPECT_EQ(m.Anweisung, f.Anweisung);
+            EXPECT_EQ(m.Inhalt, f.Inhalt);
+            EXPECT_EQ(m.Icon, miFehler);
+            EXPECT_EQ(A.Dat().BenutzerDaten.B_LoginName, "");
+        }
+    }
+}
+
+TEST_F(Anmeldung, AdminInGrossbuchstabenWirdHostAdministrator)
+{
+    int code = 0;
+    ASSERT_TRUE(A.Anmeldung.PruefeAnmeldung("ADMIN", kDemoPasswort, code, false, false));
+    const tBenutzerdaten& b = A.Dat().BenutzerDaten;
+    EXPECT_EQ(b.B_LoginName, "Admin"); // as the host's table spells it
+    EXPECT_EQ(b.B_Name, "Administrator");
+    EXPECT_TRUE(b.B_VarnikAdmin);
+    EXPECT_EQ(b.B_AbtKlassen, "alle");
+    EXPECT_EQ(b.B_UserGroups, "1;");
+
+    ASSERT_TRUE(A.Anmeldung.PruefeAnmeldung("WIL", kDemoPasswort, code, false, false));
+    EXPECT_FALSE(A.Dat().BenutzerDaten.B_VarnikAdmin);
+    EXPECT_EQ(A.Dat().BenutzerDaten.B_AbtKlassen, ";08a;09a;10a;08b;09b;10b;");
+}
+
+TEST_F(Anmeldung, QZ4AdminMitStartpasswortInJederSchreibweiseBisZurAenderung)
+{
+    struct
+    {
+        const char* Gespeichert;
+        const char* Eingabe;
+        bool Ok;
+    } const faelle[] = {
+        {"tumbra", "tumbra", true},     {"tumbra", "TUMBRA", true},       {"tumbra", "Tumbra", true},
+        {"tumbra", "tumbra1", false},   {"Neu#2024x", "Neu#2024x", true}, {"Neu#2024x", "neu#2024x", false},
+        {"Neu#2024x", "Tumbra", false}, {"TUMBRA", "tumbra", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.Gespeichert) + " / " + f.Eingabe);
+        A.Dat().AdminDaten.AdminPasswort = f.Gespeichert;
+        int code = 0;
+        EXPECT_EQ(A.Anmeldung.PruefeAnmeldung("QZ4ADMIN", f.Eingabe, code, false, false), f.Ok);
+        EXPECT_EQ(code, f.Ok ? 0 : -9);
+        const tBenutzerdaten& b = A.Dat().BenutzerDaten;
+        if (f.Ok) {
+            EXPECT_EQ(b.B_LoginName, "QZ4Admin");
+            EXPECT_EQ(b.B_Name, "QZ4-Administrator");
+            EXPECT_TRUE(b.B_InternUser && b.B_InternAdmin && b.B_AppRechte);
+            EXPECT_FALSE(b.B_VarnikAdmin);
+            EXPECT_TRUE(b.B_PW.isEmpty());
+        }
+    }
+}
+
+TEST_F(Anmeldung, QZ4AdminModusMitFestemNamen)
+{
+    A.Login.Anmelden("KRA", "tumbra"); // the name field is read-only
+    EXPECT_TRUE(A.Anmeldung.AnmeldeDialog(true, false, true, false));
+    ASSERT_EQ(A.Login.Gezeigt().size(), 1);
+    EXPECT_EQ(A.Login.Gezeigt().at(0).Titel, "Als QZ4Admin anmelden!");
+    EXPECT_EQ(A.Login.Gezeigt().at(0).Name, "QZ4Admin");
+    EXPECT_TRUE(A.Login.Gezeigt().at(0).NameNurLesen);
+    EXPECT_TRUE(A.Login.Gezeigt().at(0).OhneVarnik);
+    EXPECT_TRUE(A.Dat().BenutzerDaten.B_InternAdmin);
+}
+
+TEST_F(Anmeldung, FuenfFehlversucheBrechenAb)
+{
+    A.SP.StartBN = "KRA";
+    A.SP.StartPW = "vorbelegt";
+    for (int i = 0; i < 6; ++i)
+        A.Login.Anmelden("KRA", "falsch");
+    EXPECT_FALSE(A.Anmeldung.AnmeldeDialog(false, false, false, false));
+    ASSERT_EQ(A.Login.Gezeigt().size(), 5);
+    for (const auto& g : A.Login.Gezeigt()) {
+        EXPECT_EQ(g.Titel, "QZ4 -  Zugangskontrolle");
+        EXPECT_EQ(g.Name, "KRA"); // the start values before every attempt
+        EXPECT_EQ(g.Passwort, "vorbelegt");
+        EXPECT_FALSE(g.OhneVarnik);
+    }
+    ASSERT_EQ(A.Presenter.Meldungen().size(), 6);
+    EXPECT_EQ(A.Presenter.Meldungen().at(4).Inhalt, "Passwort falsch");
+    EXPECT_EQ(A.Presenter.Letzte().Anweisung, "IDENTIFIKATIONSFEHLER - Programmabbruch");
+    EXPECT_FALSE(A.SP.OhneVarnikZugriff);
+}
+
+TEST_F(Anmeldung, DerFuenfteVersuchGelingtNoch)
+{
+    for (int i = 0; i < 4; ++i)
+        A.Login.Anmelden("KRA", "falsch");
+    A.Login.Anmelden("KRA", kDemoPasswort);
+    EXPECT_TRUE(A.Anmeldung.AnmeldeDialog(false, false, false, false));
+    EXPECT_EQ(A.Presenter.Meldungen().size(), 4);
+}
+
+TEST_F(Anmeldung, OhneVarnikGiltAlsErfolgUndDanachNurQZ4Admin)
+{
+    A.Login.Schliesse(tErgebnis::OhneVarnik);
+    EXPECT_TRUE(A.Anmeldung.AnmeldeDialog(false, false, true, false));
+    EXPECT_TRUE(A.SP.OhneVarnikZugriff);
+
+    int code = 0;
+    EXPECT_FALSE(A.Anmeldung.PruefeAnmeldung("KRA", kDemoPasswort, code, false, false));
+    EXPECT_EQ(code, -2);
+    EXPECT_TRUE(A.Anmeldung.PruefeAnmeldung("QZ4Admin", "tumbra", code, false, false));
+
+    A.Login.Schliesse(tErgebnis::Abbrechen);
+    EXPECT_FALSE(A.Anmeldung.AnmeldeDialog(false, false, true, false));
+    EXPECT_FALSE(A.SP.OhneVarnikZugriff);
+}
+
+TEST_F(Anmeldung, VarnikAdminModusVerlangtAdministrationsrechte)
+{
+    int code = 0;
+    EXPECT_FALSE(A.Anmeldung.PruefeAnmeldung("KRA", kDemoPasswort, code, false, true));
+    EXPECT_EQ(code, -8);
+    EXPECT_FALSE(A.Anmeldung.PruefeAnmeldung("QZ4Admin", "tumbra", code, false, true));
+    EXPECT_EQ(code, -2);
+    EXPECT_TRUE(A.Anmeldung.PruefeAnmeldung("VERW", kDemoPasswort, code, false, true));
+
+    A.Login.Anmelden("SEN", kDemoPasswort);
+    EXPECT_FALSE(A.Anmeldung.AnmeldeDialog(false, true, false, false));
+    EXPECT_EQ(A.Login.Gezeigt().at(0).Titel, "Als Varnik-Admin anmelden!");
+    EXPECT_EQ(A.Presenter.Meldungen().at(0).Inhalt, "Benutzer hat keine Administrationsrechte");
+}
+
+TEST_F(Anmeldung, OhneOffeneDatenbankFolgtDiePruefungNachDemOeffnen)
+{
+    for (const bool richtig : {true, false}) {
+        SCOPED_TRACE(richtig);
+        A.Demo.DM.CloseDBVarnik();
+        int code = 1;
+        ASSERT_TRUE(A.Anmeldung.PruefeAnmeldung("mei", richtig ? kDemoPasswort : "falsch", code, false, false));
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(A.Dat().CheckVarnikUser);
+        ASSERT_TRUE(A.Demo.DM.OpenDBVarnik(A.Dat(), true));
+        A.Presenter.Leeren();
+        EXPECT_EQ(A.Anmeldung.PruefeVerzoegerteAnmeldung(), richtig);
+        const tBenutzerdaten& b = A.Dat().BenutzerDaten;
+        EXPECT_FALSE(A.Dat().CheckVarnikUser);
+        EXPECT_TRUE(b.B_PW.isEmpty()) << "das Passwort wird nach der Prüfung vergessen";
+        EXPECT_EQ(b.B_VarnikLoggedIn, richtig);
+        EXPECT_EQ(b.B_LoginName, richtig ? "MEI" : "");
+        if (!richtig) {
+            ASSERT_EQ(A.Presenter.Meldungen().size(), 1);
+            EXPECT_EQ(A.Presenter.Letzte().Anweisung, "Fehler bei der Varnik - Anmeldung");
+            EXPECT_EQ(A.Presenter.Letzte().Inhalt, "Passwort falsch");
+        }
+    }
+    // Nothing requested, nothing checked.
+    EXPECT_TRUE(A.Anmeldung.PruefeVerzoegerteAnmeldung());
+}
+
+TEST_F(Anmeldung, AutorisierungFuerAccessDatenbanken)
+{
+    struct
+    {
+        bool MDB;
+        const char* Geprueft;
+        const char* Benutzer;
+        bool Ok;
+        const char* Danach;
+    } const faelle[] = {
+        {false, "", "KRA", true, ""},
+        {true, "187654", "KRA", true, "187654"},
+        {true, "111111", "KRA", false, "111111"},
+        {true, "", "VERW", true, "187654"},
+        {true, "", "BN1", false, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.Geprueft) + " " + f.Benutzer);
+        tAdmindaten d;
+        d.VarnikZugriff.IstMDBDatei = f.MDB;
+        d.VarnikZugriff.SchulNrEigner = "187654";
+        d.SchulNummerChecked = f.Geprueft;
+        tBenutzerdaten u;
+        u.B_LoginName = f.Benutzer;
+        u.B_VarnikAdmin = QString(f.Benutzer) != "KRA";
+        EXPECT_EQ(IstAutorisiert(d, u), f.Ok);
+        EXPECT_EQ(d.SchulNummerChecked, f.Danach);
+    }
+}
+
+TEST_F(Anmeldung, AutorisierungMitAdministratorUndBenutzerBleibt)
+{
+    ASSERT_TRUE(A.MeldeAn("KRA"));
+    A.Dat().AdminDaten.VarnikZugriff.IstMDBDatei = true;
+    A.Dat().AdminDaten.VarnikZugriff.SchulNrEigner = "187654";
+    A.Login.Anmelden("KRA", kDemoPasswort);
+    A.Login.Anmelden("IT", kDemoPasswort);
+    EXPECT_TRUE(AutorisiereZugriff(A.Anmeldung, A.Dat()));
+    EXPECT_EQ(A.Dat().AdminDaten.SchulNummerChecked, "187654");
+    EXPECT_EQ(A.Dat().BenutzerDaten.B_LoginName, "KRA");
+    EXPECT_EQ(A.Presenter.Meldungen().at(0).Anweisung,
+              "Sie müssen sich einmal als Varnik-Benutzer mit Administrationsrechten anmelden, um QZ4 für den "
+              "Zugriff auf Varnik zu autorisieren!");
+    EXPECT_EQ(A.Presenter.Meldungen().at(1).Inhalt, "Benutzer hat keine Administrationsrechte");
+    EXPECT_TRUE(AutorisiereZugriff(A.Anmeldung, A.Dat())); // recorded: no further login
+    EXPECT_EQ(A.Login.Gezeigt().size(), 3);
+}
+
+TEST_F(Anmeldung, NeuanmeldungBehaeltBeiAbbruchDenBisherigenBenutzer)
+{
+    ASSERT_TRUE(A.MeldeAn("KRA"));
+    EXPECT_EQ(BenutzerAnmelden(A.Anmeldung, A.Demo.DM, A.Dat()), tNeuanmeldung::Abgebrochen);
+    EXPECT_EQ(A.Dat().BenutzerDaten.B_LoginName, "KRA");
+    EXPECT_EQ(A.Dat().BenutzerDaten.AktUserLA.sLAKlassen, "10a");
+
+    A.Login.Anmelden("MEI", kDemoPasswort);
+    EXPECT_EQ(BenutzerAnmelden(A.Anmeldung, A.Demo.DM, A.Dat()), tNeuanmeldung::MitKlassen);
+    EXPECT_EQ(A.Dat().BenutzerDaten.AktUserLA.sLAKlassen, "09a,10b");
+
+    A.Login.Anmelden("LOR", kDemoPasswort);
+    A.Presenter.Leeren();
+    EXPECT_EQ(BenutzerAnmelden(A.Anmeldung, A.Demo.DM, A.Dat()), tNeuanmeldung::OhneKlassen);
+    ASSERT_EQ(A.Presenter.Meldungen().size(), 1);
+    EXPECT_EQ(A.Presenter.Letzte().Anweisung, "Varnik-Datenbank: Kein Zugriff auf Prognose- und Leistungsdaten!");
+}
