@@ -1,5 +1,6 @@
 #include "hostdb/Stammdatenleser.h"
 
+#include "hostdb/Bilddaten.h"
 #include "hostdb/DMQZ4.h"
 #include "hostdb/DatenbankFehler.h"
 #include "hostdb/SchulEinstellungen.h"
@@ -97,7 +98,7 @@ bool LiesSchulLogo(TDMQZ4& DM, QByteArray& Bild)
         return false;
     try {
         if (q->Naechste())
-            Bild = q->Bytes("SchulLogo");
+            Bild = Bilddaten(q->Bytes("SchulLogo"));
     } catch (const EDatenbankFehler& f) {
         ZeigeFehlermeldung(QStringLiteral("Schullogo konnte nicht gelesen werden"), f);
         return false;

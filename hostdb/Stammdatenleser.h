@@ -16,7 +16,8 @@ class TDMQZ4;
 // untouched (its error was shown already).
 
 bool LiesEigeneSchule(TDMQZ4& DM, tVarnikdaten& Daten);
-// The image bytes of the school logo; the picture decodes the format.
+// The image bytes of the school logo (without an Access wrapper); the picture
+// decodes the format. Unchanged when the statement or the row fails.
 bool LiesSchulLogo(TDMQZ4& DM, QByteArray& Bild);
 bool LiesJahrgaenge(TDMQZ4& DM, tJahrgaenge& Jahrgaenge);
 // Without a grade-level dictionary the classes keep no grade level.

@@ -573,8 +573,6 @@ class Schule:
     # -- Schüler und Leistungsdaten ----------------------------------------------
 
     def schueler_alle(self):
-        g = self.gen
-        self.photo_ids = []
         for klasse, asd, liste in self.klassen:
             for s, name, vorname in liste:
                 self._ein_schueler(klasse, asd, s, name, vorname)
@@ -676,11 +674,23 @@ class Schule:
                        for f in ("D", "E", "M", "BI", "CH", "GE", "SW", "PA", "IF", "SP", "KU")]
             return faecher, None, None
         stufe = int(asd)
-        liste = ["D", "E", "M", "BI", "GL", "RePP", "SP", "KU", "MU"] + (["PH", "CH", "TC"] if stufe >= 7 else [])
-        faecher = [(f, KURSART_KLASSE, note()) for f in liste]
-        if stufe >= 6:
-            faecher.append((rng.choice([f for f, _ in g.WPU_FAECHER]), KURSART_WPU, note()))
-        return faecher, None, None
+        if stufe < 8:
+            liste = ["D", "E", "M", "BI", "GL", "RePP", "SP", "KU", "MU"] + (["PH", "CH", "TC"] if stufe >= 7 else [])
+            faecher = [(f, KURSART_KLASSE, note()) for f in liste]
+            if stufe >= 6:
+                faecher.append((rng.choice([f for f, _ in g.WPU_FAECHER]), KURSART_WPU, note()))
+            return faecher, None, None
+        # Jahrgänge 08 bis 10 wie die Profile: Kursniveaus, FLD ab 09, Arbeitslehre nach der
+        # Stundentafel des Jahrgangs, beide Lernbereichsnoten.
+        fld = rng.choice(("CH", "PH")) if stufe >= 9 else None
+        faecher = [(f, rng.choice(("E", "G")), note()) for f in ("D", "E", "M")]
+        faecher.append((rng.choice([f for f, _ in g.WPU_FAECHER]), KURSART_WPU, note()))
+        for f in ("BI", "CH", "PH"):
+            faecher.append((f, rng.choice(("E", "G")) if f == fld else KURSART_KLASSE, note()))
+        arbeitslehre = ("AT", "AW") if stufe == 10 else ("TC", "HW")
+        kunst_musik = ("KU", "MU") if stufe == 8 else (rng.choice(("KU", "MU")),)
+        faecher += [(f, KURSART_KLASSE, note()) for f in ("GL",) + arbeitslehre + ("RePP", "SP") + kunst_musik]
+        return faecher, note(), note()
 
     def _fruehere_noten(self, faecher, lbnw, lbal, asd, rng):
         """Die Noten eines früheren Abschnitts: die heutigen mit etwas Streuung, ohne spätere Fächer und Niveaus."""
@@ -705,6 +715,9 @@ class Schule:
             faecher_jetzt, lbnw_jetzt, lbal_jetzt = self._noten_aktuell(s, name, vorname, asd, rng)
         else:
             faecher_jetzt, lbnw_jetzt, lbal_jetzt = [("WI", KURSART_KLASSE, "2")], None, None
+        if asd == "EF":
+            # Die Einführungsphase kam aus dem Jahrgang 10 der eigenen Schule.
+            faecher_s1, lbnw_s1, lbal_s1 = self._noten_aktuell(None, name, vorname, "10", rng)
         verlauf = list(self._verlauf(klasse, asd)) if eigner == SCHULNR else [(SCHULJAHR, ABSCHNITT, klasse, asd)]
         if abschnitte is not None:
             verlauf = [v for v in verlauf if (v[0], v[1]) in abschnitte]
@@ -712,12 +725,8 @@ class Schule:
             aktuell = (jahr, abschnitt) == (SCHULJAHR, ABSCHNITT)
             if aktuell:
                 faecher, lbnw, lbal = faecher_jetzt, lbnw_jetzt, lbal_jetzt
-            elif jg == "EF" or asd == "EF":
-                faecher, lbnw, lbal = self._noten_aktuell(None, name, vorname, jg if jg == "EF" else "07", rng)
-                if jg != "EF":
-                    faecher = [(f, rng.choice(("E", "G")) if f in ("D", "E", "M") and int(jg) >= 8 else k, n)
-                               for f, k, n in faecher]
-                    lbnw, lbal = str(rng.randint(2, 4)), str(rng.randint(2, 4))
+            elif asd == "EF" and jg != "EF":
+                faecher, lbnw, lbal = self._fruehere_noten(faecher_s1, lbnw_s1, lbal_s1, jg, rng)
             else:
                 faecher, lbnw, lbal = self._fruehere_noten(faecher_jetzt, lbnw_jetzt, lbal_jetzt, jg, rng)
             self._ein_abschnitt(id_, jahr, abschnitt, kl, jg, s, faecher, lbnw, lbal, rng, aktuell, eigner)

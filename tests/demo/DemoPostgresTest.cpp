@@ -2,6 +2,7 @@
 #include "support/PostgresTestServer.h"
 
 #include <QDate>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -110,4 +111,63 @@ TEST_F(DemoPostgres, GleicherInhaltWieSQLite)
     Lite.close();
     Lite = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("demolite"));
+}
+
+// A test that writes takes a copy of its own; the shared database stays as loaded.
+TEST_F(DemoPostgres, EigeneDatenbankZumSchreiben)
+{
+    const QString Aktive = QStringLiteral("SELECT COUNT(*) FROM Schueler WHERE Klasse = ? AND Status = ?");
+    const int Vorher = Anzahl(Aktive, {QStringLiteral("10a"), 2});
+    QString Fehler;
+    const QString Cs = PostgresEigeneDatenbank(QStringLiteral("demo_schreibtest"), &Fehler);
+    ASSERT_FALSE(Cs.isEmpty()) << Fehler.toStdString();
+    {
+        QSqlDatabase Kopie = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("demokopie"));
+        Kopie.setDatabaseName(Cs);
+        ASSERT_TRUE(Kopie.open()) << Kopie.lastError().text().toStdString();
+        QSqlQuery Q(Kopie);
+        ASSERT_TRUE(Q.prepare(QStringLiteral("UPDATE Schueler SET Status = ? WHERE Klasse = ?")));
+        Q.addBindValue(3);
+        Q.addBindValue(QStringLiteral("10a"));
+        ASSERT_TRUE(Q.exec()) << Q.lastError().text().toStdString();
+        EXPECT_GE(Q.numRowsAffected(), 26);
+        Q = QSqlQuery();
+        Kopie.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("demokopie"));
+    EXPECT_EQ(Anzahl(Aktive, {QStringLiteral("10a"), 2}), Vorher);
+    EXPECT_GE(Vorher, 26);
+    EXPECT_TRUE(PostgresEigeneDatenbank(QStringLiteral("varnik"), &Fehler).isEmpty());
+}
+
+// The DSN a school writes into odbc.ini: Qt's ODBC driver takes the bare name, user and
+// password apart. unixODBC reads ODBCSYSINI once, before the first connection of the process.
+TEST(DemoPostgresDsn, UeberDenDatenquellennamen)
+{
+    if (PostgresOdbcString().isEmpty())
+        GTEST_SKIP() << PostgresFehltText();
+    qputenv("ODBCSYSINI", PostgresOrdner(QStringLiteral("odbc")).toLocal8Bit());
+    {
+        QSqlDatabase Dsn = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("demodsn"));
+        Dsn.setDatabaseName(QStringLiteral("VarnikPG"));
+        Dsn.setUserName(QStringLiteral("varnik"));
+        Dsn.setPassword(QStringLiteral("varnik-test"));
+        ASSERT_TRUE(Dsn.open()) << Dsn.lastError().text().toStdString();
+        QSqlQuery Q(Dsn);
+        ASSERT_TRUE(Q.exec(QStringLiteral("SELECT COUNT(*) FROM Users WHERE SchulnrEigner = 187654")) && Q.next());
+        EXPECT_EQ(Q.value(0).toInt(), 11);
+        Q = QSqlQuery();
+        Dsn.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("demodsn"));
+
+    QFile Udl(PostgresOrdner(QStringLiteral("varnik-pg.udl")));
+    ASSERT_TRUE(Udl.open(QIODevice::ReadOnly));
+    const QByteArray Inhalt = Udl.readAll();
+    ASSERT_TRUE(Inhalt.startsWith("\xff\xfe"));
+    const QString Text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(Inhalt.constData() + 2), (Inhalt.size() - 2) / 2);
+    EXPECT_TRUE(Text.contains(QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=\"") +
+                              PostgresOdbcString() + QStringLiteral("\"\r\n")))
+        << Text.toStdString();
 }

@@ -1,5 +1,6 @@
 #include "hostdb/DMQZ4.h"
 #include "HostFixture.h"
+#include "app/start/ModulStartParameter.h"
 #include "hostdb/DatenbankFehler.h"
 #include "support/SkriptPresenter.h"
 
@@ -249,4 +250,27 @@ TEST(DMQZ4, InterneDatenbankGrossKleinUndMeldungen)
         EXPECT_EQ(presenter.Letzte().AnzeigeInhalt,
                   "Fehlermeldung:\r\rProvider \"Unbekannt.1\" wird unter Linux nicht unterstützt.");
     }
+}
+
+TEST(DMQZ4, ImLogNurMaskierteVerbindungen)
+{
+    tSkriptPresenter presenter;
+    tOffeneDatenbank o;
+    const QString log = o.fixture.Pfad("qz4.log");
+    const QString alt = std::exchange(ModulStartParameter().LogFN, log);
+    tVarnikZugriff& z = o.dat.AdminDaten.VarnikZugriff;
+    z.DBUser = {"lehrer", "Geheim#1"};
+    EXPECT_TRUE(o.Oeffne());
+    SchreibeDatenlink(o.fixture.Pfad("server.udl"),
+                      "Provider=MSDASQL.1;Extended Properties=\"Driver={PostgreSQL Unicode};Server=127.0.0.1;"
+                      "Port=1;Database=varnik;PWD=Geheim#2\"");
+    z.DBDateiname = o.fixture.Pfad("server.udl");
+    EXPECT_FALSE(o.dm.VerbindeVarnikDB(z, true));
+    ModulStartParameter().LogFN = alt;
+
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLocal8Bit(f.readAll());
+    EXPECT_TRUE(text.contains("Datenbank öffnen: QSQLITE: " + o.fixture.Datenbank())) << text.toStdString();
+    EXPECT_FALSE(text.contains("Geheim")) << text.toStdString();
 }

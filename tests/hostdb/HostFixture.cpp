@@ -44,7 +44,9 @@ QStringList anweisungen(const QString& Sql)
 
 QString LiesTestdatei(const QString& Relativ)
 {
-    QFile f(DatenPfad(Relativ));
+    // The schemas are the demo school's; the small school's rows are the tests' own.
+    QFile f(Relativ.startsWith(QLatin1String("demo/")) ? QStringLiteral(QZ4_SOURCE_DIR "/") + Relativ
+                                                       : DatenPfad(Relativ));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll());
@@ -91,12 +93,12 @@ void SchreibeDatenlink(const QString& Datei, const QString& Provider)
 
 tHostFixture::tHostFixture(const QStringList& ZusatzSql)
 {
-    m_bereit = FuehreSqlAus(Datenbank(), LiesTestdatei(QStringLiteral("hostdb/schema.sql"))) &&
+    m_bereit = FuehreSqlAus(Datenbank(), LiesTestdatei(QStringLiteral("demo/host/schema-sqlite.sql"))) &&
                FuehreSqlAus(Datenbank(), LiesTestdatei(QStringLiteral("hostdb/kleine-schule.sql")));
     for (const QString& sql : ZusatzSql)
         m_bereit = m_bereit && FuehreSqlAus(Datenbank(), sql);
     QDir(Ordner()).mkpath(QStringLiteral("KeyTabs"));
-    m_bereit = m_bereit && FuehreSqlAus(Keytabs(), LiesTestdatei(QStringLiteral("hostdb/keytabs.sql"))) &&
+    m_bereit = m_bereit && FuehreSqlAus(Keytabs(), LiesTestdatei(QStringLiteral("demo/host/schema-keytabs-sqlite.sql"))) &&
                FuehreSqlAus(Keytabs(), LiesTestdatei(QStringLiteral("hostdb/kleine-keytabs.sql")));
     SchreibeDatenlink(Datenlink(), QStringLiteral("Provider=SQLite;Data Source=Varnik.db3"));
 }

@@ -9,6 +9,7 @@
 // Runs a script of SQL statements (";" ends one, "--" starts a comment) on an
 // SQLite file, creating it; false with the failing statement on stderr.
 bool FuehreSqlAus(const QString& Datei, const QString& Sql);
+// A file of tests/data, or of the source tree when the path begins with "demo/".
 QString LiesTestdatei(const QString& Relativ);
 
 // Writes a data-link file: UTF-16LE with byte-order mark, as the host writes them.

@@ -287,6 +287,15 @@ TEST(Stammdaten, SchullogoUndLehrerAuchUnsichtbare)
     QByteArray logo;
     ASSERT_TRUE(LiesSchulLogo(g.dm, logo));
     EXPECT_EQ(logo, QByteArray("\x89PNG\r\n\x1a\n"));
+    {
+        tGeoeffnet ohne({"ALTER TABLE EigeneSchule DROP COLUMN SchulLogo"});
+        ASSERT_TRUE(ohne.dm.VerbindeVarnikDB(ohne.dat.AdminDaten.VarnikZugriff, false));
+        QByteArray bleibt("alt");
+        EXPECT_FALSE(LiesSchulLogo(ohne.dm, bleibt));
+        EXPECT_EQ(bleibt, "alt");
+        ASSERT_EQ(presenter.Meldungen().size(), 1);
+        EXPECT_EQ(presenter.Letzte().Anweisung, "Schullogo konnte nicht gelesen werden");
+    }
     tLehrerListe alle;
     ASSERT_TRUE(LiesLehrer(g.dm, alle, false));
     EXPECT_EQ(alle.keys(), QList<int>({1, 2, 3}));

@@ -2,8 +2,10 @@
 # A throw-away PostgreSQL server for one test run.
 #
 #   postgres-server.sh start <folder> <sql file>   initdb, start on a free port of 127.0.0.1, create the
-#                                                  database "varnik", load the SQL file, write
-#                                                  <folder>/odbc.txt (ODBC driver string) and <folder>/port
+#                                                  database "varnik", load the SQL file, copy it to
+#                                                  "varnik_vorlage" (a template nobody uses), write
+#                                                  <folder>/odbc.txt (ODBC driver string), <folder>/port,
+#                                                  varnik-pg.udl, varnik-pg-dsn.udl and odbc/odbc.ini
 #   postgres-server.sh stop <folder>               stop the server and remove its data
 #
 # Without the PostgreSQL server binaries "start" writes no file, says "übersprungen" and succeeds;
@@ -54,14 +56,14 @@ stoppe() {
 case "$aktion" in
 stop)
     stoppe
-    rm -f "$ordner/odbc.txt" "$ordner/port"
+    rm -rf "$ordner/odbc.txt" "$ordner/port" "$ordner/odbc" "$ordner"/varnik-pg*.udl
     echo "PostgreSQL-Testserver beendet"
     ;;
 start)
     sql=${3:?SQL-Datei fehlt}
     # A server left over from an aborted run goes first; stale contracts never survive.
     stoppe
-    rm -f "$ordner/odbc.txt" "$ordner/port"
+    rm -rf "$ordner/odbc.txt" "$ordner/port" "$ordner/odbc" "$ordner"/varnik-pg*.udl
     if ! bin=$(pg_bin); then
         echo "PostgreSQL-Server nicht installiert (initdb/pg_ctl fehlen): PostgreSQL-Tests übersprungen"
         exit 0
@@ -109,10 +111,28 @@ start)
         || { stoppe; exit 1; }
     "$psql_" -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$port" -U varnik -d varnik -f "$sql" >/dev/null \
         || { stoppe; echo "Demo-Schule konnte nicht geladen werden: $sql" >&2; exit 1; }
+    # An untouched copy nobody connects to: a test that changes data makes its own database from it.
+    "$psql_" -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$port" -U varnik -d postgres \
+        -c "CREATE DATABASE varnik_vorlage TEMPLATE varnik" >/dev/null \
+        || { stoppe; exit 1; }
 
+    # The ways a school names the server, for the tests of the connection paths:
+    # a data-link file with the driver string, a DSN (ODBCSYSINI=<folder>/odbc) and a data-link
+    # file naming that DSN (user and password entered apart).
+    odbc="Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=$port;Database=varnik;UID=varnik;PWD=varnik-test;"
+    udl() {
+        python3 -c 'import sys; open(sys.argv[1], "wb").write(b"\xff\xfe" + ("[oledb]\r\n; Everything after this line is an OLE DB initstring\r\n" + sys.argv[2] + "\r\n").encode("utf-16-le"))' "$1" "$2"
+    }
+    udl "$ordner/varnik-pg.udl" "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=\"$odbc\""
+    udl "$ordner/varnik-pg-dsn.udl" "Provider=MSDASQL.1;Persist Security Info=False;Data Source=VarnikPG"
+    mkdir -p "$ordner/odbc"
+    if [[ -f /etc/odbcinst.ini ]]; then
+        cp /etc/odbcinst.ini "$ordner/odbc/odbcinst.ini"
+    fi
+    printf '[VarnikPG]\nDriver = PostgreSQL Unicode\nServername = 127.0.0.1\nPort = %s\nDatabase = varnik\n' \
+        "$port" >"$ordner/odbc/odbc.ini"
     echo "$port" >"$ordner/port"
-    printf 'Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=%s;Database=varnik;UID=varnik;PWD=varnik-test;\n' \
-        "$port" >"$ordner/odbc.txt"
+    echo "$odbc" >"$ordner/odbc.txt"
     echo "PostgreSQL-Testserver läuft auf 127.0.0.1:$port (Datenbank varnik, $lauf)"
     ;;
 *)
