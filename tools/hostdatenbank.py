@@ -82,6 +82,13 @@ FAECHER = [
 FACH_ID = {f[0]: i for i, f in enumerate(FAECHER, start=1)}
 FREMDES_FACH_ID = 90
 
+LERNENTWICKLUNG = (
+    "Arbeitet im Unterricht engagiert mit und bringt eigene Ideen ein.",
+    "Sollte Hausaufgaben regelmäßiger und sorgfältiger erledigen.",
+    "Hat sich im Lauf des Halbjahres deutlich gesteigert.",
+    "Braucht bei schriftlichen Arbeiten noch Unterstützung beim Zeitmanagement.",
+)
+
 # Kurzbezeichnung der Kursarten, wie sie in den Leistungsdaten stehen.
 KURSART_KLASSE = "PUK"      # Pflichtunterricht im Klassenverband
 KURSART_WPU = "WPI"
@@ -310,6 +317,7 @@ class Schule:
         self.belegte_lehrer = {}   # Lernabschnitt-ID -> Kürzel seiner Fachlehrkräfte
         self.belegte_namen = set()
         self._klassen_erzeugen(klassen, bereich, schueler_gesamt)
+        self.lehrkraefte = list(LEHRKRAEFTE) + self._weitere_lehrkraefte()
 
     def neue_id(self, tabelle, start):
         wert = self.naechste.get(tabelle, start)
@@ -345,6 +353,26 @@ class Schule:
             liste = [(None,) + self._freier_name(rng) for _ in range(anzahl)]
             liste.sort(key=lambda t: (g.sortier_schluessel(t[1]), g.sortier_schluessel(t[2])))
             self.klassen.append((klassenname, asd, liste))
+
+    def _weitere_lehrkraefte(self):
+        """Eine große Schule braucht ein größeres Kollegium: etwa eine Lehrkraft je 12 Schüler."""
+        g = self.gen
+        schueler = sum(len(k[2]) for k in self.klassen)
+        anzahl = max(0, schueler // 12 - len(LEHRKRAEFTE))
+        rng = self.rng("kollegium")
+        vergeben = {k[0] for k in LEHRKRAEFTE} | {UNSICHTBARE_LEHRKRAFT[0]}
+        faecher = [f[0] for f in FAECHER if f[6] == "+"]
+        weitere = []
+        while len(weitere) < anzahl:
+            nachname, vorname = rng.choice(g.NACHNAMEN), rng.choice(g.VORNAMEN)
+            krz = "".join(z for z in nachname.upper() if z.isalpha())[:2] + rng.choice("ABCDEFGHJKLMNPRSTUVWZ")
+            if krz in vergeben or len(krz) < 3:
+                continue
+            vergeben.add(krz)
+            weiblich = vorname in g.VORNAMEN[:40]
+            weitere.append((krz, nachname, vorname, "W" if weiblich else "M",
+                            "Lehrerin" if weiblich else "Lehrer", ",".join(rng.sample(faecher, 2))))
+        return weitere
 
     def _freier_name(self, rng):
         g = self.gen
@@ -403,7 +431,7 @@ class Schule:
 
     def _lehrkraefte(self):
         rng = self.rng("lehrkraefte")
-        alle = [(k, "+") for k in LEHRKRAEFTE] + [(UNSICHTBARE_LEHRKRAFT, "-")]
+        alle = [(k, "+") for k in self.lehrkraefte] + [(UNSICHTBARE_LEHRKRAFT, "-")]
         self.lehrer_id = {}
         for nr, ((krz, name, vorname, geschlecht, amt, faecher), sichtbar) in enumerate(alle, start=1):
             id_ = 200 + nr
@@ -413,7 +441,7 @@ class Schule:
                                # Frau Lorenzen hat noch keine dienstliche Adresse.
                                dienstlich=None if krz == "LOR" else f"{mail}@ge-lindenhof.example",
                                privat=f"{mail}@mail.example", eigner=SCHULNR)
-        self._lehrer_zeile(290, "RAD", "Rademacher", "Ulrich", "M", "Realschulrektor", "M,WI", "+", 99, rng,
+        self._lehrer_zeile(990, "RAD", "Rademacher", "Ulrich", "M", "Realschulrektor", "M,WI", "+", 999, rng,
                            dienstlich="u.rademacher@rs-kanal.example", privat=None, eigner=FREMDE_SCHULNR)
 
     def _lehrer_zeile(self, id_, krz, name, vorname, geschlecht, amt, faecher, sichtbar, sortierung, rng,
@@ -453,7 +481,7 @@ class Schule:
         self.t.zeile("Versetzung", ID=99, Klasse="10HS", ASDKlasse="10HS", Bezeichnung="Klasse 10 HS (aufgelöst)",
                      Jahrgang_ID=14, KlassenlehrerKrz="HAB", StvKlassenlehrerKrz="TAM", FKlasse=None, VKlasse=None,
                      Sortierung=99, Sichtbar="-", SchulnrEigner=SCHULNR)
-        self.t.zeile("Versetzung", ID=190, Klasse="7R", ASDKlasse="7R", Bezeichnung="Klasse 7R",
+        self.t.zeile("Versetzung", ID=990, Klasse="7R", ASDKlasse="7R", Bezeichnung="Klasse 7R",
                      Jahrgang_ID=FREMDER_JAHRGANG_ID, KlassenlehrerKrz="RAD", StvKlassenlehrerKrz=None, FKlasse=None,
                      VKlasse=None, Sortierung=1, Sichtbar="+", SchulnrEigner=FREMDE_SCHULNR)
 
@@ -462,7 +490,8 @@ class Schule:
             return KLASSENLEITUNG[klasse]
         # Weitere Klassen der großen Schule: reihum aus dem Kollegium.
         nr = sum(map(ord, klasse))
-        return LEHRKRAEFTE[nr % len(LEHRKRAEFTE)][0], LEHRKRAEFTE[(nr + 7) % len(LEHRKRAEFTE)][0]
+        kollegium = self.lehrkraefte
+        return kollegium[nr % len(kollegium)][0], kollegium[(nr + 7) % len(kollegium)][0]
 
     def _abteilungen(self):
         t = self.t
@@ -509,8 +538,8 @@ class Schule:
         Innerhalb eines Lernabschnitts eines Schülers ist so jede Fachlehrkraft eine andere:
         ORDER BY FachLehrer ergibt in jeder Datenbank dieselbe Reihenfolge."""
         nr = int(hashlib.sha256("/".join(map(str, (fach,) + schluessel)).encode()).hexdigest()[:8], 16)
-        alle = [k[0] for k in LEHRKRAEFTE]
-        passend = [k[0] for k in LEHRKRAEFTE if fach in k[5].split(",")] or alle
+        alle = [k[0] for k in self.lehrkraefte]
+        passend = [k[0] for k in self.lehrkraefte if fach in k[5].split(",")] or alle
         for liste in (passend, alle):
             gedreht = liste[nr % len(liste):] + liste[:nr % len(liste)]
             for krz in gedreht:
@@ -579,7 +608,7 @@ class Schule:
         self._sonderfaelle()
 
     def _ein_schueler(self, klasse, asd, s, name, vorname, status=2, geloescht="-", zd="-", aosf="-",
-                      abschnitte=None, eigner=SCHULNR, foto=None):
+                      abschnitte=None, eigner=SCHULNR, foto=None, wiederholt=False):
         g = self.gen
         id_ = self.neue_id("Schueler", 1001)
         rng = self.rng("schueler", id_)
@@ -608,7 +637,7 @@ class Schule:
             bild = foto if isinstance(foto, bytes) else png(12, 16, farbe, (40, 40, 40))
             self.t.zeile("SchuelerFotos", Schueler_ID=id_, Foto=bild, SchulnrEigner=eigner)
         self._erziehungsberechtigte(id_, name, rng, eigner)
-        self._lernabschnitte(id_, klasse, asd, s, name, vorname, rng, abschnitte, eigner)
+        self._lernabschnitte(id_, klasse, asd, s, name, vorname, rng, abschnitte, eigner, wiederholt)
         return id_
 
     def _erziehungsberechtigte(self, id_, name, rng, eigner):
@@ -710,7 +739,7 @@ class Schule:
             ergebnis.append((fach, kursart, streue(note)))
         return ergebnis, streue(lbnw), streue(lbal)
 
-    def _lernabschnitte(self, id_, klasse, asd, s, name, vorname, rng, abschnitte, eigner):
+    def _lernabschnitte(self, id_, klasse, asd, s, name, vorname, rng, abschnitte, eigner, wiederholt=False):
         if eigner == SCHULNR:
             faecher_jetzt, lbnw_jetzt, lbal_jetzt = self._noten_aktuell(s, name, vorname, asd, rng)
         else:
@@ -721,7 +750,15 @@ class Schule:
         verlauf = list(self._verlauf(klasse, asd)) if eigner == SCHULNR else [(SCHULJAHR, ABSCHNITT, klasse, asd)]
         if abschnitte is not None:
             verlauf = [v for v in verlauf if (v[0], v[1]) in abschnitte]
-        for jahr, abschnitt, kl, jg in verlauf:
+        if wiederholt:
+            # Die Stufe des Schuljahrs 2023 schon 2022 besucht; 2023 mit Vermerk wiederholt.
+            vorjahr = [v for v in verlauf if v[0] == 2023]
+            verlauf = [(2022, a, kl, jg, "-") for _, a, kl, jg in vorjahr] \
+                + [(2023, a, kl, jg, "+") for _, a, kl, jg in vorjahr] \
+                + [(j, a, kl, jg, "-") for j, a, kl, jg in verlauf if j >= 2024]
+        else:
+            verlauf = [v + ("-",) for v in verlauf]
+        for jahr, abschnitt, kl, jg, wiederholung in verlauf:
             aktuell = (jahr, abschnitt) == (SCHULJAHR, ABSCHNITT)
             if aktuell:
                 faecher, lbnw, lbal = faecher_jetzt, lbnw_jetzt, lbal_jetzt
@@ -729,10 +766,11 @@ class Schule:
                 faecher, lbnw, lbal = self._fruehere_noten(faecher_s1, lbnw_s1, lbal_s1, jg, rng)
             else:
                 faecher, lbnw, lbal = self._fruehere_noten(faecher_jetzt, lbnw_jetzt, lbal_jetzt, jg, rng)
-            self._ein_abschnitt(id_, jahr, abschnitt, kl, jg, s, faecher, lbnw, lbal, rng, aktuell, eigner)
+            self._ein_abschnitt(id_, jahr, abschnitt, kl, jg, s, faecher, lbnw, lbal, rng, aktuell, eigner,
+                                wiederholung)
 
     def _ein_abschnitt(self, schueler_id, jahr, abschnitt, klasse, asd, s, faecher, lbnw, lbal, rng, aktuell,
-                       eigner):
+                       eigner, wiederholung="-"):
         t = self.t
         la_id = self.neue_id("SchuelerLernabschnittsdaten", 1)
         stufe = stufe_von(asd)
@@ -753,7 +791,8 @@ class Schule:
             prognose = (f"Prognose nach KLW-SI {fassung}: {erwartet}\r\n"
                         f"Berechnet am 27.01.2025 für das 1. Halbjahr {jahr}/{(jahr + 1) % 100:02d}.")
             np = np_text.split(": ", 1)[1] if ": " in np_text else None
-        elif asd == "EF" and jahr == 2023 and abschnitt == 2:
+        elif stufe == 10 and (jahr, abschnitt) == (2023, 2):
+            # Ende der 10 im Sommer 2024: erteilter Abschluss der heutigen Einführungsphase.
             abschluss, ist_prognose = "GE/KLW-SI05/MSAQ-E", "-"
         halbjahr_ende = Datum(jahr + 1, 1, 24) if abschnitt == 1 else Datum(jahr + 1, 6, 27)
         konferenz = Datum(halbjahr_ende.jahr, halbjahr_ende.monat, halbjahr_ende.tag - 5)
@@ -766,7 +805,7 @@ class Schule:
         t.zeile("SchuelerLernabschnittsdaten", ID=la_id, Schueler_ID=schueler_id, Jahr=jahr, Abschnitt=abschnitt,
                 Klasse=klasse, Jahrgang=stufe, ASDJahrgang=asd, ASDSchulgliederung=None if stufe <= 10 else "GY",
                 KlassenLehrer=kl, StvKlassenLehrer_ID=self.lehrer_id.get(skl) if skl else None,
-                SumFehlStd=sum(fehl), SumFehlStdU=sum(fehl) // 6, SemesterWertung="+", Wiederholung="-",
+                SumFehlStd=sum(fehl), SumFehlStdU=sum(fehl) // 6, SemesterWertung="+", Wiederholung=wiederholung,
                 PruefOrdnung=po, VersetzungKrz="V" if abschnitt == 2 and not aktuell else None,
                 Abschluss=abschluss, AbschlIstPrognose=ist_prognose, Abschluss_B=None,
                 Gesamtnote_NW=lbnw, Gesamtnote_GS=lbal, PruefAlgoErgebnis=prognose, MoeglNPFaecher=np,
@@ -782,7 +821,8 @@ class Schule:
             self._leistung(la_id, fach_id, kurs, lehrer, kursart, note, fehlstd,
                            warnung, Datum(jahr + 1, 4, 28) if warnung else None, eigner,
                            vorher="+" if fach in ("KU", "MU") and stufe == 8 and abschnitt == 2
-                           and rng.random() < 0.2 else "-")
+                           and rng.random() < 0.2 else "-",
+                           lernentw=rng.choice(LERNENTWICKLUNG) if rng.random() < 0.03 else None)
             if kursart in ("E", "G") and stufe >= 8:
                 t.zeile("SchuelerZuweisungen", ID=self.neue_id("SchuelerZuweisungen", 1), Abschnitt_ID=la_id,
                         Fach_ID=fach_id, Kursart=kursart, SchulnrEigner=eigner)
@@ -822,6 +862,8 @@ class Schule:
         self._ein_schueler("10b", "10", None, "Bitmap", "Nour", foto=bmp(12, 16, (30, 120, 200)))
         self._ein_schueler("10b", "10", None, "Ole-Objekt", "Linus",
                            foto=ACCESS_OLE_KOPF + png(12, 16, (90, 160, 60), (40, 40, 40)))
+        # Hat die Stufe 08 wiederholt (2022 und 2023 in der 08b).
+        self._ein_schueler("09b", "09", None, "Wiederholer", "Milan", wiederholt=True)
         # Gleiche Namen bis auf den Umlaut: die Reihenfolge folgt der Sortierung des Gebietsschemas.
         self._ein_schueler("08b", "08", None, "Müller", "Anna")
         self._ein_schueler("08b", "08", None, "Mueller", "Zoe")

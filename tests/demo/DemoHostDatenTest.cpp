@@ -183,6 +183,13 @@ TEST_F(DemoHost, SonderfaelleVorhanden)
          "SELECT COUNT(DISTINCT substr(US_PasswordHash, 1, 4)) FROM Users WHERE US_PasswordHash <> ''", 3},
         {"Einstellungen in Zeilen mit CR LF",
          "SELECT COUNT(*) FROM EigeneSchule WHERE instr(Einstellungen, char(13, 10)) > 0", 2},
+        {"Wiederholung", "SELECT COUNT(*) FROM SchuelerLernabschnittsdaten WHERE Wiederholung = '+'", 2},
+        {"erteilter Abschluss",
+         "SELECT COUNT(*) FROM SchuelerLernabschnittsdaten WHERE AbschlIstPrognose = '-' "
+         "AND Abschluss LIKE 'GE/KLW-SI05/%'",
+         6},
+        {"Bemerkung zur Lernentwicklung", "SELECT COUNT(*) FROM SchuelerLeistungsdaten WHERE Lernentw IS NOT NULL",
+         100},
         {"Note unsichtbar", "SELECT COUNT(*) FROM K_SchulNote WHERE Sichtbar = '-'", 1},
     };
     for (const auto& F : Faelle)
