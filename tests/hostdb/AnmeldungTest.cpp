@@ -275,3 +275,43 @@ TEST_F(Anmeldung, NeuanmeldungBehaeltBeiAbbruchDenBisherigenBenutzer)
     ASSERT_EQ(A.Presenter.Meldungen().size(), 1);
     EXPECT_EQ(A.Presenter.Letzte().Anweisung, "Varnik-Datenbank: Kein Zugriff auf Prognose- und Leistungsdaten!");
 }
+
+TEST_F(Anmeldung, StartAnmeldungUndErsteinrichtung)
+{
+    // Not configured (or the first start): QZ4Admin, with the offline button.
+    tQZ4Dat& d = A.Dat();
+    const tVarnikZugriff konfiguriert = d.AdminDaten.VarnikZugriff;
+    d.AdminDaten.VarnikZugriff.DBDateiname.clear();
+    A.Login.Anmelden("", "TUMBRA");
+    ASSERT_TRUE(StartAnmeldung(A.Anmeldung, d, false));
+    EXPECT_EQ(A.Login.Gezeigt().at(0).Titel, "Als QZ4Admin anmelden!");
+    EXPECT_TRUE(A.Login.Gezeigt().at(0).OhneVarnik);
+    EXPECT_TRUE(d.BenutzerDaten.B_InternAdmin);
+
+    // After the configuration of the first start a host user logs in.
+    d.AdminDaten.VarnikZugriff = konfiguriert;
+    A.Login.Anmelden("SEN", kDemoPasswort);
+    EXPECT_TRUE(NeuanmeldungNachErsteinrichtung(A.Anmeldung, d, true));
+    const tMeldung& m = A.Presenter.Letzte();
+    EXPECT_EQ(m.Titel, "Konfiguration erfolgreich abgeschlossen!");
+    EXPECT_EQ(m.Anweisung, "Melden Sie sich bitte neu an ...");
+    EXPECT_EQ(m.Inhalt, "Hinweis: Der Benutzer \"QZ4Admin\" ist für die Konfiguration zuständig und kann nicht auf "
+                        "Varnik-Daten zugreifen.");
+    EXPECT_EQ(A.Login.Gezeigt().at(1).Titel, "QZ4 -  Zugangskontrolle");
+    EXPECT_FALSE(A.Login.Gezeigt().at(1).OhneVarnik);
+    EXPECT_EQ(d.BenutzerDaten.B_LoginName, "SEN");
+    EXPECT_TRUE(NeuanmeldungNachErsteinrichtung(A.Anmeldung, d, true)); // a host user: nothing to do
+
+    // Configured: a host user logs in at start; a refresh is asked for only
+    // where the caller wants it.
+    int aufrufe = 0;
+    A.Anmeldung.SetzeBefehleAktualisieren([&aufrufe] { ++aufrufe; });
+    A.Login.Anmelden("KRA", kDemoPasswort);
+    ASSERT_TRUE(StartAnmeldung(A.Anmeldung, d, false));
+    EXPECT_EQ(A.Login.Gezeigt().at(2).Titel, "QZ4 -  Zugangskontrolle");
+    EXPECT_EQ(aufrufe, 0);
+    EXPECT_TRUE(LiesBenutzerLernabschnitte(A.Demo.DM, d));
+    A.Login.Anmelden("KRA", kDemoPasswort);
+    EXPECT_EQ(BenutzerAnmelden(A.Anmeldung, A.Demo.DM, d), tNeuanmeldung::MitKlassen);
+    EXPECT_EQ(aufrufe, 1);
+}
