@@ -315,3 +315,40 @@ TEST_F(Anmeldung, StartAnmeldungUndErsteinrichtung)
     EXPECT_EQ(BenutzerAnmelden(A.Anmeldung, A.Demo.DM, d), tNeuanmeldung::MitKlassen);
     EXPECT_EQ(aufrufe, 1);
 }
+
+TEST_F(Anmeldung, ZentralerBenutzerWirdUebernommenUndGeschlosseneDatenbank)
+{
+    tQZ4Dat& d = A.Dat();
+    tVarnikZugriff zugriff;
+    tBenutzerdaten u;
+    EXPECT_EQ(CheckVarnikBenutzer(A.Demo.DM, d.Parameter, d.AdminDaten, true, "wil", "", false, zugriff, u, ";"), 0);
+    EXPECT_EQ(zugriff.ZentralUser.B_LoginName, "WIL");
+    EXPECT_EQ(zugriff.ZentralUser.B_Name, "Wilke, Andrea");
+    EXPECT_EQ(zugriff.ZentralUser.B_Privileges, "31");
+    EXPECT_TRUE(u.B_VarnikLoggedIn);
+    EXPECT_EQ(u.B_AbtKlassen, ";08a;09a;10a;08b;09b;10b;");
+    u.B_Name = "bleibt";
+    EXPECT_EQ(CheckVarnikBenutzer(A.Demo.DM, d.Parameter, d.AdminDaten, false, "", "", true, zugriff, u, ";"), -9);
+    EXPECT_EQ(u.B_Name, "bleibt");
+
+    // The deferred check after an opening that failed.
+    d.CheckVarnikUser = true;
+    d.BenutzerDaten.B_LoginName = "KRA";
+    d.BenutzerDaten.B_PW = kDemoPasswort;
+    A.Demo.DM.CloseDBVarnik();
+    EXPECT_EQ(
+        CheckVarnikBenutzer(A.Demo.DM, d.Parameter, d.AdminDaten, false, "KRA", kDemoPasswort, true, zugriff, u, ";"),
+        -3);
+    EXPECT_FALSE(A.Anmeldung.PruefeVerzoegerteAnmeldung());
+    EXPECT_EQ(A.Presenter.Letzte().Inhalt, "Varnik-Datenbank nicht geöffnet");
+    EXPECT_TRUE(d.BenutzerDaten.B_PW.isEmpty());
+    EXPECT_FALSE(d.BenutzerDaten.B_VarnikLoggedIn);
+}
+
+TEST_F(Anmeldung, UnbekannterCodeIstEinIdentifikationsfehler)
+{
+    tAnmeldung::MeldeAnmeldefehler(-5);
+    ASSERT_EQ(A.Presenter.Meldungen().size(), 1);
+    EXPECT_EQ(A.Presenter.Letzte().Anweisung, "IDENTIFIKATIONSFEHLER");
+    EXPECT_EQ(A.Presenter.Letzte().Titel, "");
+}

@@ -249,3 +249,14 @@ TEST(BenutzerRechte, ZweiLehrkraefteMitDemNamenDerSchulleitung)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains("2 Lehrkräfte heißen \"Berger\"; es gilt nur die erste (BER)"));
 }
+
+TEST(Benutzersuche, FehlendeBenutzertabelle)
+{
+    tSchule s({QStringLiteral("DROP TABLE Users;")});
+    ASSERT_TRUE(s.Ok);
+    s.Login.Anmelden("KRA", "x");
+    EXPECT_FALSE(s.Anmeldung.AnmeldeDialog(false, false, false, false));
+    ASSERT_EQ(s.Presenter.Meldungen().size(), 2);
+    EXPECT_EQ(s.Presenter.Meldungen().at(0).Anweisung, "Fehler bei Datenbankabfrage");
+    EXPECT_EQ(s.Presenter.Letzte().Inhalt, "Fehler bei Zugriff auf Varnik-Datenbank");
+}
