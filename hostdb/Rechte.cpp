@@ -47,6 +47,16 @@ bool rolleMitKlasse(const tQZ4Dat& Dat, const QString& Klasse, std::initializer_
     return false;
 }
 
+// Computed on first use and kept in the user record until the next login.
+template <typename tBerechnung> bool gemerkt(bool& Wert, bool& Berechnet, tBerechnung Berechnung)
+{
+    if (!Berechnet) {
+        Wert = Berechnung();
+        Berechnet = true;
+    }
+    return Wert;
+}
+
 } // namespace
 
 bool IstOhneVarnikZugriff(const tModulStartParameter& SP, bool Melden)
@@ -75,21 +85,16 @@ bool IstAdmin(const tQZ4Dat& Dat, bool Melden)
 bool IstSchulleiter(tQZ4Dat& Dat)
 {
     tBenutzerdaten& b = Dat.BenutzerDaten;
-    if (!b.B_SLChecked) {
-        b.B_Schulleiter = istLeitungNamens(Dat, Dat.VarnikDaten.SchulleiterName, "Schulleitung");
-        b.B_SLChecked = true;
-    }
-    return b.B_Schulleiter;
+    return gemerkt(b.B_Schulleiter, b.B_SLChecked,
+                   [&Dat] { return istLeitungNamens(Dat, Dat.VarnikDaten.SchulleiterName, "Schulleitung"); });
 }
 
 bool IstStvSchulleiter(tQZ4Dat& Dat)
 {
     tBenutzerdaten& b = Dat.BenutzerDaten;
-    if (!b.B_sSLChecked) {
-        b.B_sSchulleiter = istLeitungNamens(Dat, Dat.VarnikDaten.StvSchulleiterName, "Stellvertretende Schulleitung");
-        b.B_sSLChecked = true;
-    }
-    return b.B_sSchulleiter;
+    return gemerkt(b.B_sSchulleiter, b.B_sSLChecked, [&Dat] {
+        return istLeitungNamens(Dat, Dat.VarnikDaten.StvSchulleiterName, "Stellvertretende Schulleitung");
+    });
 }
 
 bool IstKlassenleitung(const tQZ4Dat& Dat, const QString& Klasse)
