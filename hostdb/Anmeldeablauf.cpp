@@ -2,6 +2,7 @@
 
 #include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
 #include "hostdb/Anmeldung.h"
 #include "hostdb/BenutzerLernabschnitte.h"
 #include "hostdb/DMQZ4.h"
@@ -63,4 +64,38 @@ tNeuanmeldung BenutzerAnmelden(tAnmeldung& Anmeldung, TDMQZ4& DM, tQZ4Dat& Dat)
     GetUserLernabschnittsliste(Dat, Dat.slUserLernabschnitte, true);
     GetUserLAKlassen(Dat, Dat.Schuljahr, Dat.Abschnitt, Dat.slUserLAKlassen, Dat.BenutzerDaten);
     return Dat.slUserLAKlassen.isEmpty() ? tNeuanmeldung::OhneKlassen : tNeuanmeldung::MitKlassen;
+}
+
+bool StartMitAnmeldung(tAnmeldung& Anmeldung, TDMQZ4& DM, tQZ4Dat& Dat, const tModulStartParameter& SP,
+                       bool ErsterStart, const tAnmeldeFenster& Fenster, bool& MitKlassen)
+{
+    MitKlassen = false;
+    if (!StartAnmeldung(Anmeldung, Dat, ErsterStart))
+        return false;
+    if (SP.OhneVarnikZugriff)
+        return true;
+    if (ErsterStart && (!Fenster.Ersteinrichtung || !Fenster.Ersteinrichtung()))
+        return false;
+    const tVarnikZugriff& zugriff = Dat.AdminDaten.VarnikZugriff;
+    if (zugriff.ZugriffTyp != ztZentral && !IstVarnikDateiZugriffKonfiguriert(zugriff, true) && Fenster.VarnikZugriff)
+        Fenster.VarnikZugriff();
+    if (!DM.OpenDBVarnik(Dat, false)) {
+        if (ZeigeKurzMeldung(QStringLiteral("Varnik-Datenbank konnte nicht geöffnet werden"), miFehler,
+                             MeldungsButton::OK | MeldungsButton::Abbrechen) != MeldungsErgebnis::OK)
+            return false;
+        if (Fenster.VarnikZugriff)
+            Fenster.VarnikZugriff();
+        if (!DM.OpenDBVarnik(Dat, true))
+            return false;
+    }
+    // A refused re-login leaves the user without host rights; he may still
+    // work with grade files.
+    if (!Anmeldung.PruefeVerzoegerteAnmeldung())
+        BenutzerAnmelden(Anmeldung, DM, Dat);
+    if (!AutorisiereZugriff(Anmeldung, Dat))
+        return false;
+    if (!NeuanmeldungNachErsteinrichtung(Anmeldung, Dat, ErsterStart))
+        return false;
+    MitKlassen = LiesBenutzerLernabschnitte(DM, Dat);
+    return true;
 }

@@ -31,6 +31,26 @@ bool NeuanmeldungNachErsteinrichtung(tAnmeldung& Anmeldung, tQZ4Dat& Dat, bool E
 // a class are enabled then). Nothing without open database or login.
 bool LiesBenutzerLernabschnitte(TDMQZ4& DM, tQZ4Dat& Dat);
 
+// The windows of the start-up that belong to other parts of the program.
+struct tAnmeldeFenster
+{
+    // First start: the host-access configuration, the settings window and
+    // writing the settings; false when cancelled.
+    std::function<bool()> Ersteinrichtung;
+    // The command "Varnik-Zugriff" (configure the host access).
+    std::function<void()> VarnikZugriff;
+};
+
+// The normal start-up's login and database checks in their order: the first
+// login, the first start's configuration, a missing access file, opening
+// the database (once more after configuring it), the check of a login
+// accepted while it was closed, the authorisation, the new login after the
+// first start, the user's periods and classes. False: the program stops.
+// Offline: the user chose to go on without the host. MitKlassen: the user
+// has classes in the chosen period.
+bool StartMitAnmeldung(tAnmeldung& Anmeldung, TDMQZ4& DM, tQZ4Dat& Dat, const tModulStartParameter& SP,
+                       bool ErsterStart, const tAnmeldeFenster& Fenster, bool& MitKlassen);
+
 // "Benutzer anmelden": the user logged in so far is kept aside; the login
 // window without the offline button. Success rebuilds the user's periods
 // and classes for the chosen period; failure restores the previous user.

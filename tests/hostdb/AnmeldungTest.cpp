@@ -2,6 +2,9 @@
 #include "hostdb/Anmeldeablauf.h"
 #include "hostdb/Benutzersuche.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -351,4 +354,85 @@ TEST_F(Anmeldung, UnbekannterCodeIstEinIdentifikationsfehler)
     ASSERT_EQ(A.Presenter.Meldungen().size(), 1);
     EXPECT_EQ(A.Presenter.Letzte().Anweisung, "IDENTIFIKATIONSFEHLER");
     EXPECT_EQ(A.Presenter.Letzte().Titel, "");
+}
+
+TEST(Startanmeldung, ReihenfolgeBisZuDenKlassen)
+{
+    tDemoAnmeldung a(DemoHostPfad("Varnik.udl"));
+    tQZ4Dat& d = a.Dat();
+    a.Demo.DM.CloseDBVarnik();
+    QStringList schritte;
+    tAnmeldeFenster fenster;
+    fenster.Ersteinrichtung = [&] { return schritte << "Ersteinrichtung", true; };
+    const QString datenlink = d.AdminDaten.VarnikZugriff.DBDateiname;
+    fenster.VarnikZugriff = [&] {
+        schritte << "Varnik-Zugriff";
+        d.AdminDaten.VarnikZugriff.DBDateiname = datenlink;
+    };
+    bool mitKlassen = false;
+
+    // Logged in before the opening, checked after it.
+    a.Login.Anmelden("mei", kDemoPasswort);
+    ASSERT_TRUE(StartMitAnmeldung(a.Anmeldung, a.Demo.DM, d, a.SP, false, fenster, mitKlassen));
+    EXPECT_TRUE(schritte.isEmpty());
+    EXPECT_TRUE(mitKlassen);
+    EXPECT_EQ(d.BenutzerDaten.B_LoginName, "MEI");
+    EXPECT_TRUE(d.BenutzerDaten.B_PW.isEmpty());
+    EXPECT_EQ(d.slUserLAKlassen.size(), 2);
+
+    // Without a usable access QZ4Admin logs in, and the access is configured on the way.
+    a.Demo.DM.CloseDBVarnik();
+    d.AdminDaten.VarnikZugriff.DBDateiname = datenlink + ".fehlt";
+    a.Login.Anmelden("", "Tumbra");
+    a.Presenter.Leeren();
+    ASSERT_TRUE(StartMitAnmeldung(a.Anmeldung, a.Demo.DM, d, a.SP, false, fenster, mitKlassen));
+    EXPECT_EQ(schritte, QStringList{"Varnik-Zugriff"});
+    EXPECT_EQ(a.Presenter.Meldungen().at(0).Anweisung,
+              "Verbindung zur Varnik-Datenbank nicht / oder nicht vollständig konfiguriert!");
+    EXPECT_EQ(a.Login.Gezeigt().last().Titel, "Als QZ4Admin anmelden!");
+    EXPECT_TRUE(d.BenutzerDaten.B_InternAdmin);
+    EXPECT_FALSE(mitKlassen);
+
+    // A wrong password found at the check after the opening: the re-login.
+    a.Demo.DM.CloseDBVarnik();
+    a.Login.Anmelden("KRA", "falsch");
+    a.Login.Anmelden("KRA", kDemoPasswort);
+    a.Presenter.Leeren();
+    ASSERT_TRUE(StartMitAnmeldung(a.Anmeldung, a.Demo.DM, d, a.SP, false, fenster, mitKlassen));
+    ASSERT_EQ(a.Presenter.Meldungen().size(), 1);
+    EXPECT_EQ(a.Presenter.Letzte().Inhalt, "Passwort falsch");
+    EXPECT_EQ(d.BenutzerDaten.B_LoginName, "KRA");
+    EXPECT_TRUE(mitKlassen);
+
+    // Cancelling that re-login leaves no host rights, and the start goes on.
+    a.Demo.DM.CloseDBVarnik();
+    a.Login.Anmelden("KRA", "falsch");
+    ASSERT_TRUE(StartMitAnmeldung(a.Anmeldung, a.Demo.DM, d, a.SP, false, fenster, mitKlassen));
+    EXPECT_FALSE(mitKlassen);
+    EXPECT_FALSE(d.BenutzerDaten.B_VarnikLoggedIn);
+    EXPECT_EQ(d.BenutzerDaten.B_LoginName, "");
+
+    // The opening fails and the user cancels: the program stops.
+    a.Demo.DM.CloseDBVarnik();
+    QTemporaryDir ordner;
+    QFile kaputt(ordner.filePath("Kaputt.udl"));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("kein Datenlink");
+    kaputt.close();
+    d.AdminDaten.VarnikZugriff.DBDateiname = kaputt.fileName();
+    fenster.VarnikZugriff = [&] { schritte << "Varnik-Zugriff"; };
+    a.Login.Anmelden("KRA", kDemoPasswort);
+    a.Presenter.Leeren();
+    a.Presenter.Antworte(MeldungsErgebnis::OK); // the opening's own message
+    a.Presenter.Antworte(MeldungsErgebnis::Abbrechen);
+    EXPECT_FALSE(StartMitAnmeldung(a.Anmeldung, a.Demo.DM, d, a.SP, false, fenster, mitKlassen));
+    EXPECT_EQ(a.Presenter.Letzte().Anweisung, "Varnik-Datenbank konnte nicht geöffnet werden");
+    EXPECT_EQ(a.Presenter.Letzte().Buttons, MeldungsButton::OK | MeldungsButton::Abbrechen);
+
+    // Offline chosen at the first login: nothing else.
+    a.Login.Schliesse(tLoginLogik::tErgebnis::OhneVarnik);
+    schritte.clear();
+    EXPECT_TRUE(StartMitAnmeldung(a.Anmeldung, a.Demo.DM, d, a.SP, true, fenster, mitKlassen));
+    EXPECT_TRUE(schritte.isEmpty());
+    EXPECT_FALSE(mitKlassen);
 }
