@@ -1,6 +1,7 @@
 #include "DemoAnmeldung.h"
 #include "hostdb/BenutzerLernabschnitte.h"
 #include "hostdb/Benutzerinfo.h"
+#include "hostdb/Benutzerrollen.h"
 #include "hostdb/Rechte.h"
 
 #include <gtest/gtest.h>
@@ -164,25 +165,27 @@ TEST(BenutzerRechte, Matrix)
         const char* Name;
         const char* IgnoALs;
         const char* PMALs;
+        const char* Rolle;
         const char* Aktuell;
         const char* AktuellGesperrt;
         const char* Frueher; // 2024/1; with locked grades the same without "N"
     } faelle[] = {
-        {"Admin", "Admin", "", "", "SPN SPN SPN SPN SPN", "SP SP SP SP SP", "SPN SPN SPN SPN SPN"},
-        {"Gruppe 1", "VERW", "", "", "SPN SPN SPN SPN SPN", "SP SP SP SP SP", "SPN SPN SPN SPN SPN"},
-        {"Privileg $", "IT", "", "", "SPN SPN SPN SPN SPN", "SP SP SP SP SP", "SPN SPN SPN SPN SPN"},
-        {"Schulleitung", "OVK", "", "", "S S S S S", "S S S S S", "S S S S S"},
-        {"stv. Schulleitung", "BRG", "", "", "S S S S S", "S S S S S", "S S S S S"},
-        {"Abteilungsleitung", "WIL", "", "", "SPN SPN SPN SPN -", "SP SP SP SP -", "S S S S -"},
-        {"Abteilung ignoriert", "WIL", "2;", "", "- - - - -", "- - - - -", "- - - - -"},
-        {"Abteilungsleitung über PMALs", "LOR", "", "1=HEI;2=xy,lor", "SPN SPN SPN SPN -", "SP SP SP SP -",
+        {"Admin", "Admin", "", "", "Admin.", "SPN SPN SPN SPN SPN", "SP SP SP SP SP", "SPN SPN SPN SPN SPN"},
+        {"Gruppe 1", "VERW", "", "", "Admin.", "SPN SPN SPN SPN SPN", "SP SP SP SP SP", "SPN SPN SPN SPN SPN"},
+        {"Privileg $", "IT", "", "", "Admin.", "SPN SPN SPN SPN SPN", "SP SP SP SP SP", "SPN SPN SPN SPN SPN"},
+        {"Schulleitung", "OVK", "", "", "SL", "S S S S S", "S S S S S", "S S S S S"},
+        {"stv. Schulleitung", "BRG", "", "", "stv.SL", "S S S S S", "S S S S S", "S S S S S"},
+        {"SL und stv. SL", "OVK", "", "", "sSL/SL", "S S S S S", "S S S S S", "S S S S S"},
+        {"Abteilungsleitung", "WIL", "", "", "AL", "SPN SPN SPN SPN -", "SP SP SP SP -", "S S S S -"},
+        {"Abteilung ignoriert", "WIL", "2;", "", "n.d.", "- - - - -", "- - - - -", "- - - - -"},
+        {"Abteilungsleitung über PMALs", "LOR", "", "1=HEI;2=xy,lor", "AL", "SPN SPN SPN SPN -", "SP SP SP SP -",
          "S S S S -"},
-        {"PMALs der ignorierten Abteilung", "LOR", "2", "2=LOR", "- - - - -", "- - - - -", "- - - - -"},
-        {"Klassenleitung", "KRA", "", "", "- - SP - -", "- - SP - -", "- - S - -"},
-        {"stv. Klassenleitung", "SEN", "", "", "- - SP - -", "- - SP - -", "- - S - -"},
-        {"KL und stv. KL", "MEI", "", "", "- SP - SP -", "- SP - SP -", "- S - S -"},
-        {"ohne Rechte", "LOR", "", "", "- - - - -", "- - - - -", "- - - - -"},
-        {"leerer Hash", "PRAKT", "", "", "- - - - -", "- - - - -", "- - - - -"},
+        {"PMALs der ignorierten Abteilung", "LOR", "2", "2=LOR", "n.d.", "- - - - -", "- - - - -", "- - - - -"},
+        {"Klassenleitung", "KRA", "", "", "KL", "- - SP - -", "- - SP - -", "- - S - -"},
+        {"stv. Klassenleitung", "SEN", "", "", "stv.KL", "- - SP - -", "- - SP - -", "- - S - -"},
+        {"KL und stv. KL", "MEI", "", "", "sKL/KL", "- SP - SP -", "- SP - SP -", "- S - S -"},
+        {"ohne Rechte", "LOR", "", "", "n.d.", "- - - - -", "- - - - -", "- - - - -"},
+        {"leerer Hash", "PRAKT", "", "", "n.d.", "- - - - -", "- - - - -", "- - - - -"},
     };
     tSchule s;
     ASSERT_TRUE(s.A.Demo.Ok);
@@ -191,7 +194,10 @@ TEST(BenutzerRechte, Matrix)
         SCOPED_TRACE(f.Fall);
         d.Parameter.IgnoALs = f.IgnoALs;
         d.Parameter.PMALs = f.PMALs;
+        // The head who is also named as deputy head.
+        d.VarnikDaten.StvSchulleiterName = QString(f.Rolle) == "sSL/SL" ? "Overkamp" : "Brüggemann";
         ASSERT_TRUE(s.A.MeldeAn(f.Name, QString(f.Name) == "PRAKT" ? "" : kDemoPasswort));
+        EXPECT_EQ(GetRollenKuerzel(d.BenutzerDaten.AktUserLA.UserRole), f.Rolle);
         for (const int jahrAbschnitt : {20242, 20241}) {
             const int abschnitt = jahrAbschnitt % 10;
             GetUserLAKlassen(d, 2024, abschnitt, d.slUserLAKlassen, d.BenutzerDaten);
