@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,4 +99,20 @@ TEST(TfLogin, ReturnUndKnoepfe)
     fenster.show();
     Teil<QPushButton>(fenster, "buttonOhneVarnik")->click();
     EXPECT_EQ(fenster.Ergebnis(), tLoginLogik::tErgebnis::OhneVarnik);
+}
+
+TEST(TfLogin, UeberDenPresenter)
+{
+    tDialogLoginPresenter presenter;
+    tLoginLogik logik(false, false, false);
+    logik.Vorbelegen("KRA", "");
+    QTimer::singleShot(0, [] {
+        auto* fenster = qobject_cast<TfLogin*>(QApplication::activeModalWidget());
+        ASSERT_NE(fenster, nullptr);
+        QTest::keyClicks(Teil<QLineEdit>(*fenster, "aePW"), "geheim");
+        Teil<QPushButton>(*fenster, "buttonAnmelden")->click();
+    });
+    EXPECT_EQ(presenter.Zeige(logik), tLoginLogik::tErgebnis::Anmelden);
+    EXPECT_EQ(logik.Name(), "KRA");
+    EXPECT_EQ(logik.Passwort(), "geheim");
 }
