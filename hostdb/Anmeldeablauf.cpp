@@ -99,3 +99,34 @@ bool StartMitAnmeldung(tAnmeldung& Anmeldung, TDMQZ4& DM, tQZ4Dat& Dat, const tM
     MitKlassen = LiesBenutzerLernabschnitte(DM, Dat);
     return true;
 }
+
+bool NachVarnikZugriff(tAnmeldung& Anmeldung, TDMQZ4& DM, tQZ4Dat& Dat)
+{
+    if (!DM.OpenDBVarnik(Dat, true))
+        return true;
+    if (!AutorisiereZugriff(Anmeldung, Dat))
+        return false;
+    Dat.Schuljahr = Dat.VarnikDaten.Schuljahr;
+    Dat.Abschnitt = Dat.VarnikDaten.Abschnitt;
+    return true;
+}
+
+tAbschnittWahl LernabschnittFestlegen(TDMQZ4& DM, tQZ4Dat& Dat, const tAuswahlFenster& Fenster,
+                                      const std::function<bool()>& VorWechsel)
+{
+    int jahr = Dat.Schuljahr;
+    int abschnitt = Dat.Abschnitt;
+    if (!LernabschnittWaehlen(Dat, jahr, abschnitt, Fenster))
+        return tAbschnittWahl::Unveraendert;
+    if ((jahr == Dat.Schuljahr && abschnitt == Dat.Abschnitt) || (VorWechsel && !VorWechsel()))
+        return tAbschnittWahl::Unveraendert;
+    Dat.Schuljahr = jahr;
+    Dat.Abschnitt = abschnitt;
+    if (DM.IstVarnikDBOffen())
+        GetUserLAKlassen(Dat, jahr, abschnitt, Dat.slUserLAKlassen, Dat.BenutzerDaten);
+    if (Dat.slUserLAKlassen.isEmpty()) {
+        MeldeKeineLeistungsdaten(Dat);
+        return tAbschnittWahl::OhneKlassen;
+    }
+    return tAbschnittWahl::MitKlassen;
+}

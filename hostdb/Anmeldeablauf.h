@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hostdb/BenutzerLernabschnitte.h"
+
 #include <functional>
 
 class tAnmeldung;
@@ -50,6 +52,20 @@ struct tAnmeldeFenster
 // has classes in the chosen period.
 bool StartMitAnmeldung(tAnmeldung& Anmeldung, TDMQZ4& DM, tQZ4Dat& Dat, const tModulStartParameter& SP,
                        bool ErsterStart, const tAnmeldeFenster& Fenster, bool& MitKlassen);
+
+// "Varnik-Zugriff" after the configuration was saved: the database opened
+// silently with it, the authorisation asked for where needed, and the
+// host's current period chosen. False only when the authorisation failed
+// (the program stops); an opening that failed changes nothing.
+bool NachVarnikZugriff(tAnmeldung& Anmeldung, TDMQZ4& DM, tQZ4Dat& Dat);
+
+// "Lernabschnitt festlegen": the user's choice of a period through the
+// selection window. A period other than the chosen one is taken after
+// VorWechsel agreed (the unsaved changes offered for saving), and with open
+// database its classes are read; none: the user is told.
+enum class tAbschnittWahl { Unveraendert, OhneKlassen, MitKlassen };
+tAbschnittWahl LernabschnittFestlegen(TDMQZ4& DM, tQZ4Dat& Dat, const tAuswahlFenster& Fenster,
+                                      const std::function<bool()>& VorWechsel);
 
 // "Benutzer anmelden": the user logged in so far is kept aside; the login
 // window without the offline button. Success rebuilds the user's periods

@@ -436,3 +436,54 @@ TEST(Startanmeldung, ReihenfolgeBisZuDenKlassen)
     EXPECT_TRUE(schritte.isEmpty());
     EXPECT_FALSE(mitKlassen);
 }
+
+TEST_F(Anmeldung, LernabschnittFestlegen)
+{
+    ASSERT_TRUE(A.MeldeAn("MEI"));
+    tQZ4Dat& d = A.Dat();
+    QString antwort;
+    const tAuswahlFenster fenster = [&](const QString&, const QString&, const QStringList&, const QString&,
+                                        QString& G) {
+        G = antwort;
+        return !antwort.isEmpty();
+    };
+    bool sichern = false;
+    int gefragt = 0;
+    const auto vorWechsel = [&] { return ++gefragt, sichern; };
+
+    EXPECT_EQ(LernabschnittFestlegen(A.Demo.DM, d, fenster, vorWechsel), tAbschnittWahl::Unveraendert); // cancelled
+    antwort = "2024.2";
+    EXPECT_EQ(LernabschnittFestlegen(A.Demo.DM, d, fenster, vorWechsel), tAbschnittWahl::Unveraendert); // the same
+    antwort = "2023.1";
+    EXPECT_EQ(LernabschnittFestlegen(A.Demo.DM, d, fenster, vorWechsel), tAbschnittWahl::Unveraendert); // not agreed
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(d.Schuljahr, 2024);
+    sichern = true;
+    EXPECT_EQ(LernabschnittFestlegen(A.Demo.DM, d, fenster, vorWechsel), tAbschnittWahl::MitKlassen);
+    EXPECT_EQ(d.Schuljahr, 2023);
+    EXPECT_EQ(d.Abschnitt, 1);
+    EXPECT_EQ(d.BenutzerDaten.AktUserLA.sLAKlassen, "09a,10b");
+    A.Presenter.Leeren();
+    antwort = "2022.2";
+    EXPECT_EQ(LernabschnittFestlegen(A.Demo.DM, d, fenster, vorWechsel), tAbschnittWahl::OhneKlassen);
+    EXPECT_EQ(A.Presenter.Letzte().Anweisung, "Keine Leistungsdaten gefunden");
+    EXPECT_EQ(d.BenutzerDaten.AktUserLA.UserRole, prNone);
+}
+
+TEST_F(Anmeldung, NachVarnikZugriffDerAktuelleAbschnitt)
+{
+    ASSERT_TRUE(A.MeldeAn("QZ4Admin", "tumbra"));
+    tQZ4Dat& d = A.Dat();
+    d.Schuljahr = 2022;
+    d.Abschnitt = 1;
+    EXPECT_TRUE(NachVarnikZugriff(A.Anmeldung, A.Demo.DM, d));
+    EXPECT_EQ(d.Schuljahr, 2024);
+    EXPECT_EQ(d.Abschnitt, 2);
+
+    // The new configuration cannot be opened: nothing changes.
+    d.Schuljahr = 2022;
+    d.AdminDaten.VarnikZugriff.DBDateiname += ".fehlt";
+    EXPECT_TRUE(NachVarnikZugriff(A.Anmeldung, A.Demo.DM, d));
+    EXPECT_EQ(d.Schuljahr, 2022);
+    EXPECT_TRUE(A.Login.Gezeigt().size() == 1);
+}
