@@ -31,11 +31,12 @@ QString fett(const QString& Text)
 
 } // namespace
 
-tBenutzerinfo GetBenutzerinfo(const tQZ4Dat& Dat)
+tBenutzerinfo GetBenutzerinfo(const tQZ4Dat& Dat, bool OhneVarnikZugriff)
 {
     const tBenutzerdaten& b = Dat.BenutzerDaten;
     const int rolle = b.AktUserLA.UserRole;
     tBenutzerinfo i;
+    i.Eingeklappt = OhneVarnikZugriff;
     i.Name = b.B_Name;
     i.NameHinweisTitel = QStringLiteral("Benutzer");
     i.Rolle = GetRollenKuerzel(rolle);

@@ -17,6 +17,8 @@ struct tBenutzerinfo
     QString Abschnitt; // "2024/25-2"; "n.d." outside 1900-2100 or the sections 1-4
     QString AbschnittHinweisTitel;
     QStringList AbschnittHinweis;
+    // Offline the user's panels (and the one of the host access) take no room.
+    bool Eingeklappt = false;
 };
 
-tBenutzerinfo GetBenutzerinfo(const tQZ4Dat& Dat);
+tBenutzerinfo GetBenutzerinfo(const tQZ4Dat& Dat, bool OhneVarnikZugriff);

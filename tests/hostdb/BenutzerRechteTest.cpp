@@ -269,14 +269,16 @@ TEST(BenutzerRechte, Statusleiste)
 {
     tSchule s;
     tQZ4Dat& d = s.A.Dat();
-    tBenutzerinfo i = GetBenutzerinfo(d);
+    tBenutzerinfo i = GetBenutzerinfo(d, false);
+    EXPECT_FALSE(i.Eingeklappt);
+    EXPECT_TRUE(GetBenutzerinfo(d, true).Eingeklappt);
     EXPECT_EQ(i.RolleHinweis, QStringList{"keine Varnik-Benutzerdaten gelesen\"<BR>"});
     EXPECT_EQ(i.Abschnitt, "n.d.");
 
     ASSERT_TRUE(s.A.MeldeAn("WIL"));
     d.Schuljahr = 2023;
     d.Abschnitt = 1;
-    i = GetBenutzerinfo(d);
+    i = GetBenutzerinfo(d, false);
     EXPECT_EQ(i.Name, "Wilke, Andrea");
     EXPECT_EQ(i.NameHinweisTitel, "Benutzer");
     EXPECT_EQ(i.Rolle, "AL");
@@ -290,7 +292,7 @@ TEST(BenutzerRechte, Statusleiste)
                            "aktueller Varnik-Abschnitt:", "<B>Schuljahr: 2024/25, Abschnitt: 2. Halbjahr</B>"}));
 
     ASSERT_TRUE(s.A.MeldeAn("QZ4Admin", "tumbra"));
-    i = GetBenutzerinfo(d);
+    i = GetBenutzerinfo(d, false);
     EXPECT_EQ(i.Name, "QZ4-Administrator");
     EXPECT_EQ(i.RolleHinweis, QStringList({"Interner Benutzer", "QZ4-Administrator"}));
 }
