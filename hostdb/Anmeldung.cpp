@@ -153,6 +153,8 @@ void tAnmeldung::MeldeAnmeldefehler(int Code)
 bool tAnmeldung::AnmeldeDialog(bool QZ4AdminModus, bool VarnikAdminModus, bool MitOhneVarnik, bool Aktualisieren)
 {
     LeereBenutzerdaten(m_dat.BenutzerDaten);
+    if (m_splashVerbergen)
+        m_splashVerbergen();
     tLoginLogik logik(QZ4AdminModus, VarnikAdminModus, MitOhneVarnik);
     constexpr int kVersuche = 5;
     for (int versuch = 1; versuch <= kVersuche; ++versuch) {

@@ -51,6 +51,8 @@ public:
 
     // The refresh of the main window's commands after a login with refresh.
     void SetzeBefehleAktualisieren(std::function<void()> F) { m_befehleAktualisieren = std::move(F); }
+    // Hides the start-up's splash window before the login window opens.
+    void SetzeSplashVerbergen(std::function<void()> F) { m_splashVerbergen = std::move(F); }
 
     // One attempt: QZ4Admin against the administrator password, host users
     // against the host database, or accepted for the check after the
@@ -76,4 +78,5 @@ private:
     TDMQZ4& m_dm;
     tModulStartParameter& m_sp;
     std::function<void()> m_befehleAktualisieren;
+    std::function<void()> m_splashVerbergen;
 };

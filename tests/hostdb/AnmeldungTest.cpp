@@ -116,8 +116,11 @@ TEST_F(Anmeldung, QZ4AdminMitStartpasswortInJederSchreibweiseBisZurAenderung)
 
 TEST_F(Anmeldung, QZ4AdminModusMitFestemNamen)
 {
+    bool splashVerborgen = false;
+    A.Anmeldung.SetzeSplashVerbergen([&] { splashVerborgen = true; });
     A.Login.Anmelden("KRA", "tumbra"); // the name field is read-only
     EXPECT_TRUE(A.Anmeldung.AnmeldeDialog(true, false, true, false));
+    EXPECT_TRUE(splashVerborgen);
     ASSERT_EQ(A.Login.Gezeigt().size(), 1);
     EXPECT_EQ(A.Login.Gezeigt().at(0).Titel, "Als QZ4Admin anmelden!");
     EXPECT_EQ(A.Login.Gezeigt().at(0).Name, "QZ4Admin");
