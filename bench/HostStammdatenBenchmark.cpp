@@ -1,7 +1,7 @@
 // Opening the host database and reading all master data, as the program
-// does once per run: the demo school and the demo school grown to about 1,000
-// active students on SQLite, and the demo school on PostgreSQL through
-// unixODBC when a server's ODBC string is given in QZ4_PG_ODBC.
+// does once per run: the demo school and a generated school of about 1,000
+// students on SQLite, and the demo school on PostgreSQL through unixODBC when
+// a server's ODBC string is given in QZ4_PG_ODBC.
 
 #include "app/messages/KonsolenPresenter.h"
 #include "app/messages/Meldung.h"
@@ -11,14 +11,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -47,48 +42,10 @@ void BM_Stammdaten_SQLite_Demo(benchmark::State& State)
 }
 BENCHMARK(BM_Stammdaten_SQLite_Demo)->Unit(benchmark::kMillisecond);
 
-// A copy of the demo school whose students are repeated under new IDs until
-// at least 1,000 of them are active.
-bool baueGrosseSchule(const QString& Ordner)
-{
-    const QString db = Ordner + QStringLiteral("/Varnik-Demo.db3");
-    if (!QFile::copy(QStringLiteral(QZ4_DEMO_HOST_DIR "/Varnik-Demo.db3"), db) ||
-        !QFile::copy(QStringLiteral(QZ4_DEMO_HOST_DIR "/Varnik.udl"), Ordner + QStringLiteral("/Varnik.udl"))) {
-        std::fprintf(stderr, "Kopie nach %s fehlgeschlagen\n", qPrintable(Ordner));
-        return false;
-    }
-    bool ok = true;
-    {
-        QSqlDatabase verbindung = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("gross"));
-        verbindung.setDatabaseName(db);
-        ok = verbindung.open();
-        QSqlQuery q(verbindung);
-        ok = ok && q.exec(QStringLiteral("SELECT COUNT(*) FROM Schueler WHERE Status IN (2, 6) AND Geloescht = '-'")) &&
-             q.next();
-        const int aktiv = ok ? q.value(0).toInt() : 0;
-        for (int runde = 1; ok && aktiv > 0 && aktiv * runde < 1000; ++runde) {
-            ok = q.exec(QStringLiteral("CREATE TEMP TABLE kopie AS SELECT * FROM Schueler WHERE ID < 100000")) &&
-                 q.exec(QStringLiteral("UPDATE kopie SET ID = ID + ") + QString::number(runde * 100000)) &&
-                 q.exec(QStringLiteral("INSERT INTO Schueler SELECT * FROM kopie")) &&
-                 q.exec(QStringLiteral("DROP TABLE kopie"));
-        }
-        if (!ok)
-            std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text() + verbindung.lastError().text()));
-        verbindung.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("gross"));
-    return ok;
-}
-
 void BM_Stammdaten_SQLite_1000(benchmark::State& State)
 {
-    QTemporaryDir ordner;
-    if (!baueGrosseSchule(ordner.path())) {
-        State.SkipWithError("Große Schule nicht gebaut");
-        return;
-    }
-    oeffneUndLies(State, ordner.filePath(QStringLiteral("Varnik.udl")),
-                  QStringLiteral(QZ4_DEMO_HOST_DIR "/KeyTabs/varnikintern.mdb"));
+    oeffneUndLies(State, QStringLiteral(QZ4_GROSS_HOST_DIR "/Varnik.udl"),
+                  QStringLiteral(QZ4_GROSS_HOST_DIR "/KeyTabs/varnikintern.mdb"));
 }
 BENCHMARK(BM_Stammdaten_SQLite_1000)->Unit(benchmark::kMillisecond);
 

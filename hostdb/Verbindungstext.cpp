@@ -139,7 +139,8 @@ QString tVerbindungstext::Wertform(const QString& Wert, tStil Stil)
         // Braces around anything beyond plain words, so a driver name reads
         // "{PostgreSQL Unicode}" as people write it.
         static const QString besondere = QStringLiteral(" ;{}");
-        const bool braucht = std::any_of(Wert.cbegin(), Wert.cend(), [](QChar c) { return besondere.contains(c); });
+        const bool braucht = Wert != Wert.trimmed() ||
+                             std::any_of(Wert.cbegin(), Wert.cend(), [](QChar c) { return besondere.contains(c); });
         if (!braucht)
             return Wert;
         QString w = Wert;

@@ -146,3 +146,28 @@ TEST_F(DemoPostgresHost, DatenquelleMitBenutzerAusDerKonfiguration)
     EXPECT_EQ(dat.VarnikDaten.SchulNrEigner, kDemoSchulNrEigner);
     EXPECT_FALSE(dat.dicSchueler.isEmpty());
 }
+
+TEST_F(DemoPostgresHost, FelderUeberOdbcNullVorDerUmwandlung)
+{
+    tSkriptPresenter presenter;
+    tDemoOeffnung o(Provider(), kDemoSchulNrEigner);
+    ASSERT_TRUE(o.Ok);
+    auto q = o.DM.CreateQry(1);
+    ASSERT_TRUE(o.DM.OpenQry("SELECT CAST(NULL AS INTEGER) AS Leer, DATE '2008-02-01' AS Datum, "
+                             "CAST(2.5 AS DOUBLE PRECISION) AS Stunden, '+' AS Sichtbar, CAST(NULL AS VARCHAR(5)) "
+                             "AS LeererText, CAST(? AS INTEGER) AS Zahl",
+                             "", "", false, *q, {42}));
+    ASSERT_TRUE(q->Naechste());
+    EXPECT_TRUE(q->IstNull("leer"));
+    EXPECT_EQ(q->Int("Leer", -1), -1); // not the 0 the driver's typed NULL would read as
+    EXPECT_EQ(q->Int("LEER"), 0);
+    EXPECT_EQ(q->Text("Leer"), "");
+    EXPECT_EQ(q->Zahl64("Leer"), -1);
+    EXPECT_EQ(q->Text("Datum"), "01.02.2008");
+    EXPECT_DOUBLE_EQ(q->Float("Stunden"), 2.5);
+    EXPECT_EQ(q->Text("Stunden"), "2,5");
+    EXPECT_TRUE(q->Flag("Sichtbar"));
+    EXPECT_FALSE(q->Flag("LeererText"));
+    EXPECT_EQ(q->Int("Zahl"), 42);
+    EXPECT_TRUE(presenter.Meldungen().isEmpty());
+}

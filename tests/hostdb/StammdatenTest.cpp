@@ -2,6 +2,8 @@
 #include "hostdb/DMQZ4.h"
 #include "hostdb/Stammdatenleser.h"
 #include "hostdb/Stammdatensuche.h"
+#include "hostdb/WarteAnzeige.h"
+#include "support/Eingesetzt.h"
 #include "support/SkriptPresenter.h"
 
 #include <QFile>
@@ -17,6 +19,15 @@ struct tGeoeffnet
     TDMQZ4 dm;
 
     explicit tGeoeffnet(const QStringList& Zusatz = {}) : fixture(Zusatz) { fixture.Konfiguriere(dat); }
+};
+
+// Counts the hourglass: shown while the database is opened and read, and
+// taken away again.
+struct tZaehlendeWarteAnzeige : tWarteAnzeige
+{
+    int Beginn = 0, Ende = 0;
+    void Beginne() override { ++Beginn; }
+    void Beende() override { ++Ende; }
 };
 
 } // namespace
@@ -312,4 +323,25 @@ TEST(Stammdaten, KurzesDatum)
                   {"2010", "2010"},           {"2010-02-01", "2010-02-01"}};
     for (const auto& f : faelle)
         EXPECT_EQ(KurzesDatum(f.ein), f.aus) << f.ein;
+}
+
+TEST(Stammdaten, SanduhrNurWaehrendDesOeffnens)
+{
+    tSkriptPresenter presenter;
+    tZaehlendeWarteAnzeige sanduhr;
+    const tEingesetzt<tWarteAnzeige> eingesetzt(WarteAnzeige(), sanduhr);
+    tGeoeffnet g;
+    ASSERT_TRUE(g.dm.OpenDBVarnik(g.dat, false));
+    EXPECT_EQ(sanduhr.Beginn, 1);
+    EXPECT_EQ(sanduhr.Ende, 1);
+    // Not configured: the message without the hourglass.
+    g.dat.AdminDaten.VarnikZugriff.DBDateiname.clear();
+    EXPECT_FALSE(g.dm.OpenDBVarnik(g.dat, false));
+    EXPECT_EQ(sanduhr.Beginn, 1);
+    // A refused opening takes it away again as well.
+    g.dat.AdminDaten.VarnikZugriff.DBDateiname = g.fixture.Pfad("kaputt.udl");
+    SchreibeDatenlink(g.dat.AdminDaten.VarnikZugriff.DBDateiname, "Provider=Unbekannt");
+    EXPECT_FALSE(g.dm.OpenDBVarnik(g.dat, false));
+    EXPECT_EQ(sanduhr.Beginn, 2);
+    EXPECT_EQ(sanduhr.Ende, 2);
 }

@@ -35,6 +35,9 @@ TEST(Verbindungstext, OdbcKlammernUndZurueckgeschriebenWiederLesbar)
     o.Setze("uid", "lehrer");
     EXPECT_EQ(o.Text(), "Driver={PostgreSQL Unicode};Server=h;PWD={a;}}b};uid=lehrer;");
     EXPECT_EQ(tVerbindungstext::Lies(o.Text(), tStil::Odbc).Wert("PWD"), "a;}b");
+    // A value that ends in a line break keeps it (found by fuzzing).
+    o.Setze("Data Source", "\"\r\n");
+    EXPECT_EQ(tVerbindungstext::Lies(o.Text(), tStil::Odbc).Wert("data source"), "\"\r\n");
 
     tVerbindungstext ole;
     ole.Setze("Password", "x;Data Source=y");
