@@ -18,11 +18,11 @@ public:
 const QString kAnmeldung = QStringLiteral("Anmeldung");
 const QString kVarnikFehler = QStringLiteral("Fehler bei der Varnik - Anmeldung");
 
-QString inhaltVerzoegert(int Code)
+// The texts of the host lookup's codes, the same in both login messages;
+// empty for the others.
+QString hostText(int Code)
 {
     switch (Code) {
-    case bcOhneName:
-        return QStringLiteral("Benutzername nicht angegeben");
     case bcAbfragefehler:
         return QStringLiteral("Fehler bei Zugriff auf Varnik-Datenbank");
     case bcNichtGeoeffnet:
@@ -32,8 +32,16 @@ QString inhaltVerzoegert(int Code)
     case bcUnbekannt:
         return QStringLiteral("Benutzer nicht in Varnik-Datenbank");
     default:
-        return QStringLiteral("Fehlercode: ") + QString::number(Code);
+        return {};
     }
+}
+
+QString inhaltVerzoegert(int Code)
+{
+    if (Code == bcOhneName)
+        return QStringLiteral("Benutzername nicht angegeben");
+    const QString text = hostText(Code);
+    return text.isEmpty() ? QStringLiteral("Fehlercode: ") + QString::number(Code) : text;
 }
 
 } // namespace
@@ -121,7 +129,7 @@ void tAnmeldung::MeldeAnmeldefehler(int Code)
 {
     QString inhalt;
     switch (Code) {
-    case bcOhneName:
+    case bcOhneName: // QZ4Admin's password
         inhalt = QStringLiteral("Passwort falsch");
         break;
     case acKeineAdminRechte:
@@ -130,19 +138,10 @@ void tAnmeldung::MeldeAnmeldefehler(int Code)
     case acOhneName:
         inhalt = QStringLiteral("Benutzername nicht angegeben");
         break;
-    case bcAbfragefehler:
-        inhalt = QStringLiteral("Fehler bei Zugriff auf Varnik-Datenbank");
-        break;
-    case bcNichtGeoeffnet:
-        inhalt = QStringLiteral("Varnik-Datenbank nicht geöffnet");
-        break;
-    case bcPasswortFalsch:
-        inhalt = QStringLiteral("Passwort falsch");
-        break;
-    case bcUnbekannt:
-        inhalt = QStringLiteral("Benutzer nicht in Varnik-Datenbank");
-        break;
     default:
+        inhalt = hostText(Code);
+    }
+    if (inhalt.isEmpty()) {
         ZeigeKurzMeldung(QStringLiteral("IDENTIFIKATIONSFEHLER"), miFehler, MeldungsButton::OK);
         return;
     }
