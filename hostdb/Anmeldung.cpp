@@ -96,7 +96,7 @@ bool tAnmeldung::PruefeAnmeldung(const QString& Name, const QString& Passwort, i
             Passwort == admin.AdminPasswort || (Passwort.compare(start, Qt::CaseInsensitive) == 0 &&
                                                 admin.AdminPasswort.compare(start, Qt::CaseInsensitive) == 0);
         if (!ok) {
-            Code = bcOhneName;
+            Code = acQZ4AdminPasswortFalsch;
             return false;
         }
         LeereBenutzerdaten(u);
@@ -129,7 +129,7 @@ void tAnmeldung::MeldeAnmeldefehler(int Code)
 {
     QString inhalt;
     switch (Code) {
-    case bcOhneName: // QZ4Admin's password
+    case acQZ4AdminPasswortFalsch:
         inhalt = QStringLiteral("Passwort falsch");
         break;
     case acKeineAdminRechte:
@@ -145,7 +145,9 @@ void tAnmeldung::MeldeAnmeldefehler(int Code)
         ZeigeKurzMeldung(QStringLiteral("IDENTIFIKATIONSFEHLER"), miFehler, MeldungsButton::OK);
         return;
     }
-    ZeigeMeldung(kAnmeldung, Code == bcOhneName ? QStringLiteral("Fehler bei der QZ4Admin - Anmeldung") : kVarnikFehler,
+    ZeigeMeldung(kAnmeldung,
+                 Code == acQZ4AdminPasswortFalsch ? QStringLiteral("Fehler bei der QZ4Admin - Anmeldung")
+                                                  : kVarnikFehler,
                  inhalt, miFehler, MeldungsButton::OK);
 }
 

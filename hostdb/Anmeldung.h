@@ -29,6 +29,7 @@ tAustauschbar<tLoginPresenter>& LoginPresenter();
 
 // Codes of a login attempt beyond those of the host user lookup.
 enum tAnmeldeCode : int {
+    acQZ4AdminPasswortFalsch = -9,
     acKeineAdminRechte = -8,
     acOhneName = -7,
 };
