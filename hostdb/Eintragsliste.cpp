@@ -21,6 +21,9 @@ QChar ErmittleTrenner(const QString& Liste)
 
 bool IstEintrag(const QString& Eintrag, const QString& Liste, QChar Trenner)
 {
+    // Wrapped, an empty item would be found between any two separators.
+    if (Eintrag.isEmpty())
+        return false;
     return (Trenner + Liste + Trenner).contains(Trenner + Eintrag + Trenner, Qt::CaseInsensitive);
 }
 

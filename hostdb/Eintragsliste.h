@@ -11,7 +11,7 @@
 QChar ErmittleTrenner(const QString& Liste);
 
 // Eintrag is an item of Liste: both wrapped in the separator, compared
-// without regard to letter case.
+// without regard to letter case. An empty text is no item.
 bool IstEintrag(const QString& Eintrag, const QString& Liste, QChar Trenner);
 // The same with the separator taken from the list.
 bool IstEintrag(const QString& Eintrag, const QString& Liste);
