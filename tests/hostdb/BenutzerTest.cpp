@@ -8,6 +8,7 @@
 #include "hostdb/Benutzersuche.h"
 #include "hostdb/DMQZ4.h"
 #include "hostdb/Eintragsliste.h"
+#include "hostdb/LoginLogik.h"
 #include "hostdb/PasswortPruefung.h"
 #include "hostdb/Rechte.h"
 #include "support/SkriptPresenter.h"
@@ -259,4 +260,37 @@ TEST(Benutzersuche, FehlendeBenutzertabelle)
     ASSERT_EQ(s.Presenter.Meldungen().size(), 2);
     EXPECT_EQ(s.Presenter.Meldungen().at(0).Anweisung, "Fehler bei Datenbankabfrage");
     EXPECT_EQ(s.Presenter.Letzte().Inhalt, "Fehler bei Zugriff auf Varnik-Datenbank");
+}
+
+TEST(LoginLogik, FelderUndReturn)
+{
+    tLoginLogik normal(false, false, false);
+    normal.Vorbelegen("Benutzer-mit-langem-Namen", "");
+    EXPECT_EQ(normal.Name(), "Benutzer-mit-langem-"); // 20 characters
+    EXPECT_EQ(normal.ErstesFeld(), tLoginLogik::tFeld::Name);
+    EXPECT_FALSE(normal.ZeigtOhneVarnik());
+    EXPECT_EQ(normal.ReturnImName(), tLoginLogik::tReturn::ZumPasswort);
+    normal.SetzePasswort("123456789012345678901234");
+    EXPECT_EQ(normal.Passwort().size(), 20);
+    EXPECT_EQ(normal.ReturnImName(), tLoginLogik::tReturn::Anmelden);
+    EXPECT_EQ(normal.ReturnImPasswort(), tLoginLogik::tReturn::Anmelden);
+    normal.SetzeName("");
+    EXPECT_EQ(normal.ReturnImPasswort(), tLoginLogik::tReturn::ZumName);
+    normal.LeerePasswort();
+    EXPECT_TRUE(normal.Passwort().isEmpty());
+
+    tLoginLogik qz4Admin(true, false, true);
+    qz4Admin.Vorbelegen("KRA", "vorbelegt");
+    qz4Admin.SetzeName("KRA");
+    EXPECT_EQ(qz4Admin.Name(), "QZ4Admin");
+    EXPECT_EQ(qz4Admin.Passwort(), "vorbelegt");
+    EXPECT_EQ(qz4Admin.ErstesFeld(), tLoginLogik::tFeld::Passwort);
+    EXPECT_TRUE(qz4Admin.ZeigtOhneVarnik());
+
+    tSkriptPresenter presenter;
+    presenter.Antworte(MeldungsErgebnis::Nein);
+    EXPECT_FALSE(tLoginLogik::BestaetigeAbbrechen());
+    presenter.Antworte(MeldungsErgebnis::Ja);
+    EXPECT_TRUE(tLoginLogik::BestaetigeAbbrechen());
+    EXPECT_EQ(presenter.Letzte().Anweisung, "Wollen Sie diesen Dialog wirklich abbrechen?");
 }
