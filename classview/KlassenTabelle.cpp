@@ -225,7 +225,9 @@ namespace {
 
 const QCollator& DeutscheSortierung()
 {
-    static const QCollator Sortierung = [] {
+    // A collator prepares itself on first use: one per thread, as the batch
+    // tool sorts several tables at once.
+    thread_local const QCollator Sortierung = [] {
         QCollator C{QLocale(QLocale::German, QLocale::Germany)};
         C.setCaseSensitivity(Qt::CaseSensitive);
         return C;

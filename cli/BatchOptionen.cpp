@@ -49,6 +49,10 @@ tBatchAufruf LiesBatchOptionen(const QStringList& Argumente)
             opt.Beratung = true;
         } else if (name == QLatin1String("--lb-noten")) {
             opt.LBNoten = true;
+        } else if (name == QLatin1String("--alle-klassen")) {
+            opt.AlleKlassen = true;
+        } else if (name == QLatin1String("--zurueckschreiben")) {
+            opt.Zurueckschreiben = true;
         } else {
             QString fehler;
             const std::optional<QString> wert = Wert(Argumente, i, name, fehler);
@@ -101,6 +105,34 @@ tBatchAufruf LiesBatchOptionen(const QStringList& Argumente)
                     opt.Format = tBatchOptionen::tFormat::Notendatei;
                 else
                     fehler = Unbekannt(name, w);
+            } else if (name == QLatin1String("--datenbank")) {
+                opt.Datenbank = w;
+            } else if (name == QLatin1String("--klasse")) {
+                if (w.trimmed().isEmpty())
+                    fehler = Unbekannt(name, w);
+                else
+                    opt.Klassen << w.trimmed();
+            } else if (name == QLatin1String("--lernabschnitt")) {
+                static const QRegularExpression la(QStringLiteral("^((19|20)\\d\\d)\\.([1-4])$"));
+                const QRegularExpressionMatch m = la.match(w);
+                if (m.hasMatch()) {
+                    opt.LASchuljahr = m.captured(1).toInt();
+                    opt.LAAbschnitt = m.captured(3).toInt();
+                } else {
+                    fehler = Unbekannt(name, w);
+                }
+            } else if (name == QLatin1String("--benutzer")) {
+                if (w.trimmed().isEmpty())
+                    fehler = Unbekannt(name, w);
+                else
+                    opt.Benutzer = w.trimmed();
+            } else if (name == QLatin1String("--fachersetzungen")) {
+                opt.FachErsetzungen = w;
+            } else if (name == QLatin1String("--worker")) {
+                bool ok = false;
+                opt.Worker = w.toInt(&ok);
+                if (!ok || opt.Worker < 1 || opt.Worker > 256)
+                    fehler = Unbekannt(name, w);
             } else if (name == QLatin1String("--passwort-datei")) {
                 opt.PasswortDatei = w;
             } else if (name == QLatin1String("-o") || name == QLatin1String("--ausgabe")) {
@@ -115,7 +147,31 @@ tBatchAufruf LiesBatchOptionen(const QStringList& Argumente)
         }
     }
 
-    if (!opt.Hilfe) {
+    if (!opt.Hilfe && opt.HostModus()) {
+        if (!dateien.isEmpty()) {
+            aufruf.Fehler = QStringLiteral("Mit --datenbank ist keine Notentabelle erlaubt, angegeben: %1")
+                                .arg(dateien.join(u", "));
+            return aufruf;
+        }
+        if (opt.Klassen.isEmpty() == !opt.AlleKlassen) {
+            aufruf.Fehler = QStringLiteral("Mit --datenbank genau eines von --klasse oder --alle-klassen angeben");
+            return aufruf;
+        }
+        if (opt.Benutzer.isEmpty()) {
+            aufruf.Fehler = QStringLiteral("Mit --datenbank fehlt --benutzer");
+            return aufruf;
+        }
+        if (opt.Format == tBatchOptionen::tFormat::Notendatei) {
+            aufruf.Fehler = QStringLiteral("Das Format notendatei gibt es nur für eine Notentabelle");
+            return aufruf;
+        }
+    } else if (!opt.Hilfe) {
+        if (opt.AlleKlassen || !opt.Klassen.isEmpty() || opt.Zurueckschreiben || !opt.Benutzer.isEmpty() ||
+            opt.LASchuljahr > 0) {
+            aufruf.Fehler = QStringLiteral("--klasse, --alle-klassen, --lernabschnitt, --benutzer und "
+                                           "--zurueckschreiben gelten nur mit --datenbank");
+            return aufruf;
+        }
         if (dateien.isEmpty()) {
             aufruf.Fehler = QStringLiteral("Keine Notentabelle angegeben");
             return aufruf;
@@ -134,7 +190,9 @@ QString BatchHilfeText()
 {
     return QStringLiteral(
         "Aufruf: qz4-prognose [OPTIONEN] DATEI\n"
-        "Berechnet die Prognosen aller Schülerinnen und Schüler einer Notentabelle nach KLW-SI 05 und KLW-SI 20.\n"
+        "        qz4-prognose --datenbank DATEI.udl --benutzer LOGIN (--klasse K ... | --alle-klassen) [OPTIONEN]\n"
+        "Berechnet die Prognosen aller Schülerinnen und Schüler einer Notentabelle oder der Klassen einer\n"
+        "Varnik-Datenbank nach KLW-SI 05 und KLW-SI 20.\n"
         "\n"
         "  DATEI                      Notentabelle: .qz4l, .qz4c, .csv oder .xlsx (Spalten nach Überschrift)\n"
         "  --pruefordnung 05|20|auto  Prüfungsordnung der JSON- und Textausgabe (Vorgabe auto: die für den\n"
@@ -151,5 +209,17 @@ QString BatchHilfeText()
         "  -o, --ausgabe DATEI        Ausgabe in diese Datei statt auf die Standardausgabe\n"
         "  -h, --hilfe                diese Hilfe\n"
         "\n"
-        "Rückgabewert: 0 Erfolg, 2 Aufruffehler, 3 Eingabe nicht lesbar.\n");
+        "Varnik-Datenbank:\n"
+        "  --datenbank DATEI          Datenverknüpfung (.udl) oder die Datenbankdatei selbst\n"
+        "  --klasse K                 diese Klasse (mehrfach möglich)\n"
+        "  --alle-klassen             alle Klassen der Jahrgänge 08 bis 10, die der Benutzer sehen darf\n"
+        "  --lernabschnitt JJJJ.A     Lernabschnitt (Vorgabe: der aktuelle Lernabschnitt der Datenbank)\n"
+        "  --benutzer LOGIN           Varnik-Benutzer; das Passwort steht in der ersten Zeile der\n"
+        "                             --passwort-datei oder in der Umgebungsvariablen QZ4_PASSWORT\n"
+        "  --zurueckschreiben         Prognosen wie mit \"Speichern\" in die Datenbank zurückschreiben\n"
+        "  --fachersetzungen LISTE    Fachersetzungen wie in den Einstellungen, z.B. \"EF1=S8\"\n"
+        "  --worker N                 Anzahl paralleler Berechnungen (Vorgabe: eine je Prozessorkern)\n"
+        "\n"
+        "Rückgabewert: 0 Erfolg, 2 Aufruffehler, 3 Eingabe nicht lesbar (auch: Anmeldung fehlgeschlagen,\n"
+        "Klasse nicht gestattet), 4 Ausgabe nicht schreibbar, 5 Zurückschreiben teilweise fehlgeschlagen.\n");
 }

@@ -11,17 +11,30 @@ struct tBatchOptionen
     enum class tFormat { Tabelle, Json, Text, Notendatei };
 
     QString Datei;
-    int PruefOrdID = -1;        // 0 = KLW-SI 05, 1 = KLW-SI 20, -1 = by grade level and school year
-    int Schuljahr = 0;          // first calendar year; 0 = the current school year
-    int Halbjahr = 0;           // 1 or 2; 0 = not set
-    QString Jahrgang;           // for rows without a "JG" cell
+    int PruefOrdID = -1; // 0 = KLW-SI 05, 1 = KLW-SI 20, -1 = by grade level and school year
+    int Schuljahr = 0;   // first calendar year; 0 = the current school year
+    int Halbjahr = 0;    // 1 or 2; 0 = not set
+    QString Jahrgang;    // for rows without a "JG" cell
     bool Beratung = false;
-    int Reihenfolge = 0;        // 0 ascending, 1 descending
+    int Reihenfolge = 0; // 0 ascending, 1 descending
     bool LBNoten = false;
     tFormat Format = tFormat::Tabelle;
     QString PasswortDatei;
-    QString Ausgabe;            // empty: standard output
+    QString Ausgabe; // empty: standard output
     bool Hilfe = false;
+
+    // The host database instead of a grade table.
+    QString Datenbank;   // data-link file (".udl") or the database file itself
+    QStringList Klassen; // in the order given
+    bool AlleKlassen = false;
+    int LASchuljahr = 0; // --lernabschnitt; 0: the host's current one
+    int LAAbschnitt = 0;
+    QString Benutzer;
+    bool Zurueckschreiben = false;
+    QString FachErsetzungen; // "EF1=S8;..." as in the settings
+    int Worker = 0;          // 0: one per core
+
+    bool HostModus() const { return !Datenbank.isEmpty(); }
 };
 
 // Outcome of reading the command line: the options, or the German message of

@@ -10,6 +10,7 @@ constexpr int Erfolg = 0;
 constexpr int Aufruffehler = 2;
 constexpr int EingabeNichtLesbar = 3;
 constexpr int AusgabeFehler = 4;
+constexpr int ZurueckschreibFehler = 5;
 } // namespace BatchStatus
 
 // Reads the grade table, computes every row under both regulation versions

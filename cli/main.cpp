@@ -33,7 +33,9 @@ int main(int argc, char** argv)
 
     QByteArray ausgabe;
     const int status = FuehreBatchlaufAus(*aufruf.Optionen, ausgabe);
-    if (status != BatchStatus::Erfolg)
+    if (status != BatchStatus::Erfolg && status != BatchStatus::ZurueckschreibFehler)
         return status;
-    return SchreibeBatchAusgabe(*aufruf.Optionen, ausgabe);
+    // A partly failed write-back still shows what was computed.
+    const int geschrieben = SchreibeBatchAusgabe(*aufruf.Optionen, ausgabe);
+    return geschrieben != BatchStatus::Erfolg ? geschrieben : status;
 }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
 
@@ -42,6 +43,8 @@ public:
     bool ZumAnfang();
 
     bool HatFeld(const QString& Name) const { return m_spalten.contains(Name.toLower()); }
+    // The column's name as the database spells it.
+    QString Feldname(const QString& Name) const { return m_query.record().fieldName(spalte(Name)); }
     bool IstNull(const QString& Name) const;
     QVariant Wert(const QString& Name) const;
     QString Text(const QString& Name) const;

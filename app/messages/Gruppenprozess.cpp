@@ -2,7 +2,9 @@
 
 namespace {
 
-bool Gruppenprozess = false;
+// One flag per thread: a class table belongs to the thread that works on
+// it, and the batch tool computes several classes at once.
+thread_local bool Gruppenprozess = false;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "hostdb/records/Benutzerdaten.h"
 #include "app/settings/Formular.h"
 #include "hostdb/records/KlasseLeistungsdaten.h"
+#include "hostdb/records/SchuelerLeistungsdaten.h"
 #include "hostdb/records/Stammdaten.h"
 #include "app/settings/ProgParameter.h"
 #include "app/settings/PrognoseDaten.h"
@@ -59,6 +60,7 @@ struct tQZ4Dat
 
     tPrognoseBerechnung PrognoseBerechnung;     // the one shared calculator, refilled for every student
     tKlasseLeistungsdaten KlasseLeistungsdaten; // the host class shown in the class table
+    tSchuelerLeistungsdaten SchuelerLeistungsdaten; // the history of the student read last
     tPrognoseDatenListe dicPrognoseDaten;       // the marked students handed to form printing
     tReportParameter ReportParameter;
     tProgParameter Parameter;

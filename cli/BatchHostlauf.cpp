@@ -1,0 +1,258 @@
+#include "cli/BatchHostlauf.h"
+
+#include "app/messages/Meldung.h"
+#include "app/settings/EinstellungsSpeicher.h"
+#include "app/settings/SetupPrognoseBerechnung.h"
+#include "classview/HostBefehle.h"
+#include "classview/HostRechte.h"
+#include "cli/BatchEingabe.h"
+#include "cli/BatchKlasse.h"
+#include "cli/Batchlauf.h"
+#include "hostdb/DMQZ4.h"
+#include "hostdb/LernabschnittLeistungsdaten.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QThread>
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const QString kTitel = QStringLiteral("qz4-prognose");
+
+QString inHochkommas(const QString& Text)
+{
+    return u'\'' + Text + u'\'';
+}
+
+void konfiguriere(const tBatchOptionen& O, tQZ4Dat& Dat)
+{
+    const QFileInfo Datei(O.Datenbank);
+    tVarnikZugriff& z = Dat.AdminDaten.VarnikZugriff;
+    z.ZugriffTyp = Datei.suffix().compare(u"udl", Qt::CaseInsensitive) == 0 ? ztUDL : ztMDB;
+    z.DBDateiname = Datei.absoluteFilePath();
+    z.Intern_DBDateiname = Datei.absoluteDir().filePath(QStringLiteral("KeyTabs/varnikintern.mdb"));
+    Dat.Parameter.FachErsetzungen = NormalisiereFachErsetzungen(O.FachErsetzungen);
+}
+
+// What a class's own data record takes over from the opened database.
+void uebernimm(const tQZ4Dat& Von, tQZ4Dat& Nach)
+{
+    Nach.Schuljahr = Von.Schuljahr;
+    Nach.Abschnitt = Von.Abschnitt;
+    Nach.VarnikDaten = Von.VarnikDaten;
+    Nach.Parameter.FachErsetzungen = Von.Parameter.FachErsetzungen;
+    Nach.dicJahrgaenge = Von.dicJahrgaenge;
+    Nach.dicKlassen = Von.dicKlassen;
+    Nach.dicFaecher = Von.dicFaecher;
+    Nach.dicKurse = Von.dicKurse;
+    Nach.dicSchueler = Von.dicSchueler;
+    Nach.dicLehrer = Von.dicLehrer;
+    Nach.dicPO_Optionen = Von.dicPO_Optionen;
+    Nach.slNoten = Von.slNoten;
+    Nach.sAlleFaecherS1Sort = Von.sAlleFaecherS1Sort;
+    Nach.sAlleFaecherS2Sort = Von.sAlleFaecherS2Sort;
+}
+
+// The classes of grades 08 to 10 that have rows in the learning period, in
+// the German order.
+QStringList klassenDesLernabschnitts(TDMQZ4& DM, const tQZ4Dat& Dat)
+{
+    QStringList Klassen;
+    auto q = DM.CreateQry(1);
+    if (!DM.OpenQry(QStringLiteral("SELECT DISTINCT Klasse FROM ") +
+                        DM.GetDBTabellenname(QStringLiteral("SchuelerLernabschnittsdaten")),
+                    QStringLiteral("WHERE Jahr = ? AND Abschnitt = ? AND ASDJahrgang IN (?, ?, ?)"), QString(), true,
+                    *q,
+                    {Dat.Schuljahr, Dat.Abschnitt, QStringLiteral("08"), QStringLiteral("09"), QStringLiteral("10")}))
+        return Klassen;
+    while (q->Naechste())
+        if (const QString K = q->Text(QStringLiteral("Klasse")).trimmed(); !K.isEmpty() && !Klassen.contains(K))
+            Klassen << K;
+    std::sort(Klassen.begin(), Klassen.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    return Klassen;
+}
+
+// One class of the run: its table, and its output once computed.
+struct tLaufKlasse
+{
+    QString Klasse;
+    std::unique_ptr<tBatchKlasse> K;
+    QList<QStringList> Tabelle;
+    QList<QByteArray> Json;
+    QStringList Texte;
+};
+
+void berechne(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L)
+{
+    tPrognoseBerechnung PB;
+    UebergibFachregeln(L.K->Dat().Parameter, PB);
+    tHostBefehle Befehle(L.K->Tabelle(), DM, Rechte, PB);
+    Befehle.KlasseZeigen(L.Klasse);
+    L.K->BerechneAlle();
+    switch (O.Format) {
+    case tBatchOptionen::tFormat::Json:
+        L.Json = BatchJsonDokumente(*L.K);
+        break;
+    case tBatchOptionen::tFormat::Text:
+        L.Texte = BatchDokumente(*L.K);
+        break;
+    default:
+        L.Tabelle = BatchTabellenZeilen(L.K->Tabelle());
+        break;
+    }
+}
+
+// The classes spread over the workers; each takes the next one not taken.
+void berechneParallel(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, std::vector<tLaufKlasse>& Lauf)
+{
+    const int Anzahl = std::clamp(O.Worker > 0 ? O.Worker : QThread::idealThreadCount(), 1, int(Lauf.size()));
+    if (Anzahl <= 1) {
+        for (tLaufKlasse& L : Lauf)
+            berechne(O, DM, Rechte, L);
+        return;
+    }
+    QAtomicInt Naechste(0);
+    std::vector<std::thread> Worker;
+    for (int w = 0; w < Anzahl; ++w)
+        Worker.emplace_back([&] {
+            for (int i = Naechste.fetchAndAddRelaxed(1); i < int(Lauf.size()); i = Naechste.fetchAndAddRelaxed(1))
+                berechne(O, DM, Rechte, Lauf[size_t(i)]);
+        });
+    for (std::thread& t : Worker)
+        t.join();
+}
+
+void schreibeZurueck(TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L, tHostBatchBilanz& B)
+{
+    tKlassenTabelle& T = L.K->Tabelle();
+    tQZ4Dat& D = L.K->Dat();
+    const int c = D.Parameter.Steuerung.POIDVarnikKlasse;
+    if (c == 0 || c == 1)
+        T.SetzeAktPruefOrdID(c);
+    const int Zeilen = T.Zeilenzahl() - 1;
+    bool Vermerk = false;
+    for (int R = 1; R < T.Zeilenzahl(); ++R) {
+        T.SetzeMarke(R, tMarke::An);
+        Vermerk = Vermerk || T.HatAenderungsvermerk(R);
+    }
+    if (!Vermerk) {
+        B.Unveraendert += Zeilen;
+        return;
+    }
+    tPrognoseBerechnung PB;
+    tHostBefehle Befehle(T, DM, Rechte, PB);
+    const tZurueckschreibBilanz Z = Befehle.PrognosedatenZurueckschreiben(false);
+    if (!Z.Gelaufen) {
+        B.Fehlgeschlagen += Zeilen;
+        return;
+    }
+    B.Geschrieben += Z.Geschrieben;
+    B.Fehlgeschlagen += Z.Fehlgeschlagen;
+    B.Unveraendert += Zeilen - Z.Geschrieben - Z.Fehlgeschlagen;
+}
+
+} // namespace
+
+int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBatchBilanz* Bilanz)
+{
+    QString Passwort;
+    if (!BatchPasswort(O, Passwort))
+        return BatchStatus::EingabeNichtLesbar;
+    tQZ4Dat Dat;
+    konfiguriere(O, Dat);
+    TDMQZ4 DM;
+    if (!DM.OpenDBVarnik(Dat, false))
+        return BatchStatus::EingabeNichtLesbar;
+    Dat.Schuljahr = O.LASchuljahr > 0 ? O.LASchuljahr : Dat.VarnikDaten.Schuljahr;
+    Dat.Abschnitt = O.LASchuljahr > 0 ? O.LAAbschnitt : Dat.VarnikDaten.Abschnitt;
+
+    QString Fehler;
+    const std::unique_ptr<tHostRechte> Rechte = HostAnmeldung()->Anmelden(DM, Dat, O.Benutzer, Passwort, Fehler);
+    if (!Rechte) {
+        ZeigeMeldung(kTitel,
+                     QStringLiteral("Anmeldung als ") + inHochkommas(O.Benutzer) + QStringLiteral(" fehlgeschlagen"),
+                     Fehler, miFehler, MeldungsButton::OK);
+        return BatchStatus::EingabeNichtLesbar;
+    }
+
+    QStringList Klassen = O.Klassen;
+    if (O.AlleKlassen) {
+        Klassen = klassenDesLernabschnitts(DM, Dat);
+        Klassen.removeIf([&](const QString& K) { return !Rechte->DarfKlasseSehen(K); });
+    }
+    std::vector<tLaufKlasse> Lauf;
+    for (const QString& K : Klassen) {
+        if (!Rechte->DarfKlasseSehen(K)) {
+            ZeigeKurzMeldung(QStringLiteral("Zugriff auf die Prognose- und Leistungsdaten der Klasse ") +
+                                 inHochkommas(K) + QStringLiteral(" nicht gestattet!"),
+                             miFehler, MeldungsButton::OK);
+            return BatchStatus::EingabeNichtLesbar;
+        }
+        tLaufKlasse L;
+        L.Klasse = K;
+        L.K = std::make_unique<tBatchKlasse>(O, true);
+        uebernimm(Dat, L.K->Dat());
+        L.K->SetzeSchuljahr(Dat.VarnikDaten.Schuljahr);
+        if (!LiesLernAbschnittKlassenLeistungsdaten(DM, L.K->Dat(), K))
+            return BatchStatus::EingabeNichtLesbar;
+        if (L.K->Dat().KlasseLeistungsdaten.AnzahlLD() == 0) {
+            if (O.AlleKlassen)
+                continue;
+            ZeigeKurzMeldung(QStringLiteral("Keine Leistungsdaten der Klasse ") + inHochkommas(K) +
+                                 QStringLiteral(" gefunden!"),
+                             miFehler, MeldungsButton::OK);
+            return BatchStatus::EingabeNichtLesbar;
+        }
+        Lauf.push_back(std::move(L));
+    }
+
+    berechneParallel(O, DM, *Rechte, Lauf);
+
+    QList<QStringList> Tabelle;
+    QList<QByteArray> Json;
+    QStringList Texte;
+    for (const tLaufKlasse& L : Lauf) {
+        if (!L.Tabelle.isEmpty()) {
+            if (Lauf.size() > 1)
+                Tabelle << QStringList{QStringLiteral("Klasse ") + L.Klasse};
+            Tabelle << L.Tabelle;
+            if (Lauf.size() > 1)
+                Tabelle << QStringList{QString()};
+        }
+        Json << L.Json;
+        Texte << L.Texte;
+    }
+    switch (O.Format) {
+    case tBatchOptionen::tFormat::Json:
+        Ausgabe = BatchJson(Json);
+        break;
+    case tBatchOptionen::tFormat::Text:
+        Ausgabe = BatchText(Texte);
+        break;
+    default:
+        Ausgabe = BatchTabelle(Tabelle);
+        break;
+    }
+
+    tHostBatchBilanz B;
+    B.Klassen = int(Lauf.size());
+    for (const tLaufKlasse& L : Lauf)
+        B.Schueler += L.K->Dat().KlasseLeistungsdaten.AnzahlLD();
+    if (O.Zurueckschreiben) {
+        for (tLaufKlasse& L : Lauf)
+            schreibeZurueck(DM, *Rechte, L, B);
+        QTextStream(stderr) << "qz4-prognose: zurückgeschrieben: " << B.Geschrieben << " Schüler geschrieben, "
+                            << B.Unveraendert << " unverändert, " << B.Fehlgeschlagen << " fehlgeschlagen" << Qt::endl;
+    }
+    if (Bilanz)
+        *Bilanz = B;
+    return B.Fehlgeschlagen > 0 ? BatchStatus::ZurueckschreibFehler : BatchStatus::Erfolg;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cli/BatchOptionen.h"
+
+#include <QByteArray>
+
+// What the write-back of a batch run did, summed over its classes.
+struct tHostBatchBilanz
+{
+    int Klassen = 0;
+    int Schueler = 0;
+    int Geschrieben = 0;
+    int Unveraendert = 0;
+    int Fehlgeschlagen = 0;
+};
+
+// The batch run on the host database: logs the user in, reads the classes
+// of the learning period he may see, computes them on all cores (each worker
+// its own calculator; the output in class order as one core gives it) and,
+// with --zurueckschreiben, writes the forecasts back as the save command does.
+// Returns a BatchStatus.
+int FuehreHostBatchlaufAus(const tBatchOptionen& Optionen, QByteArray& Ausgabe, tHostBatchBilanz* Bilanz = nullptr);

@@ -1,0 +1,136 @@
+#include "cli/BatchKlasse.h"
+
+#include "engine/ErgebnisText.h"
+#include "engine/PrognoseBerechnung.h"
+#include "engine/PrognoseJSON.h"
+#include "engine/PruefOrdnung.h"
+#include "engine/Schuljahr.h"
+
+tBatchKlasse::tBatchKlasse(const tBatchOptionen& Optionen, bool Host)
+    : FOptionen(Optionen), FTabelle(FDat), FLauf(FTabelle)
+{
+    FDat.Parameter.Steuerung.AnalyseModus = Host ? amVarnik : amDatei;
+    FDat.Parameter.Analyse.LBNotenBerechnen = Optionen.LBNoten;
+    FDat.Parameter.Analyse.PrognoseReihenfolge = Optionen.Reihenfolge;
+    FSchuljahr = Optionen.Schuljahr > 0 ? Optionen.Schuljahr : AktuellesSchuljahr();
+    FLauf.SetzeBeratungsModus(Optionen.Beratung);
+    if (!Host)
+        FLauf.SetzeZeilenErgaenzung([this](int R, tPrognoseBerechnung& PB) { Ergaenze(R, PB); });
+}
+
+void tBatchKlasse::BerechneAlle()
+{
+    QList<int> Zeilen;
+    for (int R = 1; R < FTabelle.Zeilenzahl(); ++R)
+        Zeilen << R;
+    for (const int Version : {0, 1}) {
+        FTabelle.SetzeAktPruefOrdID(Version);
+        FLauf.BerechneZeilen(Zeilen);
+    }
+}
+
+int tBatchKlasse::AusgabeVersion(int R) const
+{
+    if (FOptionen.PruefOrdID >= 0)
+        return FOptionen.PruefOrdID;
+    return PruefOrdIDFuerJahrgang(Jahrgang(R).toInt(), FSchuljahr);
+}
+
+QByteArray tBatchKlasse::JsonDokument(int R)
+{
+    FTabelle.SetzeAktPruefOrdID(AusgabeVersion(R));
+    FLauf.HoleZeile(R);
+    return PrognoseJSON(FLauf.Rechner());
+}
+
+QStringList tBatchKlasse::Dokumentation(int R)
+{
+    const QString Spalte = QStringLiteral("PE") + PruefOrdSuffix(AusgabeVersion(R));
+    const QString Text = ErgebnisAlsText(FTabelle.GetCellByHeader(R, Spalte, false), true);
+    QStringList Zeilen = Text.split(u'\r');
+    Zeilen.removeIf([](const QString& Z) { return Z.trimmed() == u"Datum"; });
+    while (!Zeilen.isEmpty() && Zeilen.last().trimmed().isEmpty())
+        Zeilen.removeLast();
+    return Zeilen;
+}
+
+QString tBatchKlasse::Jahrgang(int R) const
+{
+    const QString JG = FTabelle.GetSchuelerJG(R);
+    return JG.isEmpty() ? FOptionen.Jahrgang : JG;
+}
+
+// A grade file knows neither school year nor half-year; the options do.
+void tBatchKlasse::Ergaenze(int R, tPrognoseBerechnung& PB) const
+{
+    PB.SetSchuljahr(FSchuljahr);
+    PB.SetHalbjahr(FOptionen.Halbjahr > 0 ? FOptionen.Halbjahr : -1);
+    if (FTabelle.GetSchuelerJG(R).isEmpty() && !FOptionen.Jahrgang.isEmpty())
+        PB.SetASDJahrgang(FOptionen.Jahrgang);
+}
+
+QList<QStringList> BatchTabellenZeilen(tKlassenTabelle& T)
+{
+    const QStringList Spalten = {
+        QStringLiteral("ID"),          QStringLiteral("Name"),        QStringLiteral("Vorname"),
+        QStringLiteral("JG"),          QStringLiteral("Prognose/05"), QStringLiteral("NP/05"),
+        QStringLiteral("Prognose/20"), QStringLiteral("NP/20"),       QStringLiteral("GP")};
+    QList<QStringList> Zeilen{Spalten};
+    for (int R = 1; R < T.Zeilenzahl(); ++R) {
+        QStringList Zeile;
+        for (const QString& S : Spalten)
+            Zeile << T.GetCellByHeader(R, S, false).section(QStringLiteral("//"), 0, 0);
+        Zeilen << Zeile;
+    }
+    return Zeilen;
+}
+
+QByteArray BatchTabelle(const QList<QStringList>& Zeilen)
+{
+    QList<qsizetype> Breite;
+    for (const QStringList& Z : Zeilen) {
+        Breite.resize(std::max(Breite.size(), Z.size()), 0);
+        for (int i = 0; i < Z.size(); ++i)
+            Breite[i] = qMax(Breite[i], Z[i].size());
+    }
+    QString Text;
+    for (const QStringList& Z : Zeilen) {
+        QString Zeile;
+        for (int i = 0; i < Z.size(); ++i)
+            Zeile += i + 1 < Z.size() ? Z[i].leftJustified(Breite[i] + 2) : Z[i];
+        Text += Zeile.trimmed() + u'\n';
+    }
+    return Text.toUtf8();
+}
+
+QList<QByteArray> BatchJsonDokumente(tBatchKlasse& K)
+{
+    QList<QByteArray> Dokumente;
+    for (int R = 1; R < K.Tabelle().Zeilenzahl(); ++R)
+        Dokumente << K.JsonDokument(R).trimmed();
+    return Dokumente;
+}
+
+QByteArray BatchJson(const QList<QByteArray>& Dokumente)
+{
+    QByteArray Text = "[";
+    for (int i = 0; i < Dokumente.size(); ++i) {
+        Text += i == 0 ? "\r\n" : ",\r\n";
+        Text += Dokumente[i];
+    }
+    Text += "\r\n]\r\n";
+    return Text;
+}
+
+QStringList BatchDokumente(tBatchKlasse& K)
+{
+    QStringList Dokumente;
+    for (int R = 1; R < K.Tabelle().Zeilenzahl(); ++R)
+        Dokumente << K.Dokumentation(R).join(u'\n');
+    return Dokumente;
+}
+
+QByteArray BatchText(const QStringList& Dokumente)
+{
+    return (Dokumente.join(QStringLiteral("\n\n")) + u'\n').toUtf8();
+}

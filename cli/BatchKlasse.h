@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/settings/QZ4Dat.h"
+#include "classview/KlassenLauf.h"
+#include "classview/KlassenTabelle.h"
+#include "cli/BatchOptionen.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+// The table of one class of a batch run and the class run that computes it,
+// set up from the options. Each has its own data record and calculator, so
+// that several classes can be computed at once.
+class tBatchKlasse
+{
+public:
+    // Host: the rows come from a host class, whose learning period tells the
+    // calculator school year and half-year; otherwise the options do.
+    tBatchKlasse(const tBatchOptionen& Optionen, bool Host);
+
+    tQZ4Dat& Dat() { return FDat; }
+    tKlassenTabelle& Tabelle() { return FTabelle; }
+    // The school year the output version is chosen for.
+    void SetzeSchuljahr(int Schuljahr) { FSchuljahr = Schuljahr; }
+
+    // Every row under both versions, as the comparison view shows them.
+    void BerechneAlle();
+
+    // The version of the json and text output for a row.
+    int AusgabeVersion(int R) const;
+    QByteArray JsonDokument(int R);
+    // The plain documentation as lines; the header line "Datum" is left out,
+    // so that two runs can be compared.
+    QStringList Dokumentation(int R);
+
+private:
+    QString Jahrgang(int R) const;
+    void Ergaenze(int R, tPrognoseBerechnung& PB) const;
+
+    const tBatchOptionen& FOptionen;
+    tQZ4Dat FDat;
+    tKlassenTabelle FTabelle;
+    tKlassenLauf FLauf;
+    int FSchuljahr = 0;
+};
+
+// The outputs of the batch tool, for one class or several in order.
+QList<QStringList> BatchTabellenZeilen(tKlassenTabelle& T); // first row the headers
+QByteArray BatchTabelle(const QList<QStringList>& Zeilen);
+QByteArray BatchJson(const QList<QByteArray>& Dokumente);
+QList<QByteArray> BatchJsonDokumente(tBatchKlasse& K);
+QStringList BatchDokumente(tBatchKlasse& K);
+QByteArray BatchText(const QStringList& Dokumente);

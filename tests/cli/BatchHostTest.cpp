@@ -1,0 +1,267 @@
+#include "DemoHostKopie.h"
+#include "classview/HostRechte.h"
+#include "cli/BatchHostlauf.h"
+#include "cli/BatchOptionen.h"
+#include "cli/Batchlauf.h"
+#include "support/Eingesetzt.h"
+#include "support/SkriptPresenter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPasswort = QStringLiteral("Demo-Schule-2024");
+
+// The host administrator "Admin" and the class teacher "KRA" of 10a, each
+// with the demo password, in place of the login.
+class tTestAnmeldung : public tHostAnmeldung
+{
+public:
+    struct tRechte : tHostRechte
+    {
+        bool Admin = false;
+        QStringList Klassen;
+        bool IstVarnikAdmin() const override { return Admin; }
+        bool DarfKlasseSehen(const QString& K) const override { return Admin || Klassen.contains(K); }
+        bool DarfPrognoseAendern(const QString& K) const override { return DarfKlasseSehen(K); }
+        bool DarfNotenAendern(const QString&) const override { return Admin; }
+    };
+
+    std::unique_ptr<tHostRechte> Anmelden(TDMQZ4&, tQZ4Dat&, const QString& Login, const QString& Passwort,
+                                          QString& Fehler) override
+    {
+        if (Passwort != kPasswort || (Login != u"Admin" && Login != u"KRA")) {
+            Fehler = QStringLiteral("Passwort falsch");
+            return nullptr;
+        }
+        auto r = std::make_unique<tRechte>();
+        r->Admin = Login == u"Admin";
+        if (!r->Admin)
+            r->Klassen = {QStringLiteral("10a")};
+        return r;
+    }
+
+private:
+    tEingesetzt<tHostAnmeldung> m_eingesetzt{HostAnmeldung(), *this};
+};
+
+tBatchOptionen optionen(const QStringList& Argumente)
+{
+    const tBatchAufruf a = LiesBatchOptionen(Argumente);
+    EXPECT_TRUE(a.Optionen.has_value()) << a.Fehler.toStdString();
+    return a.Optionen.value_or(tBatchOptionen());
+}
+
+// Rows of the table output keyed by "Name|Vorname", the row number left out.
+QMap<QString, QString> zeilenNachName(const QByteArray& Tabelle)
+{
+    QMap<QString, QString> Zeilen;
+    for (const QString& Z : QString::fromUtf8(Tabelle).split(u'\n', Qt::SkipEmptyParts)) {
+        QStringList Teile = Z.split(u' ', Qt::SkipEmptyParts);
+        if (Teile.size() < 3 || Teile[0] == u"ID")
+            continue;
+        Teile.removeFirst();
+        const QString Schluessel = Teile.takeFirst() + u'|' + Teile.takeFirst();
+        Zeilen.insert(Schluessel, Teile.join(u' '));
+    }
+    return Zeilen;
+}
+
+class BatchHost : public ::testing::TestWithParam<tDemoHostKopie::tArt>
+{
+protected:
+    void SetUp() override
+    {
+        Kopie = std::make_unique<tDemoHostKopie>(GetParam());
+        if (!Kopie->Bereit())
+            GTEST_SKIP() << Kopie->Fehlt().toStdString();
+        qputenv("QZ4_PASSWORT", kPasswort.toUtf8());
+        tQZ4Dat Dat;
+        Kopie->Konfiguriere(Dat);
+        Datenlink = Dat.AdminDaten.VarnikZugriff.DBDateiname;
+    }
+    void TearDown() override { qunsetenv("QZ4_PASSWORT"); }
+
+    int Lauf(QStringList Argumente, QByteArray& Ausgabe, tHostBatchBilanz* Bilanz = nullptr)
+    {
+        Argumente = QStringList{"--datenbank", Datenlink, "--fachersetzungen", "EF1=S8"} + Argumente;
+        return FuehreHostBatchlaufAus(optionen(Argumente), Ausgabe, Bilanz);
+    }
+
+    tSkriptPresenter Presenter;
+    tTestAnmeldung Anmeldung;
+    std::unique_ptr<tDemoHostKopie> Kopie;
+    QString Datenlink;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, BatchHost, ::testing::Values(tDemoHostKopie::SQLite, tDemoHostKopie::PostgreSQL),
+                         [](const auto& Info) {
+                             return Info.param == tDemoHostKopie::SQLite ? std::string("SQLite")
+                                                                         : std::string("PostgreSQL");
+                         });
+
+} // namespace
+
+// The class read from the host gives every student the forecasts of its grade file.
+TEST_P(BatchHost, Klasse10aWieDieNotendatei)
+{
+    QByteArray Host;
+    ASSERT_EQ(Lauf({"--benutzer", "KRA", "--klasse", "10a"}, Host), BatchStatus::Erfolg);
+    QByteArray Datei;
+    ASSERT_EQ(FuehreBatchlaufAus(
+                  optionen({"--schuljahr", "2024", "--halbjahr", "2", QZ4_SOURCE_DIR "/demo/klasse-10a.qz4l"}), Datei),
+              BatchStatus::Erfolg);
+    const QMap<QString, QString> H = zeilenNachName(Host);
+    EXPECT_EQ(H.size(), 26);
+    const QMap<QString, QString> D = zeilenNachName(Datei);
+    EXPECT_EQ(H.keys(), D.keys());
+    for (auto it = D.cbegin(); it != D.cend(); ++it)
+        EXPECT_EQ(H.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+    EXPECT_TRUE(Presenter.Meldungen().isEmpty());
+}
+
+// All classes as JSON: as many documents as students, the same on one core as on several.
+TEST_P(BatchHost, AlleKlassenParallelWieAufEinemKern)
+{
+    QByteArray Parallel;
+    tHostBatchBilanz B;
+    ASSERT_EQ(Lauf({"--benutzer", "Admin", "--alle-klassen", "--format", "json", "--worker", "4"}, Parallel, &B),
+              BatchStatus::Erfolg);
+    const QJsonDocument Doc = QJsonDocument::fromJson(Parallel);
+    ASSERT_TRUE(Doc.isArray());
+    EXPECT_EQ(B.Klassen, 6); // 08a .. 10b; the small classes below 08 and EF give no forecasts
+    EXPECT_EQ(Doc.array().size(), B.Schueler);
+    QByteArray Einzeln;
+    ASSERT_EQ(Lauf({"--benutzer", "Admin", "--alle-klassen", "--format", "json", "--worker", "1"}, Einzeln),
+              BatchStatus::Erfolg);
+    // The documentation carries the time of its computation.
+    const QRegularExpression Datum(QStringLiteral("Datum +: <B>[^<]*</B>"));
+    EXPECT_EQ(QString::fromUtf8(Parallel).remove(Datum).toStdString(),
+              QString::fromUtf8(Einzeln).remove(Datum).toStdString());
+}
+
+TEST_P(BatchHost, KlassenleitungSiehtNurIhreKlasse)
+{
+    QByteArray Ausgabe;
+    tHostBatchBilanz B;
+    ASSERT_EQ(Lauf({"--benutzer", "KRA", "--alle-klassen"}, Ausgabe, &B), BatchStatus::Erfolg);
+    EXPECT_EQ(B.Klassen, 1);
+    EXPECT_EQ(B.Schueler, 26);
+    EXPECT_EQ(Lauf({"--benutzer", "KRA", "--klasse", "10a", "--klasse", "09a"}, Ausgabe),
+              BatchStatus::EingabeNichtLesbar);
+    EXPECT_EQ(Presenter.Letzte().Anweisung,
+              "Zugriff auf die Prognose- und Leistungsdaten der Klasse '09a' nicht gestattet!");
+    qputenv("QZ4_PASSWORT", "falsch");
+    EXPECT_EQ(Lauf({"--benutzer", "KRA", "--klasse", "10a"}, Ausgabe), BatchStatus::EingabeNichtLesbar);
+    EXPECT_EQ(Presenter.Letzte().Anweisung, "Anmeldung als 'KRA' fehlgeschlagen");
+    EXPECT_EQ(Presenter.Letzte().Inhalt, "Passwort falsch");
+}
+
+// Written back once, a second run finds nothing to write.
+TEST_P(BatchHost, ZurueckschreibenUndZweiterLauf)
+{
+    QByteArray Ausgabe;
+    tHostBatchBilanz Erste;
+    ASSERT_EQ(Lauf({"--benutzer", "KRA", "--klasse", "10a", "--zurueckschreiben"}, Ausgabe, &Erste),
+              BatchStatus::Erfolg);
+    EXPECT_EQ(Erste.Geschrieben, 26);
+    EXPECT_EQ(Erste.Fehlgeschlagen, 0);
+    EXPECT_EQ(Kopie->Lies("SELECT COUNT(*) FROM SchuelerLernabschnittsdaten WHERE Jahr = 2024 AND Abschnitt = 2 AND "
+                          "Klasse = '10a' AND AbschlIstPrognose = '+'"),
+              "26");
+    tHostBatchBilanz Zweite;
+    ASSERT_EQ(Lauf({"--benutzer", "KRA", "--klasse", "10a", "--zurueckschreiben"}, Ausgabe, &Zweite),
+              BatchStatus::Erfolg);
+    EXPECT_EQ(Zweite.Geschrieben, 0);
+    EXPECT_EQ(Zweite.Unveraendert, 26);
+}
+
+// In a past period only a host administrator may write back.
+TEST_P(BatchHost, VergangenerLernabschnitt)
+{
+    QByteArray Ausgabe;
+    tHostBatchBilanz B;
+    EXPECT_EQ(
+        Lauf({"--benutzer", "KRA", "--klasse", "10a", "--lernabschnitt", "2024.1", "--zurueckschreiben"}, Ausgabe, &B),
+        BatchStatus::ZurueckschreibFehler);
+    EXPECT_EQ(B.Geschrieben, 0);
+    EXPECT_EQ(Presenter.Letzte().Anweisung,
+              "Das Zurückspeichern von Prognosedaten ist nur im aktuellen Varnik-Lernabschnitt möglich!");
+}
+
+TEST(BatchHostOhneAnmeldung, MeldetDassDieAnmeldungFehlt)
+{
+    tSkriptPresenter Presenter;
+    const tDemoHostKopie Kopie(tDemoHostKopie::SQLite);
+    tQZ4Dat Dat;
+    Kopie.Konfiguriere(Dat);
+    QByteArray Ausgabe;
+    EXPECT_EQ(FuehreHostBatchlaufAus(optionen({"--datenbank", Dat.AdminDaten.VarnikZugriff.DBDateiname, "--benutzer",
+                                               "Admin", "--alle-klassen"}),
+                                     Ausgabe),
+              BatchStatus::EingabeNichtLesbar);
+    EXPECT_EQ(Presenter.Letzte().Inhalt,
+              "Die Anmeldung von Varnik-Benutzern steht in dieser Version von QZ4 noch nicht zur Verfügung.");
+}
+
+// The program as a user starts it: without the desktop's login no host user gets in.
+TEST(BatchHostOhneAnmeldung, ProgrammAufruf)
+{
+    const tDemoHostKopie Kopie(tDemoHostKopie::SQLite);
+    tQZ4Dat Dat;
+    Kopie.Konfiguriere(Dat);
+    QProcess P;
+    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+    Umgebung.insert("QZ4_PASSWORT", kPasswort);
+    P.setProcessEnvironment(Umgebung);
+    P.start(QZ4_PROGNOSE_EXE, {"--datenbank", Dat.AdminDaten.VarnikZugriff.DBDateiname, "--benutzer", "Admin",
+                               "--alle-klassen", "--format", "json"});
+    ASSERT_TRUE(P.waitForFinished(60000));
+    EXPECT_EQ(P.exitCode(), BatchStatus::EingabeNichtLesbar);
+    EXPECT_TRUE(P.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(P.readAllStandardError()).contains("Anmeldung als 'Admin' fehlgeschlagen"));
+}
+
+TEST(BatchHostOptionen, Aufrufe)
+{
+    struct tFall
+    {
+        QStringList Argumente;
+        QString Fehler; // empty: valid
+    };
+    const tFall Faelle[] = {
+        {{"--datenbank", "v.udl", "--benutzer", "KRA", "--klasse", "10a", "--klasse", "09a"}, ""},
+        {{"--datenbank=v.udl", "--benutzer=KRA", "--alle-klassen", "--lernabschnitt", "2024.2", "--zurueckschreiben"},
+         ""},
+        {{"--datenbank", "v.udl", "--benutzer", "KRA"},
+         "Mit --datenbank genau eines von --klasse oder --alle-klassen angeben"},
+        {{"--datenbank", "v.udl", "--benutzer", "KRA", "--klasse", "10a", "--alle-klassen"},
+         "Mit --datenbank genau eines von --klasse oder --alle-klassen angeben"},
+        {{"--datenbank", "v.udl", "--klasse", "10a"}, "Mit --datenbank fehlt --benutzer"},
+        {{"--datenbank", "v.udl", "--benutzer", "KRA", "--klasse", "10a", "k.qz4l"},
+         "Mit --datenbank ist keine Notentabelle erlaubt, angegeben: k.qz4l"},
+        {{"--datenbank", "v.udl", "--benutzer", "KRA", "--klasse", "10a", "--lernabschnitt", "2024/2"},
+         "Ungültiger Wert für --lernabschnitt: '2024/2'"},
+        {{"--datenbank", "v.udl", "--benutzer", "KRA", "--klasse", "10a", "--format", "notendatei"},
+         "Das Format notendatei gibt es nur für eine Notentabelle"},
+        {{"--klasse", "10a", "k.qz4l"},
+         "--klasse, --alle-klassen, --lernabschnitt, --benutzer und --zurueckschreiben gelten nur mit --datenbank"},
+    };
+    for (const tFall& F : Faelle) {
+        SCOPED_TRACE(F.Argumente.join(u' ').toStdString());
+        const tBatchAufruf a = LiesBatchOptionen(F.Argumente);
+        EXPECT_EQ(a.Fehler, F.Fehler);
+        EXPECT_EQ(a.Optionen.has_value(), F.Fehler.isEmpty());
+    }
+    const tBatchOptionen o = *LiesBatchOptionen(Faelle[1].Argumente).Optionen;
+    EXPECT_TRUE(o.AlleKlassen && o.Zurueckschreiben);
+    EXPECT_EQ(o.LASchuljahr, 2024);
+    EXPECT_EQ(o.LAAbschnitt, 2);
+    EXPECT_EQ(LiesBatchOptionen(Faelle[0].Argumente).Optionen->Klassen, (QStringList{"10a", "09a"}));
+}
