@@ -41,7 +41,8 @@ void SchreibeVarnikzentralStandard(QSettings& Einstellungen, const tVarnikzentra
 QString VarnikzentralStandardCS(const tVarnikzentralStandard& Standard)
 {
     return QStringLiteral("Provider=SQLOLEDB.1;Persist security info=true;Initial Catalog=varnikzentral;Data Source=") +
-           Standard.Server + QStringLiteral(";Password=") + Standard.Passwort + QStringLiteral(";USER ID=varnikzentral");
+           Standard.Server + QStringLiteral(";Password=") + Standard.Passwort +
+           QStringLiteral(";USER ID=varnikzentral");
 }
 
 bool VarnikzentralAnmeldung(tVarnikZugriff& A, int Modus, const tZentralKontext& K)
@@ -119,7 +120,8 @@ QString KorrigiereInternCS(const QString& C, const QString& Programmverzeichnis)
         return C;
     if (alt.isEmpty() || Programmverzeichnis.isEmpty())
         return {};
-    const QString ersatz = LoeseGrossKleinAuf(QDir(Programmverzeichnis).filePath(QStringLiteral("Keytabs/Varnikintern.mdb")));
+    const QString ersatz =
+        LoeseGrossKleinAuf(QDir(Programmverzeichnis).filePath(QStringLiteral("Keytabs/Varnikintern.mdb")));
     if (!QFileInfo(ersatz).isFile())
         return {};
     return QString(C).replace(alt, ersatz, Qt::CaseInsensitive);

@@ -16,8 +16,8 @@ struct tZentralKontext
 };
 
 // Login modes of VarnikzentralAnmeldung.
-constexpr int kVarnikUAInteraktiv = 0;  // the library's own dialog
-constexpr int kVarnikUAParameter = 1;   // school number, login name and password of the record
+constexpr int kVarnikUAInteraktiv = 0; // the library's own dialog
+constexpr int kVarnikUAParameter = 1;  // school number, login name and password of the record
 
 // The installation's default central server. Its password has no default:
 // an installation sets its own.

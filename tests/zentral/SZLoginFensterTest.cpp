@@ -18,9 +18,7 @@ TEST(SZLoginFenster, OeffnetUndEntscheidetMitReturn)
     EXPECT_EQ(f.aePW()->echoMode(), QLineEdit::Password);
 
     // Return in the empty name field with a password typed closes with OK.
-    QTimer::singleShot(0, &f, [&f] {
-        QTest::keyClick(f.aeBN(), Qt::Key_Return);
-    });
+    QTimer::singleShot(0, &f, [&f] { QTest::keyClick(f.aeBN(), Qt::Key_Return); });
     tSZLoginEingabe e = f.Zeige("", "geheim");
     EXPECT_TRUE(e.OK);
     EXPECT_EQ(e.BN, "");

@@ -1,6 +1,6 @@
+#include "hostdb/SZLoginLogik.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
-#include "hostdb/SZLoginLogik.h"
 #include "support/SkriptPresenter.h"
 
 #include <QList>
@@ -56,7 +56,8 @@ const QString kFehlerKopf = QStringLiteral("Anmeldung | Fehler bei der Varnikzen
 TEST(SZLoginLogik, FehlversucheBisZumErfolg)
 {
     tLauf l;
-    l.Fenster.Antworten = {{true, "", "x"}, {true, "admin", "  "}, {true, "admin", "falsch"}, {true, " admin ", "richtig "}};
+    l.Fenster.Antworten = {
+        {true, "", "x"}, {true, "admin", "  "}, {true, "admin", "falsch"}, {true, " admin ", "richtig "}};
     ASSERT_TRUE(l.Starte());
     EXPECT_EQ(l.Inhalte(), (QStringList{kFehlerKopf + "Benutzername fehlt!", kFehlerKopf + "Passwort fehlt!",
                                         kFehlerKopf + "Benutzername oder Passwort falsch!"}));

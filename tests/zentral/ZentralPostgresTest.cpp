@@ -2,11 +2,16 @@
 #include "ZentralHost.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "classview/HostRechte.h"
+#include "cli/BatchHostlauf.h"
+#include "cli/BatchOptionen.h"
+#include "cli/Batchlauf.h"
 #include "hostdb/DMQZ4.h"
 #include "hostdb/SZLoginLogik.h"
 #include "hostdb/Verbindungstext.h"
 #include "hostdb/ZentralStart.h"
 #include "hostdb/ZentralVerbindung.h"
+#include "support/Eingesetzt.h"
 #include "support/PostgresTestServer.h"
 #include "support/SkriptPresenter.h"
 
@@ -99,6 +104,31 @@ public:
     QStringList Gefragt;
 };
 
+// The host user table's login for the batch tool: the administrator of any school.
+class tZentralTestAnmeldung : public tHostAnmeldung
+{
+public:
+    struct tRechte : tHostRechte
+    {
+        bool IstVarnikAdmin() const override { return true; }
+        bool DarfKlasseSehen(const QString&) const override { return true; }
+        bool DarfPrognoseAendern(const QString&) const override { return true; }
+        bool DarfNotenAendern(const QString&) const override { return true; }
+    };
+    std::unique_ptr<tHostRechte> Anmelden(TDMQZ4&, tQZ4Dat&, const QString& Login, const QString&,
+                                          QString& Fehler) override
+    {
+        if (Login.compare(QStringLiteral("admin"), Qt::CaseInsensitive) != 0) {
+            Fehler = QStringLiteral("unbekannt");
+            return nullptr;
+        }
+        return std::make_unique<tRechte>();
+    }
+
+private:
+    tEingesetzt<tHostAnmeldung> m_eingesetzt{HostAnmeldung(), *this};
+};
+
 class tFenster : public tSZLoginFenster
 {
 public:
@@ -130,9 +160,8 @@ protected:
     tZentralStartErgebnis starte(tFenster* Fenster = nullptr)
     {
         return ZentralStart(m_p, m_dm, m_sp, m_host.Kontext(m_standard), m_pruefung, [&] {
-            return Fenster && ZentralAnmeldeDialog(m_p, m_sp, *Fenster, [&](tQZ4Dat& P) {
-                       return m_dm.OpenDBVarnik(P, true);
-                   });
+            return Fenster &&
+                   ZentralAnmeldeDialog(m_p, m_sp, *Fenster, [&](tQZ4Dat& P) { return m_dm.OpenDBVarnik(P, true); });
         });
     }
     QString log() const
@@ -148,6 +177,47 @@ protected:
         q.exec("SELECT table_name FROM information_schema.columns WHERE column_name = 'schulnreigner'");
         while (q.next())
             namen.insert(q.value(0).toString().toLower());
+        return namen;
+    }
+
+    // Every statement on a school-owned table the server logged since the
+    // start of the protocol binds the school-owner condition to SchulNr.
+    void pruefeSchulnrEigner(const tServerprotokoll& protokoll, const QString& SchulNr)
+    {
+        const QSet<QString> tabellen = schultabellen();
+        static const QRegularExpression tabelle(QStringLiteral("\\b(?:FROM|JOIN|UPDATE|INTO)\\s+\"?(\\w+)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression bedingung(QStringLiteral("SchulnrEigner\\s*=\\s*(\\$\\d+|'?\\d+'?)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        int geprueft = 0;
+        for (const tAnweisung& a : protokoll.Anweisungen()) {
+            bool schuleigen = false;
+            for (auto it = tabelle.globalMatch(a.Text); it.hasNext();)
+                schuleigen |= tabellen.contains(it.next().captured(1).toLower());
+            if (!schuleigen)
+                continue;
+            ++geprueft;
+            const auto m = bedingung.match(a.Text);
+            EXPECT_TRUE(m.hasMatch()) << a.Text.toStdString();
+            QString wert = m.captured(1);
+            if (wert.startsWith(u'$')) {
+                const auto p = QRegularExpression(QRegularExpression::escape(wert) + QStringLiteral(" = '([^']*)'"))
+                                   .match(a.Parameter);
+                wert = p.captured(1);
+            }
+            EXPECT_EQ(wert.remove(u'\''), SchulNr) << a.Text.toStdString() << " / " << a.Parameter.toStdString();
+        }
+        EXPECT_GE(geprueft, 6) << "Serverprotokoll ohne die Anweisungen des Moduls";
+    }
+    // "Name Vorname" of the students only the other school has.
+    QStringList nurBei(const QString& SchulNr, const QString& Andere)
+    {
+        QStringList namen;
+        QSqlQuery q(m_dm.Verbindung());
+        q.exec("SELECT Name || ' ' || Vorname FROM Schueler WHERE SchulnrEigner = " + SchulNr +
+               " EXCEPT SELECT Name || ' ' || Vorname FROM Schueler WHERE SchulnrEigner = " + Andere);
+        while (q.next())
+            namen.append(q.value(0).toString());
         return namen;
     }
 
@@ -182,30 +252,7 @@ TEST_F(ZentralPostgres, AnmeldungSiehtNurDieEigeneSchule)
     EXPECT_FALSE(m_p.dicSchueler.isEmpty());
 
     // Every statement on a school-owned table carries the owner 100001.
-    const QSet<QString> tabellen = schultabellen();
-    static const QRegularExpression tabelle(QStringLiteral("\\b(?:FROM|JOIN|UPDATE|INTO)\\s+\"?(\\w+)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression bedingung(QStringLiteral("SchulnrEigner\\s*=\\s*(\\$\\d+|'?\\d+'?)"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    int geprueft = 0;
-    for (const tAnweisung& a : protokoll.Anweisungen()) {
-        bool schuleigen = false;
-        for (auto it = tabelle.globalMatch(a.Text); it.hasNext();)
-            schuleigen |= tabellen.contains(it.next().captured(1).toLower());
-        if (!schuleigen)
-            continue;
-        ++geprueft;
-        const auto m = bedingung.match(a.Text);
-        ASSERT_TRUE(m.hasMatch()) << a.Text.toStdString();
-        QString wert = m.captured(1);
-        if (wert.startsWith(u'$')) {
-            const auto p = QRegularExpression(QRegularExpression::escape(wert) + QStringLiteral(" = '([^']*)'"))
-                               .match(a.Parameter);
-            wert = p.captured(1);
-        }
-        EXPECT_EQ(wert.remove(u'\''), "100001") << a.Text.toStdString() << " / " << a.Parameter.toStdString();
-    }
-    EXPECT_GE(geprueft, 6) << "Serverprotokoll ohne die Anweisungen des Moduls";
+    pruefeSchulnrEigner(protokoll, "100001");
 
     // Nothing of school 100002 (IDs from 500000 on, its name) reached a dictionary.
     static const QRegularExpression id(QStringLiteral("(?:^dic\\w+ |\\bID=|_ID=)(\\d+)"));
@@ -227,8 +274,8 @@ TEST_F(ZentralPostgres, AnmeldungSiehtNurDieEigeneSchule)
     const QString text = log();
     EXPECT_TRUE(text.contains("Connectionstring : " + MaskierterVerbindungstext(msdasql(m_odbc))));
     EXPECT_TRUE(text.contains("PWD=***"));
-    for (const QString& geheim : {QStringLiteral("varnik-test"), QString::fromLatin1(kPasswort100001),
-                                  QString::fromLatin1(kPasswort100002)})
+    for (const QString& geheim :
+         {QStringLiteral("varnik-test"), QString::fromLatin1(kPasswort100001), QString::fromLatin1(kPasswort100002)})
         EXPECT_FALSE(text.contains(geheim)) << geheim.toStdString();
 }
 
@@ -298,4 +345,46 @@ TEST_F(ZentralPostgres, ServerLehntAbUndInitScheitert)
     const tZentralStartErgebnis e = starte();
     EXPECT_FALSE(e.Ok);
     EXPECT_EQ(e.Grund, "Server der Schulverwaltung nicht erreichbar");
+}
+
+TEST_F(ZentralPostgres, BatchlaufZentralNurMitDerEigenenSchule)
+{
+    tZentralTestAnmeldung anmeldung;
+    const QStringList argumente{"--zentral",       "100001",        "--benutzer",    "admin",
+                                "--varnik-ordner", m_host.Ordner(), "--alle-klassen"};
+    const tBatchAufruf aufruf = LiesBatchOptionen(argumente);
+    ASSERT_TRUE(aufruf.Optionen.has_value()) << aufruf.Fehler.toStdString();
+
+    qputenv("QZ4_PASSWORT", kPasswort100002);
+    QByteArray ausgabe;
+    EXPECT_EQ(FuehreHostBatchlaufAus(*aufruf.Optionen, ausgabe), BatchStatus::EingabeNichtLesbar);
+    ASSERT_FALSE(m_presenter.Meldungen().isEmpty());
+    EXPECT_EQ(m_presenter.Letzte().Anweisung, "Anmeldung als 'admin' fehlgeschlagen");
+    EXPECT_EQ(m_presenter.Letzte().Inhalt, "100001: Varnikzentral-Zugriff: Benutzername oder Passwort falsch!");
+
+    const tServerprotokoll protokoll;
+    qputenv("QZ4_PASSWORT", kPasswort100001);
+    ASSERT_EQ(FuehreHostBatchlaufAus(*aufruf.Optionen, ausgabe), BatchStatus::Erfolg);
+    qunsetenv("QZ4_PASSWORT");
+    tVarnikZugriff direkt;
+    direkt.ZugriffTyp = ztZentral;
+    direkt.CS = msdasql(m_odbc);
+    ASSERT_TRUE(m_dm.VerbindeVarnikDB(direkt, true));
+    pruefeSchulnrEigner(protokoll, "100001");
+
+    // The students of the run are the school's own.
+    const QString text = QString::fromUtf8(ausgabe).simplified(); // the table aligns its columns
+    const QStringList eigene = nurBei("100001", "100002");
+    const QStringList fremde = nurBei("100002", "100001");
+    ASSERT_FALSE(eigene.isEmpty());
+    ASSERT_FALSE(fremde.isEmpty());
+    EXPECT_TRUE(std::any_of(eigene.cbegin(), eigene.cend(), [&](const QString& n) { return text.contains(n); }));
+    for (const QString& n : fremde)
+        EXPECT_FALSE(text.contains(n)) << n.toStdString();
+
+    const tBatchAufruf beide =
+        LiesBatchOptionen({"--zentral", "100001", "--datenbank", "x.udl", "--benutzer", "a", "--alle-klassen"});
+    EXPECT_EQ(beide.Fehler, "--datenbank und --zentral schließen sich aus");
+    EXPECT_EQ(LiesBatchOptionen({"--zentral", "100001", "--alle-klassen"}).Fehler, "Mit --zentral fehlt --benutzer");
+    EXPECT_EQ(LiesBatchOptionen({"--varnik-ordner", "/x", "a.qz4l"}).Fehler, "--varnik-ordner gilt nur mit --zentral");
 }
