@@ -7,9 +7,10 @@
 #include <QTemporaryDir>
 
 // The users of the stand-in access library: the administrator of each
-// school, with different passwords.
-inline const char* kPasswort100001 = "Eins-Geheim-17";
-inline const char* kPasswort100002 = "Zwei-Geheim-29";
+// school, with different passwords, the same as in the schools' user tables
+// (zwei-schulen.py).
+inline const char* kPasswort100001 = "Zentral-Eins-2024";
+inline const char* kPasswort100002 = "Zentral-Zwei-2024";
 
 // A host program folder holding the stand-in library and the file it reads
 // (QZ4_VARNIKUA_DATEI), and a file in which it notes every call

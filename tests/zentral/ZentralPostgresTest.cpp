@@ -7,6 +7,7 @@
 #include "cli/BatchOptionen.h"
 #include "cli/Batchlauf.h"
 #include "hostdb/DMQZ4.h"
+#include "hostdb/LernabschnittLeistungsdaten.h"
 #include "hostdb/SZLoginLogik.h"
 #include "hostdb/Verbindungstext.h"
 #include "hostdb/ZentralStart.h"
@@ -251,9 +252,6 @@ TEST_F(ZentralPostgres, AnmeldungSiehtNurDieEigeneSchule)
     EXPECT_TRUE(m_dm.TabelleExistiert("pg_class")); // system tables included
     EXPECT_FALSE(m_p.dicSchueler.isEmpty());
 
-    // Every statement on a school-owned table carries the owner 100001.
-    pruefeSchulnrEigner(protokoll, "100001");
-
     // Nothing of school 100002 (IDs from 500000 on, its name) reached a dictionary.
     static const QRegularExpression id(QStringLiteral("(?:^dic\\w+ |\\bID=|_ID=)(\\d+)"));
     for (const QString& zeile : StammdatenAbzug(m_p)) {
@@ -261,6 +259,23 @@ TEST_F(ZentralPostgres, AnmeldungSiehtNurDieEigeneSchule)
         for (auto it = id.globalMatch(zeile); it.hasNext();)
             EXPECT_LT(it.next().captured(1).toLongLong(), 500000) << zeile.toStdString();
     }
+
+    // Nor into a class read from the host: students, learning-period and grade rows.
+    m_p.Schuljahr = m_p.VarnikDaten.Schuljahr;
+    m_p.Abschnitt = m_p.VarnikDaten.Abschnitt;
+    ASSERT_TRUE(LiesLernAbschnittKlassenLeistungsdaten(m_dm, m_p, "10a"));
+    ASSERT_GT(m_p.KlasseLeistungsdaten.AnzahlLD(), 0);
+    for (const taKLeistungsDaten& ld : m_p.KlasseLeistungsdaten.LD) {
+        EXPECT_LT(ld.SID, 500000);
+        EXPECT_LT(ld.LAID, 500000);
+        for (const taNote& n : ld.Noten) {
+            EXPECT_LT(n.LDID, 500000);
+            EXPECT_LT(n.FachID, 500000);
+        }
+    }
+
+    // Every statement on a school-owned table so far, the class's included, carries the owner 100001.
+    pruefeSchulnrEigner(protokoll, "100001");
 
     // A second opening in the same run, also by a new data module, needs no new login.
     m_dm.CloseDBVarnik();
