@@ -92,10 +92,11 @@ private:
 class tPruefung : public tVarnikBenutzerPruefung
 {
 public:
-    int CheckVarnikBenutzer(tQZ4Dat&, const QString& LoginName, QString&) override
+    int CheckVarnikBenutzer(tQZ4Dat&, const QString& LoginName, QString& Fehler) override
     {
         Gefragt.append(LoginName);
-        return 0;
+        Fehler = Ablehnung;
+        return Ablehnung.isEmpty() ? 0 : 1;
     }
     int VerzoegerteBenutzerpruefung(tQZ4Dat&, QString&) override
     {
@@ -103,6 +104,7 @@ public:
         return 0;
     }
     QStringList Gefragt;
+    QString Ablehnung; // the reason of a refusal; empty: the user may go on
 };
 
 // The host user table's login for the batch tool: the administrator of any school.
@@ -305,6 +307,14 @@ TEST_F(ZentralPostgres, VomHostAuthentifiziertNurMitVerbindungstext)
     EXPECT_EQ(m_pruefung.Gefragt, QStringList{"admin"});
     EXPECT_EQ(m_dm.AktuellerZugriff().SchulNrEigner, "100001");
     EXPECT_EQ(m_p.AdminDaten.VarnikZugriff.ZentralUser.B_PW, "~");
+
+    // A user the host's table refuses closes the database again; the stop says why.
+    m_pruefung.Ablehnung = QStringLiteral("Benutzer gesperrt");
+    e = starte();
+    EXPECT_FALSE(e.Ok);
+    EXPECT_EQ(e.Grund, "Benutzer gesperrt");
+    EXPECT_FALSE(m_dm.IstVarnikDBOffen());
+    m_pruefung.Ablehnung.clear();
 
     // Without it the name alone logs nobody in: the library refuses, the stop says why.
     m_dm.CloseDBVarnik();
