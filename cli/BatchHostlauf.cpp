@@ -3,6 +3,8 @@
 #include "app/messages/Meldung.h"
 #include "app/settings/EinstellungsSpeicher.h"
 #include "app/settings/SetupPrognoseBerechnung.h"
+#include "app/start/ModulStartParameter.h"
+#include "app/start/ProgrammPfade.h"
 #include "classview/HostBefehle.h"
 #include "classview/HostRechte.h"
 #include "cli/BatchEingabe.h"
@@ -10,10 +12,12 @@
 #include "cli/Batchlauf.h"
 #include "hostdb/DMQZ4.h"
 #include "hostdb/LernabschnittLeistungsdaten.h"
+#include "hostdb/ZentralVerbindung.h"
 
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTextStream>
 #include <QThread>
 
@@ -29,6 +33,25 @@ const QString kTitel = QStringLiteral("qz4-prognose");
 QString inHochkommas(const QString& Text)
 {
     return u'\'' + Text + u'\'';
+}
+
+// Central server: the school's user logs in through the host's access
+// library when the database opens; the school-owner number then bounds
+// every statement.
+void konfiguriereZentral(const tBatchOptionen& O, const QString& Passwort, tQZ4Dat& Dat, TDMQZ4& DM)
+{
+    const QSettings Einstellungen;
+    const QString Ordner = MitTrennzeichen(
+        O.VarnikOrdner.isEmpty() ? VarnikProgrammordner(tModulStartParameter(), Einstellungen) : O.VarnikOrdner);
+    tVarnikZugriff& z = Dat.AdminDaten.VarnikZugriff;
+    z.ZugriffTyp = ztZentral;
+    z.SchulNrEigner = O.Zentral;
+    z.ZentralUser.SchulNr = O.Zentral;
+    z.ZentralUser.B_LoginName = O.Benutzer;
+    z.ZentralUser.B_PW = Passwort;
+    z.Intern_DBDateiname = QDir(Ordner).filePath(QStringLiteral("KeyTabs/varnikintern.mdb"));
+    Dat.Parameter.FachErsetzungen = NormalisiereFachErsetzungen(O.FachErsetzungen);
+    InstalliereVarnikzentral(DM, {Ordner, VarnikzentralStandardCS(LiesVarnikzentralStandard(Einstellungen))});
 }
 
 void konfiguriere(const tBatchOptionen& O, tQZ4Dat& Dat)
@@ -167,10 +190,18 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     if (!BatchPasswort(O, Passwort))
         return BatchStatus::EingabeNichtLesbar;
     tQZ4Dat Dat;
-    konfiguriere(O, Dat);
     TDMQZ4 DM;
-    if (!DM.OpenDBVarnik(Dat, false))
+    if (O.Zentral.isEmpty())
+        konfiguriere(O, Dat);
+    else
+        konfiguriereZentral(O, Passwort, Dat, DM);
+    if (!DM.OpenDBVarnik(Dat, false)) {
+        if (const QString& F = Dat.AdminDaten.VarnikZugriff.Fehler; !O.Zentral.isEmpty() && !F.isEmpty())
+            ZeigeMeldung(
+                kTitel, QStringLiteral("Anmeldung als ") + inHochkommas(O.Benutzer) + QStringLiteral(" fehlgeschlagen"),
+                F, miFehler, MeldungsButton::OK);
         return BatchStatus::EingabeNichtLesbar;
+    }
     Dat.Schuljahr = O.LASchuljahr > 0 ? O.LASchuljahr : Dat.VarnikDaten.Schuljahr;
     Dat.Abschnitt = O.LASchuljahr > 0 ? O.LAAbschnitt : Dat.VarnikDaten.Abschnitt;
 

@@ -107,6 +107,14 @@ tBatchAufruf LiesBatchOptionen(const QStringList& Argumente)
                     fehler = Unbekannt(name, w);
             } else if (name == QLatin1String("--datenbank")) {
                 opt.Datenbank = w;
+            } else if (name == QLatin1String("--zentral")) {
+                static const QRegularExpression schulnr(QStringLiteral("^\\d{6}$"));
+                if (schulnr.match(w.trimmed()).hasMatch())
+                    opt.Zentral = w.trimmed();
+                else
+                    fehler = Unbekannt(name, w);
+            } else if (name == QLatin1String("--varnik-ordner")) {
+                opt.VarnikOrdner = w;
             } else if (name == QLatin1String("--klasse")) {
                 if (w.trimmed().isEmpty())
                     fehler = Unbekannt(name, w);
@@ -148,17 +156,26 @@ tBatchAufruf LiesBatchOptionen(const QStringList& Argumente)
     }
 
     if (!opt.Hilfe && opt.HostModus()) {
+        const QString modus = opt.Zentral.isEmpty() ? QStringLiteral("--datenbank") : QStringLiteral("--zentral");
+        if (!opt.Datenbank.isEmpty() && !opt.Zentral.isEmpty()) {
+            aufruf.Fehler = QStringLiteral("--datenbank und --zentral schließen sich aus");
+            return aufruf;
+        }
+        if (!opt.VarnikOrdner.isEmpty() && opt.Zentral.isEmpty()) {
+            aufruf.Fehler = QStringLiteral("--varnik-ordner gilt nur mit --zentral");
+            return aufruf;
+        }
         if (!dateien.isEmpty()) {
-            aufruf.Fehler = QStringLiteral("Mit --datenbank ist keine Notentabelle erlaubt, angegeben: %1")
-                                .arg(dateien.join(u", "));
+            aufruf.Fehler =
+                QStringLiteral("Mit %1 ist keine Notentabelle erlaubt, angegeben: %2").arg(modus, dateien.join(u", "));
             return aufruf;
         }
         if (opt.Klassen.isEmpty() == !opt.AlleKlassen) {
-            aufruf.Fehler = QStringLiteral("Mit --datenbank genau eines von --klasse oder --alle-klassen angeben");
+            aufruf.Fehler = QStringLiteral("Mit %1 genau eines von --klasse oder --alle-klassen angeben").arg(modus);
             return aufruf;
         }
         if (opt.Benutzer.isEmpty()) {
-            aufruf.Fehler = QStringLiteral("Mit --datenbank fehlt --benutzer");
+            aufruf.Fehler = QStringLiteral("Mit %1 fehlt --benutzer").arg(modus);
             return aufruf;
         }
         if (opt.Format == tBatchOptionen::tFormat::Notendatei) {
@@ -166,6 +183,10 @@ tBatchAufruf LiesBatchOptionen(const QStringList& Argumente)
             return aufruf;
         }
     } else if (!opt.Hilfe) {
+        if (!opt.VarnikOrdner.isEmpty()) {
+            aufruf.Fehler = QStringLiteral("--varnik-ordner gilt nur mit --zentral");
+            return aufruf;
+        }
         if (opt.AlleKlassen || !opt.Klassen.isEmpty() || opt.Zurueckschreiben || !opt.Benutzer.isEmpty() ||
             opt.LASchuljahr > 0) {
             aufruf.Fehler = QStringLiteral("--klasse, --alle-klassen, --lernabschnitt, --benutzer und "
@@ -191,6 +212,7 @@ QString BatchHilfeText()
     return QStringLiteral(
         "Aufruf: qz4-prognose [OPTIONEN] DATEI\n"
         "        qz4-prognose --datenbank DATEI.udl --benutzer LOGIN (--klasse K ... | --alle-klassen) [OPTIONEN]\n"
+        "        qz4-prognose --zentral SCHULNR --benutzer LOGIN (--klasse K ... | --alle-klassen) [OPTIONEN]\n"
         "Berechnet die Prognosen aller Schülerinnen und Schüler einer Notentabelle oder der Klassen einer\n"
         "Varnik-Datenbank nach KLW-SI 05 und KLW-SI 20.\n"
         "\n"
@@ -211,6 +233,9 @@ QString BatchHilfeText()
         "\n"
         "Varnik-Datenbank:\n"
         "  --datenbank DATEI          Datenverknüpfung (.udl) oder die Datenbankdatei selbst\n"
+        "  --zentral SCHULNR          zentraler Varnik-Server: Anmeldung mit Schulnummer, --benutzer und\n"
+        "                             Passwort über die Zugriffs-Schnittstelle des Varnik-Programmordners\n"
+        "  --varnik-ordner ORDNER     Varnik-Programmordner (Vorgabe: der eingestellte)\n"
         "  --klasse K                 diese Klasse (mehrfach möglich)\n"
         "  --alle-klassen             alle Klassen der Jahrgänge 08 bis 10, die der Benutzer sehen darf\n"
         "  --lernabschnitt JJJJ.A     Lernabschnitt (Vorgabe: der aktuelle Lernabschnitt der Datenbank)\n"

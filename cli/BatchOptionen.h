@@ -34,7 +34,12 @@ struct tBatchOptionen
     QString FachErsetzungen; // "EF1=S8;..." as in the settings
     int Worker = 0;          // 0: one per core
 
-    bool HostModus() const { return !Datenbank.isEmpty(); }
+    // Central server: the school number, the user logs in through the host's
+    // access library in the host's program folder (or --varnik-ordner).
+    QString Zentral;
+    QString VarnikOrdner;
+
+    bool HostModus() const { return !Datenbank.isEmpty() || !Zentral.isEmpty(); }
 };
 
 // Outcome of reading the command line: the options, or the German message of

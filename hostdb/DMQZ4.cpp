@@ -153,12 +153,13 @@ bool TDMQZ4::VerbindeVarnikDB(tVarnikZugriff& A, bool Silent)
 {
     const QString caption = QStringLiteral("Varnik-Datenbank konnte nicht geöffnet werden");
     if (A.ZugriffTyp == ztZentral) {
+        CloseDBVarnik();
         if (m_zentralAnmeldung && !m_zentralAnmeldung(A, Silent))
             return false;
-        CloseDBVarnik();
         if (A.CS.trimmed().isEmpty())
             return false;
-        if (!oeffne(m_name, A.CS, QString(), false, caption, m_kennung))
+        if (!oeffne(m_name, A.CS, QString(), false, QStringLiteral("Varnikzentral-Datenbank konnte nicht geöffnet werden"),
+                    m_kennung))
             return false;
         m_tabellen = sortierteTabellen(Verbindung(), true);
         m_aktuellerZugriff = A;
