@@ -124,6 +124,7 @@ bool tEinstellungsSpeicher::LiesAdminDaten(tQZ4Dat& Dat)
     z.DBUser.B_PW = ini->LiesString(varnik, QStringLiteral("DB-Passwort"), QString());
     a.JetDatenbankPasswort =
         ini->LiesString(varnik, QStringLiteral("JetDatenbankPasswort"), StandardJetDatenbankPasswort());
+    a.VarnikPasswortMaske = ini->LiesInteger(varnik, QStringLiteral("PasswortMaske"), kKeineVarnikPasswortMaske);
     const QString abteilungen = QStringLiteral("Abteilungen");
     Dat.Parameter.IgnoALs = ini->LiesString(abteilungen, QStringLiteral("IgnoALS"), QString());
     Dat.Parameter.PMALs = ini->LiesString(abteilungen, QStringLiteral("PMALS"), QString());
@@ -155,6 +156,7 @@ bool tEinstellungsSpeicher::SchreibeAdminDaten(const tQZ4Dat& Dat)
     ini->SchreibeString(varnik, QStringLiteral("DB-Benutzer"), z.DBUser.B_LoginName);
     ini->SchreibeString(varnik, QStringLiteral("DB-Passwort"), z.DBUser.B_PW);
     ini->SchreibeString(varnik, QStringLiteral("JetDatenbankPasswort"), a.JetDatenbankPasswort);
+    ini->SchreibeInteger(varnik, QStringLiteral("PasswortMaske"), a.VarnikPasswortMaske);
     const QString abteilungen = QStringLiteral("Abteilungen");
     ini->SchreibeString(abteilungen, QStringLiteral("IgnoALS"), Dat.Parameter.IgnoALs);
     ini->SchreibeString(abteilungen, QStringLiteral("PMALS"), Dat.Parameter.PMALs);

@@ -55,6 +55,7 @@ struct tQZ4Dat
     QString sAlleFaecherS1Sort; // visible subject codes, each followed by "|", lower-secondary order
     QString sAlleFaecherS2Sort; // the same in upper-secondary order
     QString Reportdatei; // last report template
+    tUserLernabschnitte dicUserLernabschnitte;
     QStringList slUserLernabschnitte;
     QStringList slUserLAKlassen;
 

@@ -71,6 +71,11 @@ inline QString StandardJetDatenbankPasswort()
     return QStringLiteral("pelzon");
 }
 
+// The host's legacy password column stores every character from code 32 on
+// with a four-bit mask applied. The mask is the host installation's; there is
+// no default: without it such users cannot log in.
+constexpr int kKeineVarnikPasswortMaske = -1;
+
 // Administrator data, kept in the administrator settings file.
 struct tAdmindaten
 {
@@ -83,4 +88,5 @@ struct tAdmindaten
     QString B_SchulNummer;  // declared, not used
     QString B_Dienststelle; // declared, not used
     QString JetDatenbankPasswort = StandardJetDatenbankPasswort();
+    int VarnikPasswortMaske = kKeineVarnikPasswortMaske; // 0 to 15 when configured
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 #include <array>
@@ -38,6 +39,9 @@ struct tUserLA
     QString sLAKlassen; // class abbreviations, sorted, joined with ","
     std::array<tLAKlasse, 40> aLAKlassen;
 };
+
+// The user's learning periods, keyed by year text + "/" + section text.
+using tUserLernabschnitte = QMap<QString, tUserLA>;
 
 // The logged-in user.
 struct tBenutzerdaten

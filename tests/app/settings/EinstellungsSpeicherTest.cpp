@@ -340,6 +340,7 @@ TEST_F(EinstellungsSpeicher, AdministratorDatei)
     QFile(d.AdminDaten.VarnikZugriff.DBDateiname).open(QIODevice::WriteOnly);
     d.AdminDaten.VarnikZugriff.DBUser = {"sa", "geheim"};
     d.AdminDaten.JetDatenbankPasswort = "anders";
+    d.AdminDaten.VarnikPasswortMaske = 9;
     d.Parameter.IgnoALs = "3;4;";
     d.Parameter.PMALs = "3=meier;";
     ASSERT_TRUE(s.SchreibeAdminDaten(d));
@@ -357,6 +358,8 @@ TEST_F(EinstellungsSpeicher, AdministratorDatei)
     EXPECT_EQ(gelesen.AdminDaten.VarnikZugriff.DBUser.B_PW, "geheim");
     EXPECT_EQ(gelesen.AdminDaten.JetDatenbankPasswort, "anders");
     EXPECT_EQ(tQZ4Dat().AdminDaten.JetDatenbankPasswort, "pelzon");
+    EXPECT_EQ(gelesen.AdminDaten.VarnikPasswortMaske, 9);
+    EXPECT_EQ(tQZ4Dat().AdminDaten.VarnikPasswortMaske, kKeineVarnikPasswortMaske);
     EXPECT_EQ(gelesen.Parameter.IgnoALs, "3;4;");
     EXPECT_EQ(gelesen.Parameter.PMALs, "3=meier;");
 }

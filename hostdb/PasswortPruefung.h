@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class tAbfrage;
+
+// The password of a host user, tested against the current row of the host's
+// user table: the bcrypt hash in "US_PasswordHash" when the table has that
+// column (an empty value accepts only the empty password), else the legacy
+// scrambled form in "US_Password", which needs the installation's mask (see
+// tAdmindaten::VarnikPasswortMaske); without one the test fails and the log
+// says why. The password itself is never logged.
+bool PruefePasswort(const QString& Passwort, const tAbfrage& Zeile, int Maske);
+
+// A standard bcrypt hash string ($2a$, $2b$, $2x$, $2y$) verified by the
+// system's crypt library; the result compared in constant time.
+bool PruefeBcrypt(const QString& Passwort, const QString& Hash);
+
+// The legacy form: every character from code 32 on with the mask applied by
+// exclusive-or, those below 32 unchanged. The same operation both ways.
+QString VarnikPasswortUmkehren(const QString& Text, int Maske);
