@@ -170,6 +170,33 @@ TEST_P(BatchHost, ZurueckschreibenUndZweiterLauf)
     EXPECT_EQ(Zweite.Unveraendert, 26);
 }
 
+// The head sees the class but may not change it; its department head may.
+TEST_P(BatchHost, ZurueckschreibenNachRolle)
+{
+    const struct
+    {
+        const char* Name;
+        int Status;
+        int Geschrieben;
+        const char* MitPlus; // rows of 10a with the host's forecast flag afterwards
+    } Faelle[] = {
+        {"OVK", BatchStatus::ZurueckschreibFehler, 0, "0"},
+        {"WIL", BatchStatus::Erfolg, 26, "26"},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        QByteArray Ausgabe;
+        tHostBatchBilanz B;
+        EXPECT_EQ(Lauf({"--benutzer", F.Name, "--klasse", "10a", "--zurueckschreiben"}, Ausgabe, &B), F.Status);
+        EXPECT_EQ(B.Geschrieben, F.Geschrieben);
+        EXPECT_EQ(Kopie->Lies("SELECT COUNT(*) FROM SchuelerLernabschnittsdaten WHERE Jahr = 2024 AND Abschnitt = 2 "
+                              "AND Klasse = '10a' AND AbschlIstPrognose = '+'"),
+                  F.MitPlus);
+    }
+    EXPECT_EQ(Presenter.Meldungen().size(), 1);
+    EXPECT_EQ(Presenter.Meldungen().first().Inhalt, "Sie haben keine Berechtigung die Änderungen zu speichern!");
+}
+
 // In a past period only a host administrator may write back.
 TEST_P(BatchHost, VergangenerLernabschnitt)
 {
