@@ -4,6 +4,7 @@
 #include "app/messages/PasswortAbfrage.h"
 #include "app/messages/TextEingabe.h"
 #include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
 #include "app/start/ProgrammStopp.h"
 #include "app/ui/DesktopDateiAuswahl.h"
 #include "app/ui/DesktopUrlOeffner.h"
@@ -14,8 +15,14 @@
 #include "app/ui/ExportFormatFenster.h"
 #include "app/ui/FAusWahl.h"
 #include "app/ui/FortschrittsFenster.h"
+#include "classview/HostStart.h"
 #include "classview/StartAblauf.h"
 #include "classview/ui/FQZ4.h"
+#include "hostdb/Anmeldung.h"
+#include "hostdb/DMQZ4.h"
+#include "hostdb/Programmverzeichnis.h"
+#include "hostdb/ui/LoginFenster.h"
+#include "hostdb/ui/SBConfig.h"
 #include "single/HostDienste.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
 
@@ -65,10 +72,13 @@ int main(int argc, char** argv)
     TextEingabePresenter().Setze(&texte);
     tFortschrittsFenster fortschritt(&hauptfenster);
     Fortschritt().Setze(&fortschritt);
-    tFensterAuswahl auswahl(dat.AuswahlFenster, [&dat] {
-        const tAllgProgParameter& a = dat.Parameter.Allgemein;
-        return tFensterStilEinstellungen{a.BildschirmFont, a.FontSizeBF, a.ErgebnisFont, a.FontSizeEF};
-    }, &hauptfenster);
+    tFensterAuswahl auswahl(
+        dat.AuswahlFenster,
+        [&dat] {
+            const tAllgProgParameter& a = dat.Parameter.Allgemein;
+            return tFensterStilEinstellungen{a.BildschirmFont, a.FontSizeBF, a.ErgebnisFont, a.FontSizeEF};
+        },
+        &hauptfenster);
     AuswahlPresenter().Setze(&auswahl);
     const std::function<void()> stoppe = [&hauptfenster] {
         hauptfenster.close();
@@ -79,7 +89,23 @@ int main(int argc, char** argv)
     // The messages of the start-up are windows of their own: closing one of
     // them must not end the program before the main window is up.
     QApplication::setQuitOnLastWindowClosed(false);
-    tOhneHostStart host;
+    // The host database and its login for the whole run.
+    TDMQZ4 dm;
+    tDialogLoginPresenter loginFenster(&hauptfenster);
+    LoginPresenter().Setze(&loginFenster);
+    tAnmeldung anmeldung(dat, dm, ModulStartParameter());
+    const auto zugriffKonfigurieren = [&dat, &hauptfenster](bool Ersteinrichtung) {
+        const tModulStartParameter& sp = ModulStartParameter();
+        return TfSBConfig::Konfiguriere(
+            dat.AdminDaten, Ersteinrichtung, Ersteinrichtung, true, GetVarnikProgrammverzeichnis(sp, QSettings()),
+            {dat.Parameter.Allgemein.HelpModus, sp.HelpPath, sp.ExeName, kStandardHilfeAdresse}, &hauptfenster);
+    };
+    tAnmeldeFenster anmeldeFenster;
+    anmeldeFenster.Ersteinrichtung = [zugriffKonfigurieren] { return zugriffKonfigurieren(true); };
+    anmeldeFenster.VarnikZugriff = [zugriffKonfigurieren] { zugriffKonfigurieren(false); };
+    // The central start needs a login of its own; until then it stops with its message.
+    tOhneHostStart zentral;
+    tVarnikStart host(anmeldung, dm, anmeldeFenster, zentral);
     tStartErgebnis start;
     // The start-up runs once the message loop exists, so a stop can end it;
     // the main window appears only when the start mode is known.
