@@ -29,8 +29,8 @@ struct tQZ4Dat;
 
 // Logs a host user in on an open host database for the chosen learning
 // period of the data record and hands out his rights; nullptr with the
-// German reason in Fehler when the login fails. The login of the desktop
-// installs the real one; without it no user can log in.
+// German reason in Fehler when the login fails. The programs install the
+// real one (tVarnikHostAnmeldung); without it no user can log in.
 class tHostAnmeldung
 {
 public:

@@ -3,6 +3,7 @@
 #include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/start/ProgrammPfade.h"
 #include "app/start/ProgrammStopp.h"
 #include "hostdb/Anmeldung.h"
 
@@ -22,8 +23,10 @@ QString ErsteinrichtungsText(const tAdmindaten& Admin)
         .arg(kennwort);
 }
 
-tVarnikStart::tVarnikStart(tAnmeldung& Anmeldung, TDMQZ4& DM, tAnmeldeFenster Fenster, tHostStart& Zentral)
-    : m_anmeldung(Anmeldung), m_dm(DM), m_fenster(std::move(Fenster)), m_zentral(Zentral)
+tVarnikStart::tVarnikStart(tAnmeldung& Anmeldung, TDMQZ4& DM, const QSettings& Einstellungen, tAnmeldeFenster Fenster,
+                           tHostStart& Zentral)
+    : m_anmeldung(Anmeldung), m_dm(DM), m_einstellungen(Einstellungen), m_fenster(std::move(Fenster)),
+      m_zentral(Zentral)
 {
 }
 
@@ -47,6 +50,9 @@ bool tVarnikStart::Anmelden(tQZ4Dat& Dat, bool ErsterStart, bool& Offline)
         }
     }
     tModulStartParameter& sp = ModulStartParameter();
+    // The key tables (grades, options of the versions) come with the host's
+    // program, else from the school folder.
+    Dat.AdminDaten.VarnikZugriff.Intern_DBDateiname = VarnikInternDateiname(sp, m_einstellungen);
     // Every refusal on the way has told the user why.
     if (!StartMitAnmeldung(m_anmeldung, m_dm, Dat, sp, ErsterStart, m_fenster, m_mitKlassen)) {
         ProgrammStoppen(QString());

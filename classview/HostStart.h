@@ -3,6 +3,7 @@
 #include "classview/StartAblauf.h"
 #include "hostdb/Anmeldeablauf.h"
 
+class QSettings;
 class tAnmeldung;
 class TDMQZ4;
 struct tAdmindaten;
@@ -20,7 +21,9 @@ QString ErsteinrichtungsText(const tAdmindaten& Admin);
 class tVarnikStart : public tHostStart
 {
 public:
-    tVarnikStart(tAnmeldung& Anmeldung, TDMQZ4& DM, tAnmeldeFenster Fenster, tHostStart& Zentral);
+    // Einstellungen: the program's own settings (where the host's program folder is).
+    tVarnikStart(tAnmeldung& Anmeldung, TDMQZ4& DM, const QSettings& Einstellungen, tAnmeldeFenster Fenster,
+                 tHostStart& Zentral);
 
     bool ZentralAnmelden(tQZ4Dat& Dat) override;
     bool Anmelden(tQZ4Dat& Dat, bool ErsterStart, bool& Offline) override;
@@ -32,6 +35,7 @@ public:
 private:
     tAnmeldung& m_anmeldung;
     TDMQZ4& m_dm;
+    const QSettings& m_einstellungen;
     tAnmeldeFenster m_fenster;
     tHostStart& m_zentral;
     bool m_mitKlassen = false;

@@ -40,6 +40,9 @@ void SetzeHostStatus(tStatusStand& Stand, const tQZ4Dat& Dat, bool Offline)
                                    : QStringLiteral("n.d.");
     Stand.HostZugriff = zugriffText(Dat.AdminDaten.VarnikZugriff);
     Stand.NotenGesperrt = Dat.VarnikDaten.NotenGesperrt;
-    if (Dat.Parameter.Steuerung.AnalyseModus == amVarnik)
+    if (Dat.Parameter.Steuerung.AnalyseModus == amVarnik) {
         Stand.Klasse = Dat.Parameter.Steuerung.VarnikKlasse;
+        // A host class's standard version follows the host's school year.
+        Stand.StandardPruefOrdID = Dat.Parameter.Steuerung.POIDVarnikKlasse;
+    }
 }

@@ -176,6 +176,9 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
 
     QString Fehler;
     const std::unique_ptr<tHostRechte> Rechte = HostAnmeldung()->Anmelden(DM, Dat, O.Benutzer, Passwort, Fehler);
+    // Needed for the login only.
+    Passwort.fill(u'\0');
+    Passwort.clear();
     if (!Rechte) {
         ZeigeMeldung(kTitel,
                      QStringLiteral("Anmeldung als ") + inHochkommas(O.Benutzer) + QStringLiteral(" fehlgeschlagen"),

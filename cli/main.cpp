@@ -1,5 +1,6 @@
 #include "app/messages/KonsolenPresenter.h"
 #include "app/messages/Meldung.h"
+#include "classview/VarnikHostAnmeldung.h"
 #include "cli/BatchOptionen.h"
 #include "cli/Batchlauf.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
 
     tKonsolenPresenter konsole;
     MeldungsPresenter().Setze(&konsole);
+    tVarnikHostAnmeldung anmeldung;
+    HostAnmeldung().Setze(&anmeldung);
 
     QStringList argumente = QCoreApplication::arguments();
     argumente.removeFirst();

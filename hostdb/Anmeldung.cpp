@@ -125,22 +125,23 @@ bool tAnmeldung::PruefeAnmeldung(const QString& Name, const QString& Passwort, i
     return true;
 }
 
-void tAnmeldung::MeldeAnmeldefehler(int Code)
+QString AnmeldefehlerText(int Code)
 {
-    QString inhalt;
     switch (Code) {
     case acQZ4AdminPasswortFalsch:
-        inhalt = QStringLiteral("Passwort falsch");
-        break;
+        return QStringLiteral("Passwort falsch");
     case acKeineAdminRechte:
-        inhalt = QStringLiteral("Benutzer hat keine Administrationsrechte");
-        break;
+        return QStringLiteral("Benutzer hat keine Administrationsrechte");
     case acOhneName:
-        inhalt = QStringLiteral("Benutzername nicht angegeben");
-        break;
+        return QStringLiteral("Benutzername nicht angegeben");
     default:
-        inhalt = hostText(Code);
+        return hostText(Code);
     }
+}
+
+void tAnmeldung::MeldeAnmeldefehler(int Code)
+{
+    const QString inhalt = AnmeldefehlerText(Code);
     if (inhalt.isEmpty()) {
         ZeigeKurzMeldung(QStringLiteral("IDENTIFIKATIONSFEHLER"), miFehler, MeldungsButton::OK);
         return;

@@ -34,6 +34,9 @@ enum tAnmeldeCode : int {
     acOhneName = -7,
 };
 
+// The text of a failed attempt's code, empty for a code without one.
+QString AnmeldefehlerText(int Code);
+
 // The reserved names: "QZ4Admin" and the three internal users, in any
 // letter case.
 bool IstInternerBenutzer(const tAdmindaten& Admin, const QString& LoginName);

@@ -15,6 +15,7 @@
 #include "app/ui/ExportFormatFenster.h"
 #include "app/ui/FAusWahl.h"
 #include "app/ui/FortschrittsFenster.h"
+#include "classview/AktuelleRechte.h"
 #include "classview/HostStart.h"
 #include "classview/StartAblauf.h"
 #include "classview/ui/FQZ4.h"
@@ -105,7 +106,10 @@ int main(int argc, char** argv)
     anmeldeFenster.VarnikZugriff = [zugriffKonfigurieren] { zugriffKonfigurieren(false); };
     // The central start needs a login of its own; until then it stops with its message.
     tOhneHostStart zentral;
-    tVarnikStart host(anmeldung, dm, anmeldeFenster, zentral);
+    const QSettings programmEinstellungen;
+    tVarnikStart host(anmeldung, dm, programmEinstellungen, anmeldeFenster, zentral);
+    tAktuelleRechte rechte(dat);
+    hauptfenster.SetzeHostZugang(dm, anmeldung, rechte);
     tStartErgebnis start;
     // The start-up runs once the message loop exists, so a stop can end it;
     // the main window appears only when the start mode is known.

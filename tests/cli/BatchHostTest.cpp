@@ -1,55 +1,24 @@
 #include "DemoHostKopie.h"
-#include "classview/HostRechte.h"
+#include "classview/VarnikHostAnmeldung.h"
 #include "cli/BatchHostlauf.h"
 #include "cli/BatchOptionen.h"
 #include "cli/Batchlauf.h"
 #include "support/Eingesetzt.h"
 #include "support/SkriptPresenter.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kPasswort = QStringLiteral("Demo-Schule-2024");
-
-// The host administrator "Admin" and the class teacher "KRA" of 10a, each
-// with the demo password, in place of the login.
-class tTestAnmeldung : public tHostAnmeldung
-{
-public:
-    struct tRechte : tHostRechte
-    {
-        bool Admin = false;
-        QStringList Klassen;
-        bool IstVarnikAdmin() const override { return Admin; }
-        bool DarfKlasseSehen(const QString& K) const override { return Admin || Klassen.contains(K); }
-        bool DarfPrognoseAendern(const QString& K) const override { return DarfKlasseSehen(K); }
-        bool DarfNotenAendern(const QString&) const override { return Admin; }
-    };
-
-    std::unique_ptr<tHostRechte> Anmelden(TDMQZ4&, tQZ4Dat&, const QString& Login, const QString& Passwort,
-                                          QString& Fehler) override
-    {
-        if (Passwort != kPasswort || (Login != u"Admin" && Login != u"KRA")) {
-            Fehler = QStringLiteral("Passwort falsch");
-            return nullptr;
-        }
-        auto r = std::make_unique<tRechte>();
-        r->Admin = Login == u"Admin";
-        if (!r->Admin)
-            r->Klassen = {QStringLiteral("10a")};
-        return r;
-    }
-
-private:
-    tEingesetzt<tHostAnmeldung> m_eingesetzt{HostAnmeldung(), *this};
-};
 
 tBatchOptionen optionen(const QStringList& Argumente)
 {
@@ -95,7 +64,8 @@ protected:
     }
 
     tSkriptPresenter Presenter;
-    tTestAnmeldung Anmeldung;
+    tVarnikHostAnmeldung Anmeldung;
+    tEingesetzt<tHostAnmeldung> Eingesetzt{HostAnmeldung(), Anmeldung};
     std::unique_ptr<tDemoHostKopie> Kopie;
     QString Datenlink;
 };
@@ -150,7 +120,7 @@ TEST_P(BatchHost, KlassenleitungSiehtNurIhreKlasse)
 {
     QByteArray Ausgabe;
     tHostBatchBilanz B;
-    ASSERT_EQ(Lauf({"--benutzer", "KRA", "--alle-klassen"}, Ausgabe, &B), BatchStatus::Erfolg);
+    ASSERT_EQ(Lauf({"--benutzer", "kra", "--alle-klassen"}, Ausgabe, &B), BatchStatus::Erfolg);
     EXPECT_EQ(B.Klassen, 1);
     EXPECT_EQ(B.Schueler, 26);
     EXPECT_EQ(Lauf({"--benutzer", "KRA", "--klasse", "10a", "--klasse", "09a"}, Ausgabe),
@@ -161,6 +131,24 @@ TEST_P(BatchHost, KlassenleitungSiehtNurIhreKlasse)
     EXPECT_EQ(Lauf({"--benutzer", "KRA", "--klasse", "10a"}, Ausgabe), BatchStatus::EingabeNichtLesbar);
     EXPECT_EQ(Presenter.Letzte().Anweisung, "Anmeldung als 'KRA' fehlgeschlagen");
     EXPECT_EQ(Presenter.Letzte().Inhalt, "Passwort falsch");
+}
+
+// Every class the user may see, and only those.
+TEST_P(BatchHost, AlleKlassenJeBenutzer)
+{
+    const struct
+    {
+        const char* Name;
+        int Klassen;
+    } Faelle[] = {{"OVK", 6}, {"WIL", 6}, {"MEI", 2}, {"LOR", 0}};
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        QByteArray Ausgabe;
+        tHostBatchBilanz B;
+        EXPECT_EQ(Lauf({"--benutzer", F.Name, "--alle-klassen"}, Ausgabe, &B), BatchStatus::Erfolg);
+        EXPECT_EQ(B.Klassen, F.Klassen);
+    }
+    EXPECT_TRUE(Presenter.Meldungen().isEmpty());
 }
 
 // Written back once, a second run finds nothing to write.
@@ -180,6 +168,33 @@ TEST_P(BatchHost, ZurueckschreibenUndZweiterLauf)
               BatchStatus::Erfolg);
     EXPECT_EQ(Zweite.Geschrieben, 0);
     EXPECT_EQ(Zweite.Unveraendert, 26);
+}
+
+// The head sees the class but may not change it; its department head may.
+TEST_P(BatchHost, ZurueckschreibenNachRolle)
+{
+    const struct
+    {
+        const char* Name;
+        int Status;
+        int Geschrieben;
+        const char* MitPlus; // rows of 10a with the host's forecast flag afterwards
+    } Faelle[] = {
+        {"OVK", BatchStatus::ZurueckschreibFehler, 0, "0"},
+        {"WIL", BatchStatus::Erfolg, 26, "26"},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        QByteArray Ausgabe;
+        tHostBatchBilanz B;
+        EXPECT_EQ(Lauf({"--benutzer", F.Name, "--klasse", "10a", "--zurueckschreiben"}, Ausgabe, &B), F.Status);
+        EXPECT_EQ(B.Geschrieben, F.Geschrieben);
+        EXPECT_EQ(Kopie->Lies("SELECT COUNT(*) FROM SchuelerLernabschnittsdaten WHERE Jahr = 2024 AND Abschnitt = 2 "
+                              "AND Klasse = '10a' AND AbschlIstPrognose = '+'"),
+                  F.MitPlus);
+    }
+    EXPECT_EQ(Presenter.Meldungen().size(), 1);
+    EXPECT_EQ(Presenter.Meldungen().first().Inhalt, "Sie haben keine Berechtigung die Änderungen zu speichern!");
 }
 
 // In a past period only a host administrator may write back.
@@ -210,22 +225,52 @@ TEST(BatchHostOhneAnmeldung, MeldetDassDieAnmeldungFehlt)
               "Die Anmeldung von Varnik-Benutzern steht in dieser Version von QZ4 noch nicht zur Verfügung.");
 }
 
-// The program as a user starts it: without the desktop's login no host user gets in.
-TEST(BatchHostOhneAnmeldung, ProgrammAufruf)
+// The program as a user starts it, with the password from a file or the environment.
+TEST(BatchHostProgramm, AnmeldungUndRechte)
 {
     const tDemoHostKopie Kopie(tDemoHostKopie::SQLite);
     tQZ4Dat Dat;
     Kopie.Konfiguriere(Dat);
-    QProcess P;
-    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
-    Umgebung.insert("QZ4_PASSWORT", kPasswort);
-    P.setProcessEnvironment(Umgebung);
-    P.start(QZ4_PROGNOSE_EXE, {"--datenbank", Dat.AdminDaten.VarnikZugriff.DBDateiname, "--benutzer", "Admin",
-                               "--alle-klassen", "--format", "json"});
-    ASSERT_TRUE(P.waitForFinished(60000));
-    EXPECT_EQ(P.exitCode(), BatchStatus::EingabeNichtLesbar);
-    EXPECT_TRUE(P.readAllStandardOutput().isEmpty());
-    EXPECT_TRUE(QString::fromUtf8(P.readAllStandardError()).contains("Anmeldung als 'Admin' fehlgeschlagen"));
+    QTemporaryDir Ordner;
+    const QString PasswortDatei = Ordner.filePath("passwort.txt");
+    QFile Datei(PasswortDatei);
+    ASSERT_TRUE(Datei.open(QIODevice::WriteOnly));
+    Datei.write(kPasswort.toUtf8() + "\n");
+    Datei.close();
+    const struct
+    {
+        QStringList Argumente;
+        const char* Passwort; // in QZ4_PASSWORT
+        int Status;
+        const char* Meldung; // on stderr
+    } Faelle[] = {
+        {{"--benutzer", "kra", "--passwort-datei", PasswortDatei, "--alle-klassen"}, "", BatchStatus::Erfolg, ""},
+        {{"--benutzer", "KRA", "--klasse", "10a"},
+         "falsch",
+         BatchStatus::EingabeNichtLesbar,
+         "Anmeldung als 'KRA' fehlgeschlagen: Passwort falsch"},
+        {{"--benutzer", "KRA", "--klasse", "09a"},
+         "Demo-Schule-2024",
+         BatchStatus::EingabeNichtLesbar,
+         "Zugriff auf die Prognose- und Leistungsdaten der Klasse '09a' nicht gestattet!"},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Argumente.join(u' ').toStdString());
+        QProcess P;
+        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+        Umgebung.insert("QZ4_PASSWORT", F.Passwort);
+        P.setProcessEnvironment(Umgebung);
+        P.start(QZ4_PROGNOSE_EXE,
+                QStringList{"--datenbank", Dat.AdminDaten.VarnikZugriff.DBDateiname, "--format", "json"} + F.Argumente);
+        ASSERT_TRUE(P.waitForFinished(60000));
+        EXPECT_EQ(P.exitCode(), F.Status);
+        const QByteArray Ausgabe = P.readAllStandardOutput();
+        if (F.Status == BatchStatus::Erfolg)
+            EXPECT_EQ(QJsonDocument::fromJson(Ausgabe).array().size(), 26);
+        else
+            EXPECT_TRUE(Ausgabe.isEmpty());
+        EXPECT_TRUE(QString::fromUtf8(P.readAllStandardError()).contains(QString::fromUtf8(F.Meldung)));
+    }
 }
 
 TEST(BatchHostOptionen, Aufrufe)

@@ -1,6 +1,7 @@
 #include "classview/HostStart.h"
 #include "DemoAnmeldung.h"
 #include "app/settings/EinstellungsSpeicher.h"
+#include "app/start/ProgrammPfade.h"
 #include "app/start/ProgrammStopp.h"
 #include "support/TestDatei.h"
 
@@ -41,6 +42,8 @@ protected:
         m_stopp = [this] { Schritte << "Stopp"; };
         m_vorherStopp = ProgrammStoppHandler().Setze(&m_stopp);
         QDir().mkpath(Pfad("arbeit/ini"));
+        // The key tables come from the host's program folder.
+        m_einstellungen.setValue(VarnikProgrammverzeichnisSchluessel, DemoHostPfad(""));
         Fenster.Ersteinrichtung = [this] {
             Schritte << "Ersteinrichtung";
             A.Dat().AdminDaten.VarnikZugriff = m_zugriff;
@@ -72,7 +75,7 @@ protected:
         umgebung.Argumente = Argumente;
         umgebung.Temporaerordner = Pfad("tmp");
         tOhneHostStart zentral;
-        tVarnikStart host(Anmeldung, A.Demo.DM, Fenster, zentral);
+        tVarnikStart host(Anmeldung, A.Demo.DM, m_einstellungen, Fenster, zentral);
         tProtokollFenster fenster(Schritte);
         A.Dat().AdminDaten = {};
         A.Dat().BenutzerDaten = {};
@@ -119,6 +122,7 @@ TEST_F(HostStart, KlassenleitungMitKlasseAusDemStartaufruf)
     EXPECT_TRUE(MitKlassen);
     EXPECT_EQ(A.Dat().BenutzerDaten.B_LoginName, "KRA");
     EXPECT_EQ(A.Dat().slUserLAKlassen, QStringList{"10a — KRA — SEN — 10"});
+    EXPECT_FALSE(A.Dat().slNoten.isEmpty());
 }
 
 TEST_F(HostStart, OhneVarnikGehtOfflineWeiter)

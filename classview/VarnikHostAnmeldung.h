@@ -1,0 +1,14 @@
+#pragma once
+
+#include "classview/HostRechte.h"
+
+// The login of a program without the desktop: a host user by name and
+// password, in any letter case of the name; the reserved names of the
+// module are no host users. His learning periods and roles are read, and he
+// gets his rights for the chosen period of the data record.
+class tVarnikHostAnmeldung : public tHostAnmeldung
+{
+public:
+    std::unique_ptr<tHostRechte> Anmelden(TDMQZ4& DM, tQZ4Dat& Dat, const QString& Login, const QString& Passwort,
+                                          QString& Fehler) override;
+};
