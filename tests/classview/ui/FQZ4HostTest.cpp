@@ -1,0 +1,110 @@
+#include "../../hostdb/DemoHostKopie.h"
+#include "../../hostdb/SkriptLogin.h"
+#include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
+#include "classview/AktuelleRechte.h"
+#include "classview/ui/FQZ4.h"
+#include "hostdb/Anmeldeablauf.h"
+#include "hostdb/DMQZ4.h"
+#include "support/SkriptPresenter.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The real window on a copy of the demo school's host database: a host
+// user's class loaded, its info line and status, a forecast written back
+// by a class teacher and refused to the head of school.
+
+namespace {
+
+const QString kPasswort = QStringLiteral("Demo-Schule-2024");
+
+struct tHostFenster
+{
+    tDemoHostKopie Kopie{tDemoHostKopie::SQLite};
+    tSkriptPresenter Meldungen;
+    tSkriptLogin Login;
+    tQZ4Dat Dat;
+    TDMQZ4 DM;
+    tModulStartParameter SP;
+    tAnmeldung Anmeldung{Dat, DM, SP};
+    tAktuelleRechte Rechte{Dat};
+    TFQZ4 Fenster{Dat};
+
+    bool MeldeAn(const QString& Name)
+    {
+        Kopie.Konfiguriere(Dat);
+        if (!DM.OpenDBVarnik(Dat, true))
+            return false;
+        Login.Anmelden(Name, kPasswort);
+        if (!Anmeldung.AnmeldeDialog(false, false, false, false))
+            return false;
+        LiesBenutzerLernabschnitte(DM, Dat);
+        Fenster.SetzeHostZugang(DM, Anmeldung, Rechte);
+        return true;
+    }
+
+    QString Status() const
+    {
+        QStringList texte;
+        for (const QLabel* l : Fenster.statusBar()->findChildren<QLabel*>())
+            texte << l->text();
+        return texte.join(u'|');
+    }
+
+    QString Prognosen() const
+    {
+        return Kopie.Lies("SELECT count(*) FROM SchuelerLernabschnittsdaten WHERE Klasse = '10a' AND Jahr = 2024 "
+                          "AND Abschnitt = 2 AND AbschlIstPrognose = '+'");
+    }
+};
+
+} // namespace
+
+TEST(FQZ4Host, KlassenleitungSpeichertSchulleitungNicht)
+{
+    // clang-format off
+    struct Fall { const char* benutzer; bool darfRechnen; };
+    const Fall faelle[] = {{"KRA", true}, {"OVK", false}};
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.benutzer);
+        tHostFenster h;
+        ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+        ASSERT_TRUE(h.MeldeAn(f.benutzer));
+        h.Fenster.HostKlasseLaden("10a");
+        h.Fenster.Zeigen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.Fenster));
+
+        tKlassenTabelle& t = h.Fenster.Tabelle();
+        ASSERT_EQ(t.Modus(), amVarnik);
+        EXPECT_EQ(t.Zeilenzahl(), 27);
+        const QLabel* info = h.Fenster.findChild<QLabel*>("InfoZeile");
+        ASSERT_TRUE(info);
+        EXPECT_TRUE(info->isVisible());
+        EXPECT_TRUE(info->text().contains("Albrecht")) << qPrintable(info->text());
+        EXPECT_TRUE(h.Status().contains("Varnik-Klasse: <B>10a</B>")) << qPrintable(h.Status());
+        EXPECT_TRUE(h.Status().contains("Varnik: UDL: ")) << qPrintable(h.Status());
+        EXPECT_TRUE(h.Meldungen.Meldungen().isEmpty());
+
+        const QString vorher = h.Prognosen();
+        EXPECT_EQ(vorher, "0");
+        for (int r = 1; r < t.Zeilenzahl(); ++r)
+            t.SetzeMarke(r, tMarke::An);
+        h.Fenster.Aktion("Action_PrognoseBerechnen")->trigger();
+        if (!f.darfRechnen) {
+            ASSERT_EQ(h.Meldungen.Meldungen().size(), 1);
+            EXPECT_EQ(h.Meldungen.Letzte().Anweisung, "Keine Berechtigung!");
+            EXPECT_EQ(h.Prognosen(), vorher);
+            continue;
+        }
+        h.Meldungen.Antworte(MeldungsErgebnis::Ja);
+        h.Meldungen.Antworte(MeldungsErgebnis::OK);
+        h.Fenster.Aktion("Action_PrognosedatenSave")->trigger();
+        EXPECT_EQ(h.Prognosen(), "26");
+        EXPECT_FALSE(t.HatUngesicherteAenderungen());
+    }
+}
