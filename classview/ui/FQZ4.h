@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -63,7 +64,9 @@ public:
     void SetzeEinstellungsSpeicher(tEinstellungsSpeicher* Speicher) { m_speicher = Speicher; }
     // The host database, its login and the user's rights for the host
     // commands; until they are given those commands say they are missing.
-    void SetzeHostZugang(TDMQZ4& DM, tAnmeldung& Anmeldung, const tHostRechte& Rechte);
+    // Konfigurieren: the host-access window; true when the access was saved.
+    void SetzeHostZugang(TDMQZ4& DM, tAnmeldung& Anmeldung, const tHostRechte& Rechte,
+                         std::function<bool()> Konfigurieren = {});
     tHostBefehle* HostBefehle() const { return m_host.get(); }
 
     // What the start-up asks of the window.
@@ -114,6 +117,7 @@ private:
     void HostBefehl(const QString& Name);
     void Action_AnalyseVarnikKlasse();
     void Action_BenutzerAnmelden();
+    void Action_VarnikZugriff();
     void HostKlasseGezeigt();
     void InfoZeileAktualisieren();
     void Action_PrognoseBerechnen();
@@ -147,6 +151,7 @@ private:
     TDMQZ4* m_dm = nullptr;
     tAnmeldung* m_anmeldung = nullptr;
     std::unique_ptr<tHostBefehle> m_host;
+    std::function<bool()> m_zugriffKonfigurieren;
     QLabel* m_infoZeile = nullptr;
     tSpaltenbreiten m_spaltenbreiten; // those the user set by hand
     bool m_spalteVonHand = false;     // a mouse on the grid's header is resizing

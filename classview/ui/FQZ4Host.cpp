@@ -2,6 +2,7 @@
 #include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/start/ProgrammStopp.h"
 #include "classview/FensterDienste.h"
 #include "classview/HostBefehle.h"
 #include "classview/SpaltenKopf.h"
@@ -10,6 +11,7 @@
 #include "hostdb/Anmeldeablauf.h"
 #include "hostdb/BenutzerLernabschnitte.h"
 #include "hostdb/DMQZ4.h"
+#include "hostdb/Rechte.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,8 +33,10 @@ bool AuswahlFenster(const QString& Titel, const QString& Spalten, const QStringL
 
 } // namespace
 
-void TFQZ4::SetzeHostZugang(TDMQZ4& DM, tAnmeldung& Anmeldung, const tHostRechte& Rechte)
+void TFQZ4::SetzeHostZugang(TDMQZ4& DM, tAnmeldung& Anmeldung, const tHostRechte& Rechte,
+                            std::function<bool()> Konfigurieren)
 {
+    m_zugriffKonfigurieren = std::move(Konfigurieren);
     m_dm = &DM;
     m_anmeldung = &Anmeldung;
     tHostBefehlAnbindung a;
@@ -77,6 +81,8 @@ void TFQZ4::HostBefehl(const QString& Name)
             AnsichtAktualisieren();
     } else if (Name == QLatin1String("Action_BenutzerAnmelden"))
         Action_BenutzerAnmelden();
+    else if (Name == QLatin1String("Action_VarnikZugriff") && m_zugriffKonfigurieren)
+        Action_VarnikZugriff();
     else
         MeldeFehlendesFenster(QStringLiteral("„%1“").arg(Aktion(Name)->text()));
 }
@@ -190,4 +196,30 @@ void TFQZ4::StartAuswahl()
     default:
         break;
     }
+}
+
+void TFQZ4::Action_VarnikZugriff()
+{
+    if (!IstQZ4Admin(m_dat, true))
+        return;
+    // A class still shown came from the database being replaced: its
+    // changes are offered for saving first, and it is closed afterwards, so
+    // that no later save writes its row IDs into the other database.
+    if (!AenderungenSpeichernAbfrage())
+        return;
+    if (!m_zugriffKonfigurieren())
+        return;
+    if (m_tabelle.Modus() == amVarnik) {
+        m_tabelle.KlasseLeeren();
+        m_dat.Parameter.Steuerung.AnalyseModus = amND;
+    }
+    m_dat.Parameter.Steuerung.VarnikKlasse.clear();
+    m_dm->CloseDBVarnik();
+    if (m_speicher)
+        m_speicher->SchreibeAdminDaten(m_dat);
+    if (!NachVarnikZugriff(*m_anmeldung, *m_dm, m_dat)) {
+        ProgrammStoppen(QString()); // the refused authorisation has been shown
+        return;
+    }
+    AnsichtAktualisieren();
 }

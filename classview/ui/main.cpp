@@ -109,7 +109,7 @@ int main(int argc, char** argv)
     const QSettings programmEinstellungen;
     tVarnikStart host(anmeldung, dm, programmEinstellungen, anmeldeFenster, zentral);
     tAktuelleRechte rechte(dat);
-    hauptfenster.SetzeHostZugang(dm, anmeldung, rechte);
+    hauptfenster.SetzeHostZugang(dm, anmeldung, rechte, [zugriffKonfigurieren] { return zugriffKonfigurieren(false); });
     tStartErgebnis start;
     // The start-up runs once the message loop exists, so a stop can end it;
     // the main window appears only when the start mode is known.

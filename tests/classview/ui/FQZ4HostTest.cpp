@@ -34,7 +34,7 @@ struct tHostFenster
     tAktuelleRechte Rechte{Dat};
     TFQZ4 Fenster{Dat};
 
-    bool MeldeAn(const QString& Name)
+    bool MeldeAn(const QString& Name, std::function<bool()> Konfigurieren = {})
     {
         Kopie.Konfiguriere(Dat);
         if (!DM.OpenDBVarnik(Dat, true))
@@ -43,7 +43,7 @@ struct tHostFenster
         if (!Anmeldung.AnmeldeDialog(false, false, false, false))
             return false;
         LiesBenutzerLernabschnitte(DM, Dat);
-        Fenster.SetzeHostZugang(DM, Anmeldung, Rechte);
+        Fenster.SetzeHostZugang(DM, Anmeldung, Rechte, std::move(Konfigurieren));
         return true;
     }
 
@@ -107,4 +107,46 @@ TEST(FQZ4Host, KlassenleitungSpeichertSchulleitungNicht)
         EXPECT_EQ(h.Prognosen(), "26");
         EXPECT_FALSE(t.HatUngesicherteAenderungen());
     }
+}
+
+// Only QZ4Admin configures the access; a class shown is offered for saving
+// first and closed once the access was saved.
+TEST(FQZ4Host, VarnikZugriffFragtZuerstUndSchliesstDieKlasse)
+{
+    tHostFenster h;
+    ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+    QStringList schritte;
+    ASSERT_TRUE(h.MeldeAn("ADMIN", [&] {
+        schritte << "Konfigurieren";
+        return true;
+    }));
+    h.Fenster.HostKlasseLaden("10a");
+    ASSERT_EQ(h.Fenster.Tabelle().Modus(), amVarnik);
+    QAction* zugriff = h.Fenster.Aktion("Action_VarnikZugriff");
+
+    zugriff->trigger();
+    ASSERT_EQ(h.Meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(h.Meldungen.Letzte().Inhalt, "Nur für den QZ4-Administrator!");
+    EXPECT_TRUE(schritte.isEmpty());
+    EXPECT_EQ(h.Fenster.Tabelle().Modus(), amVarnik);
+
+    // QZ4Admin with an unsaved change: cancelling the save question changes nothing.
+    h.Dat.BenutzerDaten.B_InternAdmin = true;
+    h.Fenster.Tabelle().SetzeMarke(1, tMarke::An);
+    h.Fenster.Aktion("Action_PrognoseBerechnen")->trigger();
+    ASSERT_TRUE(h.Fenster.Tabelle().HatUngesicherteAenderungen());
+    h.Meldungen.Leeren();
+    h.Meldungen.Antworte(MeldungsErgebnis::Abbrechen);
+    zugriff->trigger();
+    EXPECT_EQ(h.Meldungen.Letzte().Inhalt, "Änderungen speichern?");
+    EXPECT_TRUE(schritte.isEmpty());
+
+    // Not saved: the access window, then the class is gone and the database open again.
+    h.Meldungen.Antworte(MeldungsErgebnis::Nein);
+    zugriff->trigger();
+    EXPECT_EQ(schritte, QStringList{"Konfigurieren"});
+    EXPECT_EQ(h.Fenster.Tabelle().Modus(), amND);
+    EXPECT_TRUE(h.Dat.Parameter.Steuerung.VarnikKlasse.isEmpty());
+    EXPECT_TRUE(h.DM.IstVarnikDBOffen());
+    EXPECT_EQ(h.Prognosen(), "0");
 }
