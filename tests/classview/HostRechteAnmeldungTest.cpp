@@ -1,6 +1,10 @@
 #include "classview/HostRechteAnmeldung.h"
 #include "DemoHostFixture.h"
+#include "app/settings/SetupPrognoseBerechnung.h"
+#include "classview/HostBefehle.h"
+#include "classview/KlassenTabelle.h"
 #include "classview/VarnikHostAnmeldung.h"
+#include "hostdb/LernabschnittLeistungsdaten.h"
 #include "support/SkriptPresenter.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +24,11 @@ struct tDemo
                                          QString& Fehler)
     {
         tQZ4Dat Dat = Demo.Dat;
+        return MeldeAn(Dat, Name, Passwort, Jahr, Abschnitt, Fehler);
+    }
+    std::unique_ptr<tHostRechte> MeldeAn(tQZ4Dat& Dat, const QString& Name, const QString& Passwort, int Jahr,
+                                         int Abschnitt, QString& Fehler)
+    {
         Dat.Schuljahr = Jahr;
         Dat.Abschnitt = Abschnitt;
         return tVarnikHostAnmeldung().Anmelden(Demo.DM, Dat, Name, Passwort, Fehler);
@@ -96,5 +105,41 @@ TEST(AnmeldungsRechte, AnmeldungMitFehlertext)
         const std::unique_ptr<tHostRechte> r = d.MeldeAn(f.Name, f.Passwort, 2024, 2, Fehler);
         EXPECT_EQ(r != nullptr, *f.Fehler == '\0');
         EXPECT_EQ(Fehler, QString::fromUtf8(f.Fehler));
+    }
+}
+
+// The class shown with these rights: the host's lock and the period rule on top.
+TEST(AnmeldungsRechte, KlasseZeigenMitSperreUndLernabschnitt)
+{
+    tDemo d;
+    ASSERT_TRUE(d.Demo.Ok);
+    const struct
+    {
+        const char* Name;
+        int Jahr, Abschnitt;
+        bool Gesperrt;
+        bool Noten, Prognose;
+    } faelle[] = {
+        {"WIL", 2024, 2, false, true, true},   {"WIL", 2024, 2, true, false, true},
+        {"WIL", 2024, 1, false, false, false}, {"KRA", 2024, 2, false, false, true},
+        {"Admin", 2024, 1, false, true, true}, {"Admin", 2024, 1, true, false, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2.%3 %4").arg(f.Name).arg(f.Jahr).arg(f.Abschnitt).arg(f.Gesperrt).toStdString());
+        tQZ4Dat Dat = d.Demo.Dat;
+        Dat.VarnikDaten.NotenGesperrt = f.Gesperrt;
+        QString Fehler;
+        const std::unique_ptr<tHostRechte> r = d.MeldeAn(Dat, f.Name, kPasswort, f.Jahr, f.Abschnitt, Fehler);
+        ASSERT_TRUE(r) << Fehler.toStdString();
+        ASSERT_TRUE(LiesLernAbschnittKlassenLeistungsdaten(d.Demo.DM, Dat, QStringLiteral("10a")));
+        ASSERT_GT(Dat.KlasseLeistungsdaten.AnzahlLD(), 0);
+        tPrognoseBerechnung PB;
+        UebergibFachregeln(Dat.Parameter, PB);
+        tKlassenTabelle T(Dat);
+        tHostBefehle B(T, d.Demo.DM, *r, PB);
+        B.KlasseZeigen(QStringLiteral("10a"));
+        EXPECT_EQ(T.UserDarfNotenAendern, f.Noten);
+        EXPECT_EQ(T.UserDarfPrognoseAendern, f.Prognose);
     }
 }
