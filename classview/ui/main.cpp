@@ -24,7 +24,7 @@
 #include "hostdb/Programmverzeichnis.h"
 #include "hostdb/ui/LoginFenster.h"
 #include "hostdb/ui/SBConfig.h"
-#include "single/HostDienste.h"
+#include "single/VarnikHostDienste.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
 
 #include <QApplication>
@@ -62,8 +62,10 @@ int main(int argc, char** argv)
 
     tQZ4Dat dat;
     TFQZ4 hauptfenster(dat);
-    // Without a host layer the analysis shows no history, photo or overview.
-    tKeineHostDienste hostDienste;
+    // The host database for the whole run: the start-up's login, the host
+    // commands and the single analysis's history and photo.
+    TDMQZ4 dm;
+    tVarnikHostDienste hostDienste(dm, dat);
     tFehlendeFensterDienste andereFenster;
     tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, andereFenster);
     hauptfenster.SetzeFensterDienste(&einzelanalyse);
@@ -90,8 +92,7 @@ int main(int argc, char** argv)
     // The messages of the start-up are windows of their own: closing one of
     // them must not end the program before the main window is up.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The host database and its login for the whole run.
-    TDMQZ4 dm;
+    // The login on it.
     tDialogLoginPresenter loginFenster(&hauptfenster);
     LoginPresenter().Setze(&loginFenster);
     tAnmeldung anmeldung(dat, dm, ModulStartParameter());

@@ -6,6 +6,7 @@
 #include "classview/ui/FQZ4.h"
 #include "hostdb/Anmeldeablauf.h"
 #include "hostdb/DMQZ4.h"
+#include "single/VarnikHostDienste.h"
 #include "support/SkriptPresenter.h"
 
 #include <QAction>
@@ -149,4 +150,26 @@ TEST(FQZ4Host, VarnikZugriffFragtZuerstUndSchliesstDieKlasse)
     EXPECT_TRUE(h.Dat.Parameter.Steuerung.VarnikKlasse.isEmpty());
     EXPECT_TRUE(h.DM.IstVarnikDBOffen());
     EXPECT_EQ(h.Prognosen(), "0");
+}
+
+// What the single analysis of a host class shows besides the grades.
+TEST(FQZ4Host, HistorieUndFotoFuerDieEinzelanalyse)
+{
+    tHostFenster h;
+    ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+    ASSERT_TRUE(h.MeldeAn("ADMIN"));
+    tVarnikHostDienste dienste(h.DM, h.Dat);
+    h.DM.CloseDBVarnik();
+    EXPECT_TRUE(dienste.DatenbankBereit());
+
+    const QList<tSchuelerAbschnitt> historie = dienste.Schuelerhistorie(1025);
+    ASSERT_EQ(historie.size(), 1); // only the periods with a forecast
+    EXPECT_EQ(historie[0].Jahr, "2024");
+    EXPECT_EQ(historie[0].Abschnitt, "1");
+    EXPECT_EQ(historie[0].Klasse, "09a");
+    EXPECT_EQ(historie[0].Abschluss, "MSAQ");
+    EXPECT_TRUE(dienste.Schuelerhistorie(999999).isEmpty());
+
+    EXPECT_FALSE(dienste.SchuelerFoto(1001).isEmpty());
+    EXPECT_TRUE(dienste.SchuelerFoto(1025).isEmpty());
 }
