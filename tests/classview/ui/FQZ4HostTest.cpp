@@ -158,6 +158,10 @@ TEST(FQZ4Host, HistorieUndFotoFuerDieEinzelanalyse)
     tHostFenster h;
     ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
     ASSERT_TRUE(h.MeldeAn("ADMIN"));
+    // Grade 08 in 2024 goes by KLW-SI 20: the window switches to it.
+    h.Fenster.HostKlasseLaden("08a");
+    EXPECT_EQ(h.Fenster.Tabelle().AktPruefOrdID(), 1);
+
     tVarnikHostDienste dienste(h.DM, h.Dat);
     h.DM.CloseDBVarnik();
     EXPECT_TRUE(dienste.DatenbankBereit());
