@@ -118,6 +118,9 @@ int main(int argc, char** argv)
         start = FuehreStartAus(tStartUmgebung::AusProzess(), QSettings(), dat, hauptfenster, host,
                                QGuiApplication::primaryScreen()->virtualGeometry());
         hauptfenster.SetzeEinstellungsSpeicher(start.Speicher.get());
+        // A host class can be chosen only when the user has one in the chosen period.
+        if (!start.Offline)
+            hauptfenster.Aktion(QStringLiteral("Action_AnalyseVarnikKlasse"))->setEnabled(host.MitKlassen());
         // The single mode ends with the analysis: its switches and geometry are kept for the next start.
         if (start.Gestartet && start.StartModus == amEinzel && start.Speicher)
             start.Speicher->SchreibeBenutzerParameter(dat);
