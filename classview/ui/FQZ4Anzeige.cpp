@@ -196,6 +196,7 @@ void TFQZ4::AnsichtAktualisieren()
     if (!datei && m_nsa)
         m_nsa->close(); // it belongs to the grade file
     Aktion(QStringLiteral("Action_ZeilenLoeschen"))->setVisible(datei);
+    InfoZeileAktualisieren(); // a host class's only
     Aktion(QStringLiteral("Action_Prognose2Referenz"))->setVisible(datei && ModulStartParameter().ReferenzModus);
     const QString version = PruefOrdText(m_tabelle.AktPruefOrdID(), 0);
     const tFarbProgParameter& farben = m_dat.Parameter.FarbWerte;

@@ -107,6 +107,12 @@ TEST(FQZ4Host, KlassenleitungSpeichertSchulleitungNicht)
         h.Fenster.Aktion("Action_PrognosedatenSave")->trigger();
         EXPECT_EQ(h.Prognosen(), "26");
         EXPECT_FALSE(t.HatUngesicherteAenderungen());
+
+        // Closing a host class closes the database too; the info line goes with the class.
+        h.Fenster.Aktion("Action_FileClose")->trigger();
+        EXPECT_EQ(t.Modus(), amND);
+        EXPECT_FALSE(h.DM.IstVarnikDBOffen());
+        EXPECT_FALSE(info->isVisible());
     }
 }
 
