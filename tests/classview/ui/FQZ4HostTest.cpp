@@ -1,5 +1,6 @@
 #include "../../hostdb/DemoHostKopie.h"
 #include "../../hostdb/SkriptLogin.h"
+#include "app/messages/ListenAuswahl.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/AktuelleRechte.h"
@@ -7,6 +8,7 @@
 #include "hostdb/Anmeldeablauf.h"
 #include "hostdb/DMQZ4.h"
 #include "single/VarnikHostDienste.h"
+#include "support/Eingesetzt.h"
 #include "support/SkriptPresenter.h"
 
 #include <QAction>
@@ -182,4 +184,45 @@ TEST(FQZ4Host, HistorieUndFotoFuerDieEinzelanalyse)
 
     EXPECT_FALSE(dienste.SchuelerFoto(1001).isEmpty());
     EXPECT_TRUE(dienste.SchuelerFoto(1025).isEmpty());
+}
+
+namespace {
+
+// The selection window of the test: answers from a list, records the titles.
+struct tSkriptAuswahl : tAuswahlPresenter
+{
+    QStringList Antworten;
+    QStringList Titel;
+    tAuswahlAusgang Waehle(const tAuswahlFrage& Frage, QString& Ergebnis) override
+    {
+        Titel << Frage.Titel;
+        if (Antworten.isEmpty())
+            return tAuswahlAusgang::Abgebrochen;
+        Ergebnis = Antworten.takeFirst();
+        return tAuswahlAusgang::Bestaetigt;
+    }
+};
+
+} // namespace
+
+// Another learning period through the selection window, then a class of it:
+// outside the host's current period only a host administrator may change anything.
+TEST(FQZ4Host, LernabschnittUndKlasseWaehlen)
+{
+    tHostFenster h;
+    ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+    tSkriptAuswahl auswahl;
+    tEingesetzt<tAuswahlPresenter> eingesetzt(AuswahlPresenter(), auswahl);
+    ASSERT_TRUE(h.MeldeAn("MEI"));
+    auswahl.Antworten = QStringList{"2023.1", "09a"};
+    h.Fenster.Aktion("Action_LernabschnittFestlegen")->trigger();
+    EXPECT_EQ(auswahl.Titel.size(), 2);
+    EXPECT_TRUE(auswahl.Antworten.isEmpty());
+    EXPECT_EQ(h.Dat.Schuljahr, 2023);
+    EXPECT_EQ(h.Dat.Abschnitt, 1);
+    tKlassenTabelle& t = h.Fenster.Tabelle();
+    ASSERT_EQ(t.Modus(), amVarnik);
+    EXPECT_EQ(h.Dat.Parameter.Steuerung.VarnikKlasse, "09a");
+    EXPECT_FALSE(t.UserDarfPrognoseAendern);
+    EXPECT_TRUE(h.Status().contains("2023/24-1")) << qPrintable(h.Status());
 }
