@@ -226,3 +226,30 @@ TEST(FQZ4Host, LernabschnittUndKlasseWaehlen)
     EXPECT_FALSE(t.UserDarfPrognoseAendern);
     EXPECT_TRUE(h.Status().contains("2023/24-1")) << qPrintable(h.Status());
 }
+
+// "Benutzer anmelden": the class of the user before is put away, the new
+// user's periods and classes are read and the start chooser offers them.
+TEST(FQZ4Host, BenutzerWechseln)
+{
+    tHostFenster h;
+    ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+    ASSERT_TRUE(h.MeldeAn("KRA"));
+    h.Fenster.HostKlasseLaden("10a");
+    ASSERT_EQ(h.Fenster.Tabelle().Modus(), amVarnik);
+
+    // Cancelled: the user before stays.
+    h.Fenster.Aktion("Action_BenutzerAnmelden")->trigger();
+    EXPECT_EQ(h.Dat.BenutzerDaten.B_LoginName, "KRA");
+    EXPECT_EQ(h.Fenster.Tabelle().Modus(), amND);
+
+    h.Login.Anmelden("MEI", kPasswort);
+    h.Meldungen.Leeren();
+    h.Meldungen.Antworte(MeldungsErgebnis::ErsteAuswahl + 4); // "Abbrechen"
+    h.Fenster.Aktion("Action_BenutzerAnmelden")->trigger();
+    EXPECT_EQ(h.Dat.BenutzerDaten.B_LoginName, "MEI");
+    EXPECT_EQ(h.Dat.slUserLAKlassen.size(), 2);
+    EXPECT_TRUE(h.Fenster.Aktion("Action_AnalyseVarnikKlasse")->isEnabled());
+    ASSERT_EQ(h.Meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(h.Meldungen.Letzte().Titel, "Prognose- / Abschluss - Berechnung");
+    EXPECT_TRUE(h.Status().contains("|Meier-Tönnies, Claudia|sKL/KL|2024/25-2|")) << qPrintable(h.Status());
+}
