@@ -33,6 +33,8 @@ void SetzeHostStatus(tStatusStand& Stand, const tQZ4Dat& Dat, bool Offline)
     Stand.Benutzer = info.Name;
     Stand.Rolle = info.Rolle;
     Stand.GewaehlterAbschnitt = info.Abschnitt;
+    Stand.RolleHinweis = info.RolleHinweis;
+    Stand.AbschnittHinweis = info.AbschnittHinweis;
     const int jahr = Dat.VarnikDaten.Schuljahr;
     const int abschnitt = Dat.VarnikDaten.Abschnitt;
     Stand.AktuellerAbschnitt = jahr >= 1900 && jahr <= 2100 && abschnitt >= 1 && abschnitt <= 4

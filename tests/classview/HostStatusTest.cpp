@@ -32,6 +32,8 @@ TEST(HostStatus, ZugriffAbschnitteUndKlasse)
         EXPECT_EQ(stand.HostZugriff, f.zugriff);
         EXPECT_EQ(stand.GewaehlterAbschnitt, "2023/24-1");
         EXPECT_EQ(stand.AktuellerAbschnitt, "2024/25-2");
+        EXPECT_EQ(stand.RolleHinweis, QStringList{"keine Varnik-Benutzerdaten gelesen\"<BR>"});
+        EXPECT_EQ(stand.AbschnittHinweis.value(0), "gewählter Abschnitt:");
         EXPECT_TRUE(stand.Klasse.isEmpty());
     }
 
