@@ -54,15 +54,26 @@ bool KopiereDemo(const QTemporaryDir& Ordner)
     return true;
 }
 
+// A copy of the demo school opened, the host administrator logged in.
 struct tSitzung
 {
+    QTemporaryDir Ordner;
     tQZ4Dat Dat;
     TDMQZ4 DM;
     tModulStartParameter SP;
     tAnmeldung Anmeldung{Dat, DM, SP};
     tAktuelleRechte Rechte{Dat};
 
-    bool Oeffne(const QTemporaryDir& Ordner)
+    bool Oeffne(benchmark::State& State)
+    {
+        if (KopiereDemo(Ordner) && oeffne())
+            return true;
+        State.SkipWithError("Host-Datenbank nicht geöffnet");
+        return false;
+    }
+
+private:
+    bool oeffne()
     {
         tVarnikZugriff& z = Dat.AdminDaten.VarnikZugriff;
         z.DBDateiname = QDir(Ordner.path()).filePath(QStringLiteral("Varnik.udl"));
@@ -83,12 +94,9 @@ void Berechne(TFQZ4& Fenster)
 
 void BM_HostKlasseImFenster(benchmark::State& State)
 {
-    QTemporaryDir ordner;
     tSitzung s;
-    if (!KopiereDemo(ordner) || !s.Oeffne(ordner)) {
-        State.SkipWithError("Host-Datenbank nicht geöffnet");
+    if (!s.Oeffne(State))
         return;
-    }
     for (auto _ : State) {
         TFQZ4 fenster(s.Dat);
         fenster.SetzeHostZugang(s.DM, s.Anmeldung, s.Rechte);
@@ -103,18 +111,15 @@ void BM_HostKlasseImFenster(benchmark::State& State)
 
 void BM_HostZurueckschreiben(benchmark::State& State)
 {
-    QTemporaryDir ordner;
     tSitzung s;
-    if (!KopiereDemo(ordner) || !s.Oeffne(ordner)) {
-        State.SkipWithError("Host-Datenbank nicht geöffnet");
+    if (!s.Oeffne(State))
         return;
-    }
     const QString verbindung = QStringLiteral("zuruecksetzen");
     // One connection for all repetitions, each on its own copy.
     QSqlDatabase zuruecksetzen = QSqlDatabase::contains(verbindung)
                                      ? QSqlDatabase::database(verbindung, false)
                                      : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbindung);
-    zuruecksetzen.setDatabaseName(QDir(ordner.path()).filePath(QStringLiteral("Varnik-Demo.db3")));
+    zuruecksetzen.setDatabaseName(QDir(s.Ordner.path()).filePath(QStringLiteral("Varnik-Demo.db3")));
     zuruecksetzen.open();
     TFQZ4 fenster(s.Dat);
     fenster.SetzeHostZugang(s.DM, s.Anmeldung, s.Rechte);
