@@ -253,3 +253,17 @@ TEST(FQZ4Host, BenutzerWechseln)
     EXPECT_EQ(h.Meldungen.Letzte().Titel, "Prognose- / Abschluss - Berechnung");
     EXPECT_TRUE(h.Status().contains("|Meier-Tönnies, Claudia|sKL/KL|2024/25-2|")) << qPrintable(h.Status());
 }
+
+// A class the user may not see is refused with its name, and nothing is loaded.
+TEST(FQZ4Host, FremdeKlasseVerweigert)
+{
+    tHostFenster h;
+    ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+    ASSERT_TRUE(h.MeldeAn("KRA"));
+    h.Fenster.HostKlasseLaden("09a");
+    ASSERT_EQ(h.Meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(h.Meldungen.Letzte().Anweisung,
+              "Zugriff auf die Prognose- und Leistungsdaten der Klasse '09a' nicht gestattet!");
+    EXPECT_EQ(h.Fenster.Tabelle().Modus(), amND);
+    EXPECT_FALSE(h.Fenster.findChild<QLabel*>("InfoZeile")->isVisible());
+}
