@@ -118,8 +118,11 @@ void tHostBefehle::KlasseZeigen(const QString& Klasse)
     if (D.VarnikDaten.NotenGesperrt)
         FTabelle.UserDarfNotenAendern = false;
     const int c = S.POIDVarnikKlasse;
-    if ((c == 0 || c == 1) && c != FTabelle.AktPruefOrdID())
+    if ((c == 0 || c == 1) && c != FTabelle.AktPruefOrdID()) {
+        // The table's view applies the version of the settings, so they change too.
+        D.Parameter.KlassenAnalyse.PruefOrdID = c;
         FTabelle.SetzeAktPruefOrdID(c);
+    }
     if ((c == 0 || c == 1) && c != D.Parameter.EinzelAnalyse.PruefOrdID) {
         if (Anbindung.EinzelanalyseVersion)
             Anbindung.EinzelanalyseVersion(c);

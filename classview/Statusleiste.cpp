@@ -64,11 +64,16 @@ tStatusPanel Modus(const tStatusStand& Stand)
 tStatusDoppelklick StatusDoppelklick(int Panel)
 {
     switch (Panel) {
-    case 4: return tStatusDoppelklick::Pruefordnung;
-    case 6: return tStatusDoppelklick::Vergleichsansicht;
-    case 7: return tStatusDoppelklick::Leerspalten;
-    case 8: return tStatusDoppelklick::Bearbeiten;
-    default: return tStatusDoppelklick::Nichts;
+    case 4:
+        return tStatusDoppelklick::Pruefordnung;
+    case 6:
+        return tStatusDoppelklick::Vergleichsansicht;
+    case 7:
+        return tStatusDoppelklick::Leerspalten;
+    case 8:
+        return tStatusDoppelklick::Bearbeiten;
+    default:
+        return tStatusDoppelklick::Nichts;
     }
 }
 
@@ -77,15 +82,17 @@ QList<tStatusPanel> StatusPanels(const tStatusStand& Stand)
     QList<tStatusPanel> panels;
     panels << Panel(Stand.Jetzt.toString(QStringLiteral("dd.MM.yyyy hh:mm")));
     panels << Panel(Stand.Benutzer.toHtmlEscaped(), QStringLiteral("Benutzer"));
-    panels << Panel(Stand.Rolle.toHtmlEscaped(), QStringLiteral("Benutzer-Kompetenzen"));
+    panels << Panel(Stand.Rolle.toHtmlEscaped(), QStringLiteral("Benutzer-Kompetenzen"), Stand.RolleHinweis);
     panels << Panel(Stand.GewaehlterAbschnitt.toHtmlEscaped(), QStringLiteral("Lernabschnitt"),
-                    {QStringLiteral("gewählter Abschnitt: ") + Fett(Stand.GewaehlterAbschnitt),
-                     QStringLiteral("aktueller Varnik-Abschnitt: ") + Fett(Stand.AktuellerAbschnitt)});
+                    !Stand.AbschnittHinweis.isEmpty()
+                        ? Stand.AbschnittHinweis
+                        : QStringList{QStringLiteral("gewählter Abschnitt: ") + Fett(Stand.GewaehlterAbschnitt),
+                                      QStringLiteral("aktueller Varnik-Abschnitt: ") + Fett(Stand.AktuellerAbschnitt)});
 
-    tStatusPanel version = Panel(Fett(PruefOrdText(Stand.PruefOrdID, 0)), QStringLiteral("Prüfungsordnung"),
-                                 {PruefOrdText(Stand.PruefOrdID, 1),
-                                  QStringLiteral("Die Prognosen werden auf Basis dieser Prüfungsordnung "
-                                                 "durchgeführt.")});
+    tStatusPanel version = Panel(
+        Fett(PruefOrdText(Stand.PruefOrdID, 0)), QStringLiteral("Prüfungsordnung"),
+        {PruefOrdText(Stand.PruefOrdID, 1), QStringLiteral("Die Prognosen werden auf Basis dieser Prüfungsordnung "
+                                                           "durchgeführt.")});
     version.Hintergrund = Stand.PruefOrdID == PruefOrdKLW20 ? Stand.P20Farbe : Stand.P05Farbe;
     panels << version;
 

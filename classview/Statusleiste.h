@@ -17,6 +17,9 @@ struct tStatusStand
     QString Rolle;
     QString GewaehlterAbschnitt; // e.g. "2025/26-1"; "n.d." without host
     QString AktuellerAbschnitt;  // the host's current period
+    // With the host: the hints of the role and the period panels as the login gives them.
+    QStringList RolleHinweis;
+    QStringList AbschnittHinweis;
     int PruefOrdID = 0;          // version in force
     int StandardPruefOrdID = -1; // the standard version of the shown class
     bool Vergleichsansicht = false;
@@ -25,9 +28,9 @@ struct tStatusStand
     bool NotenGesperrt = false; // host mode: the host has locked the grades
     QString HostZugriff;        // "Varnik: UDL: …", "--", "Varnikzentral", "n.d."
     tProgModus Modus = amND;
-    QString Klasse;         // host class shown
-    QString Datei;          // grade file shown
-    tFarbwert P05Farbe;     // the versions' colours of the settings
+    QString Klasse;     // host class shown
+    QString Datei;      // grade file shown
+    tFarbwert P05Farbe; // the versions' colours of the settings
     tFarbwert P20Farbe;
 };
 

@@ -5,6 +5,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/Fenstertitel.h"
+#include "classview/HostBefehle.h"
 #include "app/ui/FilterAuswahl.h"
 #include "app/ui/FilterKopf.h"
 #include "app/ui/FixierteSpalten.h"
@@ -19,6 +20,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMimeData>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -88,6 +90,13 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_leiste);
+    // Host mode: what the current cell holds and whether it may be changed.
+    m_infoZeile = new QLabel;
+    m_infoZeile->setObjectName(QStringLiteral("InfoZeile"));
+    m_infoZeile->setTextFormat(Qt::RichText);
+    m_infoZeile->setContentsMargins(4, 2, 4, 2);
+    m_infoZeile->hide();
+    layout->addWidget(m_infoZeile);
     layout->addWidget(m_teiler, 1);
     setCentralWidget(mitte);
 
@@ -109,6 +118,7 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
             [this](const QModelIndex& Aktuell, const QModelIndex& Vorher) {
                 if (Aktuell.isValid())
                     m_tabelle.SetzeAktuelleZelle(Aktuell.row() + 1, Aktuell.column());
+                InfoZeileAktualisieren();
                 if (Aktuell.row() == Vorher.row() && Aktuell.isValid() == Vorher.isValid())
                     return;
                 ErgebnisseZeigen();
@@ -260,11 +270,6 @@ void TFQZ4::EinzelanalyseOhneHauptfenster()
     m_fenster->Einzelanalyse(-1);
 }
 
-void TFQZ4::HostKlasseLaden(const QString&)
-{
-    MeldeFehlendesFenster(QStringLiteral("Das Einlesen einer Varnik-Klasse"));
-}
-
 void TFQZ4::NotendateiOeffnen(const QString& Pfad)
 {
     m_datei.NotendateiOeffnen(Pfad);
@@ -272,20 +277,6 @@ void TFQZ4::NotendateiOeffnen(const QString& Pfad)
     GitterbreitenAnpassen();
 }
 
-void TFQZ4::StartAuswahl()
-{
-    switch (FrageStartWahl(false)) {
-    case tStartWahl::Einzelanalyse:
-        m_fenster->Einzelanalyse(-1);
-        break;
-    case tStartWahl::Notendatei:
-        if (m_datei.Action_Analyse_Notendatei())
-            AnsichtAktualisieren();
-        break;
-    default:
-        break;
-    }
-}
 
 void TFQZ4::Zeigen()
 {

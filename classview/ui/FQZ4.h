@@ -13,7 +13,14 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+
 class QAction;
+class TDMQZ4;
+class tAnmeldung;
+class tHostBefehle;
+class tHostRechte;
 class QLabel;
 class QMenu;
 class QSlider;
@@ -55,6 +62,12 @@ public:
     // Where the window's geometry and the user's view settings are written
     // when it closes; without one nothing is written.
     void SetzeEinstellungsSpeicher(tEinstellungsSpeicher* Speicher) { m_speicher = Speicher; }
+    // The host database, its login and the user's rights for the host
+    // commands; until they are given those commands say they are missing.
+    // Konfigurieren: the host-access window; true when the access was saved.
+    void SetzeHostZugang(TDMQZ4& DM, tAnmeldung& Anmeldung, const tHostRechte& Rechte,
+                         std::function<bool()> Konfigurieren = {});
+    tHostBefehle* HostBefehle() const { return m_host.get(); }
 
     // What the start-up asks of the window.
     void HostBefehleVerbergen() override;
@@ -100,6 +113,13 @@ private:
     void FormularMerken();
 
     void Action_FileClose();
+    // The host commands (in FQZ4Host.cpp).
+    void HostBefehl(const QString& Name);
+    void Action_AnalyseVarnikKlasse();
+    void Action_BenutzerAnmelden();
+    void Action_VarnikZugriff();
+    void HostKlasseGezeigt();
+    void InfoZeileAktualisieren();
     void Action_PrognoseBerechnen();
     void Action_Prognose2Referenz();
     void Action_KLWSIKAWechsel();
@@ -128,6 +148,11 @@ private:
     bool m_hostVerborgen = false;
     bool m_bearbeiten = false;
     tEinstellungsSpeicher* m_speicher = nullptr;
+    TDMQZ4* m_dm = nullptr;
+    tAnmeldung* m_anmeldung = nullptr;
+    std::unique_ptr<tHostBefehle> m_host;
+    std::function<bool()> m_zugriffKonfigurieren;
+    QLabel* m_infoZeile = nullptr;
     tSpaltenbreiten m_spaltenbreiten; // those the user set by hand
     bool m_spalteVonHand = false;     // a mouse on the grid's header is resizing
 

@@ -7,6 +7,7 @@
 #include "app/ui/Suchleiste.h"
 #include "classview/ErgebnisAufteilung.h"
 #include "classview/Fenstertitel.h"
+#include "classview/HostStatus.h"
 #include "classview/Statusleiste.h"
 #include "classview/ui/DoppelklickLabel.h"
 #include "classview/ui/ErgebnisBereich.h"
@@ -111,6 +112,8 @@ void TFQZ4::StatusleisteAktualisieren()
     stand.HostZugriff = QStringLiteral("n.d.");
     stand.Modus = m_tabelle.Modus();
     stand.Datei = p.Steuerung.DateiFN;
+    if (m_host)
+        SetzeHostStatus(stand, m_dat, m_hostVerborgen);
     stand.P05Farbe = quint32(p.FarbWerte.P05Farbe);
     stand.P20Farbe = quint32(p.FarbWerte.P20Farbe);
     const QList<tStatusPanel> panels = StatusPanels(stand);
@@ -193,6 +196,7 @@ void TFQZ4::AnsichtAktualisieren()
     if (!datei && m_nsa)
         m_nsa->close(); // it belongs to the grade file
     Aktion(QStringLiteral("Action_ZeilenLoeschen"))->setVisible(datei);
+    InfoZeileAktualisieren(); // a host class's only
     Aktion(QStringLiteral("Action_Prognose2Referenz"))->setVisible(datei && ModulStartParameter().ReferenzModus);
     const QString version = PruefOrdText(m_tabelle.AktPruefOrdID(), 0);
     const tFarbProgParameter& farben = m_dat.Parameter.FarbWerte;

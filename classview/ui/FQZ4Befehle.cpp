@@ -6,6 +6,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/Befehlstabelle.h"
+#include "classview/HostBefehle.h"
 #include "classview/KlassenStatistik.h"
 #include "classview/Markieren.h"
 #include "classview/PrognoseReferenz.h"
@@ -91,9 +92,8 @@ void TFQZ4::BaueAktionen()
     for (const char* spaeter : {"Action_AnalyseVarnikKlasse",
                                 "Action_LeistungsDatenReRead", "Action_BenutzerAnmelden", "Action_VarnikZugriff",
                                 "Action_LernabschnittFestlegen"}) {
-        QAction* aktion = Aktion(QString::fromLatin1(spaeter));
-        connect(aktion, &QAction::triggered, this,
-                [aktion] { MeldeFehlendesFenster(QStringLiteral("„%1“").arg(aktion->text())); });
+        const QString name = QString::fromLatin1(spaeter);
+        connect(Aktion(name), &QAction::triggered, this, [this, name] { HostBefehl(name); });
     }
 
     // The marking keys of the grid.
@@ -150,6 +150,11 @@ void TFQZ4::Verbinde(const QString& Name, void (TFQZ4::*Befehl)())
 
 void TFQZ4::Action_FileClose()
 {
+    if (m_host && m_tabelle.Modus() == amVarnik) {
+        m_host->Action_FileClose();
+        AnsichtAktualisieren();
+        return;
+    }
     if (!AenderungenSpeichernAbfrage())
         return;
     m_tabelle.KlasseLeeren();

@@ -4,6 +4,7 @@
 #include "app/messages/PasswortAbfrage.h"
 #include "app/messages/TextEingabe.h"
 #include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
 #include "app/start/ProgrammStopp.h"
 #include "app/ui/DesktopDateiAuswahl.h"
 #include "app/ui/DesktopUrlOeffner.h"
@@ -14,9 +15,16 @@
 #include "app/ui/ExportFormatFenster.h"
 #include "app/ui/FAusWahl.h"
 #include "app/ui/FortschrittsFenster.h"
+#include "classview/AktuelleRechte.h"
+#include "classview/HostStart.h"
 #include "classview/StartAblauf.h"
 #include "classview/ui/FQZ4.h"
-#include "single/HostDienste.h"
+#include "hostdb/Anmeldung.h"
+#include "hostdb/DMQZ4.h"
+#include "hostdb/Programmverzeichnis.h"
+#include "hostdb/ui/LoginFenster.h"
+#include "hostdb/ui/SBConfig.h"
+#include "single/VarnikHostDienste.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
 
 #include <QApplication>
@@ -54,8 +62,10 @@ int main(int argc, char** argv)
 
     tQZ4Dat dat;
     TFQZ4 hauptfenster(dat);
-    // Without a host layer the analysis shows no history, photo or overview.
-    tKeineHostDienste hostDienste;
+    // The host database for the whole run: the start-up's login, the host
+    // commands and the single analysis's history and photo.
+    TDMQZ4 dm;
+    tVarnikHostDienste hostDienste(dm, dat);
     tFehlendeFensterDienste andereFenster;
     tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, andereFenster);
     hauptfenster.SetzeFensterDienste(&einzelanalyse);
@@ -65,10 +75,13 @@ int main(int argc, char** argv)
     TextEingabePresenter().Setze(&texte);
     tFortschrittsFenster fortschritt(&hauptfenster);
     Fortschritt().Setze(&fortschritt);
-    tFensterAuswahl auswahl(dat.AuswahlFenster, [&dat] {
-        const tAllgProgParameter& a = dat.Parameter.Allgemein;
-        return tFensterStilEinstellungen{a.BildschirmFont, a.FontSizeBF, a.ErgebnisFont, a.FontSizeEF};
-    }, &hauptfenster);
+    tFensterAuswahl auswahl(
+        dat.AuswahlFenster,
+        [&dat] {
+            const tAllgProgParameter& a = dat.Parameter.Allgemein;
+            return tFensterStilEinstellungen{a.BildschirmFont, a.FontSizeBF, a.ErgebnisFont, a.FontSizeEF};
+        },
+        &hauptfenster);
     AuswahlPresenter().Setze(&auswahl);
     const std::function<void()> stoppe = [&hauptfenster] {
         hauptfenster.close();
@@ -79,7 +92,25 @@ int main(int argc, char** argv)
     // The messages of the start-up are windows of their own: closing one of
     // them must not end the program before the main window is up.
     QApplication::setQuitOnLastWindowClosed(false);
-    tOhneHostStart host;
+    // The login on it.
+    tDialogLoginPresenter loginFenster(&hauptfenster);
+    LoginPresenter().Setze(&loginFenster);
+    tAnmeldung anmeldung(dat, dm, ModulStartParameter());
+    const auto zugriffKonfigurieren = [&dat, &hauptfenster](bool Ersteinrichtung) {
+        const tModulStartParameter& sp = ModulStartParameter();
+        return TfSBConfig::Konfiguriere(
+            dat.AdminDaten, Ersteinrichtung, Ersteinrichtung, true, GetVarnikProgrammverzeichnis(sp, QSettings()),
+            {dat.Parameter.Allgemein.HelpModus, sp.HelpPath, sp.ExeName, kStandardHilfeAdresse}, &hauptfenster);
+    };
+    tAnmeldeFenster anmeldeFenster;
+    anmeldeFenster.Ersteinrichtung = [zugriffKonfigurieren] { return zugriffKonfigurieren(true); };
+    anmeldeFenster.VarnikZugriff = [zugriffKonfigurieren] { zugriffKonfigurieren(false); };
+    // The central start needs a login of its own; until then it stops with its message.
+    tOhneHostStart zentral;
+    const QSettings programmEinstellungen;
+    tVarnikStart host(anmeldung, dm, programmEinstellungen, anmeldeFenster, zentral);
+    tAktuelleRechte rechte(dat);
+    hauptfenster.SetzeHostZugang(dm, anmeldung, rechte, [zugriffKonfigurieren] { return zugriffKonfigurieren(false); });
     tStartErgebnis start;
     // The start-up runs once the message loop exists, so a stop can end it;
     // the main window appears only when the start mode is known.
@@ -87,6 +118,9 @@ int main(int argc, char** argv)
         start = FuehreStartAus(tStartUmgebung::AusProzess(), QSettings(), dat, hauptfenster, host,
                                QGuiApplication::primaryScreen()->virtualGeometry());
         hauptfenster.SetzeEinstellungsSpeicher(start.Speicher.get());
+        // A host class can be chosen only when the user has one in the chosen period.
+        if (!start.Offline)
+            hauptfenster.Aktion(QStringLiteral("Action_AnalyseVarnikKlasse"))->setEnabled(host.MitKlassen());
         // The single mode ends with the analysis: its switches and geometry are kept for the next start.
         if (start.Gestartet && start.StartModus == amEinzel && start.Speicher)
             start.Speicher->SchreibeBenutzerParameter(dat);

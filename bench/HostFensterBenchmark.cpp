@@ -1,0 +1,159 @@
+// The desktop program on a host class, offscreen: from an open host
+// database to class 09a (28 students) computed and on screen in the main
+// window, as the start with "KLASSE=" does after the login; and the
+// write-back of that class's forecasts. The database is a copy of the demo
+// school, so the write-back changes nothing of the build.
+
+#include "app/messages/Meldung.h"
+#include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
+#include "classview/AktuelleRechte.h"
+#include "classview/HostBefehle.h"
+#include "classview/ui/FQZ4.h"
+#include "hostdb/Anmeldeablauf.h"
+#include "hostdb/Anmeldung.h"
+#include "hostdb/DMQZ4.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Every question answered with Yes: the write-back's question and its report.
+struct tJaPresenter : tMeldungsPresenter
+{
+    int Zeige(const tMeldung&) override { return MeldungsErgebnis::Ja; }
+};
+
+// The host administrator logs in.
+struct tAdminLogin : tLoginPresenter
+{
+    tLoginLogik::tErgebnis Zeige(tLoginLogik& Logik) override
+    {
+        Logik.SetzeName(QStringLiteral("ADMIN"));
+        Logik.SetzePasswort(QStringLiteral("Demo-Schule-2024"));
+        return tLoginLogik::tErgebnis::Anmelden;
+    }
+};
+
+// The demo school copied into a folder of its own.
+bool KopiereDemo(const QTemporaryDir& Ordner)
+{
+    const QDir quelle(QStringLiteral(QZ4_DEMO_HOST_DIR));
+    QDir(Ordner.path()).mkpath(QStringLiteral("KeyTabs"));
+    for (const char* datei : {"Varnik-Demo.db3", "Varnik.udl", "KeyTabs/varnikintern.mdb"})
+        if (!QFile::copy(quelle.filePath(QLatin1String(datei)), QDir(Ordner.path()).filePath(QLatin1String(datei))))
+            return false;
+    return true;
+}
+
+// A copy of the demo school opened, the host administrator logged in.
+struct tSitzung
+{
+    QTemporaryDir Ordner;
+    tQZ4Dat Dat;
+    TDMQZ4 DM;
+    tModulStartParameter SP;
+    tAnmeldung Anmeldung{Dat, DM, SP};
+    tAktuelleRechte Rechte{Dat};
+
+    bool Oeffne(benchmark::State& State)
+    {
+        if (KopiereDemo(Ordner) && oeffne())
+            return true;
+        State.SkipWithError("Host-Datenbank nicht geöffnet");
+        return false;
+    }
+
+private:
+    bool oeffne()
+    {
+        tVarnikZugriff& z = Dat.AdminDaten.VarnikZugriff;
+        z.DBDateiname = QDir(Ordner.path()).filePath(QStringLiteral("Varnik.udl"));
+        z.Intern_DBDateiname = QDir(Ordner.path()).filePath(QStringLiteral("KeyTabs/varnikintern.mdb"));
+        if (!DM.OpenDBVarnik(Dat, true) || !Anmeldung.AnmeldeDialog(false, false, false, false))
+            return false;
+        LiesBenutzerLernabschnitte(DM, Dat);
+        return true;
+    }
+};
+
+void Berechne(TFQZ4& Fenster)
+{
+    for (int r = 1; r < Fenster.Tabelle().Zeilenzahl(); ++r)
+        Fenster.Tabelle().SetzeMarke(r, tMarke::An);
+    Fenster.Aktion(QStringLiteral("Action_PrognoseBerechnen"))->trigger();
+}
+
+void BM_HostKlasseImFenster(benchmark::State& State)
+{
+    tSitzung s;
+    if (!s.Oeffne(State))
+        return;
+    for (auto _ : State) {
+        TFQZ4 fenster(s.Dat);
+        fenster.SetzeHostZugang(s.DM, s.Anmeldung, s.Rechte);
+        fenster.HostKlasseLaden(QStringLiteral("09a"));
+        Berechne(fenster);
+        fenster.Zeigen();
+        QApplication::processEvents();
+        if (fenster.Tabelle().Zeilenzahl() != 29)
+            State.SkipWithError("Klasse 09a nicht geladen");
+    }
+}
+
+void BM_HostZurueckschreiben(benchmark::State& State)
+{
+    tSitzung s;
+    if (!s.Oeffne(State))
+        return;
+    const QString verbindung = QStringLiteral("zuruecksetzen");
+    // One connection for all repetitions, each on its own copy.
+    QSqlDatabase zuruecksetzen = QSqlDatabase::contains(verbindung)
+                                     ? QSqlDatabase::database(verbindung, false)
+                                     : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbindung);
+    zuruecksetzen.setDatabaseName(QDir(s.Ordner.path()).filePath(QStringLiteral("Varnik-Demo.db3")));
+    zuruecksetzen.open();
+    TFQZ4 fenster(s.Dat);
+    fenster.SetzeHostZugang(s.DM, s.Anmeldung, s.Rechte);
+    int geschrieben = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        // Every iteration writes the whole class: its forecasts are taken away first.
+        QSqlQuery(zuruecksetzen)
+            .exec(QStringLiteral("UPDATE SchuelerLernabschnittsdaten SET Abschluss = NULL, AbschlIstPrognose = '-' "
+                                 "WHERE Klasse = '09a'"));
+        fenster.HostKlasseLaden(QStringLiteral("09a"));
+        Berechne(fenster);
+        State.ResumeTiming();
+        geschrieben = fenster.HostBefehle()->PrognosedatenZurueckschreiben(false).Geschrieben;
+    }
+    State.counters["Schueler"] = geschrieben;
+    zuruecksetzen.close();
+}
+
+BENCHMARK(BM_HostKlasseImFenster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostZurueckschreiben)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tJaPresenter meldungen;
+    MeldungsPresenter().Setze(&meldungen);
+    tAdminLogin login;
+    LoginPresenter().Setze(&login);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

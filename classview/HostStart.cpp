@@ -1,0 +1,68 @@
+#include "classview/HostStart.h"
+
+#include "app/messages/Meldung.h"
+#include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
+#include "app/start/ProgrammPfade.h"
+#include "app/start/ProgrammStopp.h"
+#include "hostdb/Anmeldung.h"
+
+QString ErsteinrichtungsText(const tAdmindaten& Admin)
+{
+    // The built-in start password is spelled as users know it; passwords
+    // compare without regard to letter case.
+    const QString kennwort = Admin.AdminPasswort.compare(StandardAdminPasswort(), Qt::CaseInsensitive) == 0
+                                 ? QStringLiteral("Tumbra")
+                                 : MeldungsDaten(Admin.AdminPasswort);
+    return QStringLiteral("1. Melden Sie sich als Benutzer \"QZ4Admin\" an\r    (Das Startkennwort lautet \"%1\").\r\r"
+                          "2. Konfigurieren Sie den Varnik-Zugriff\r    und testen Sie die Verbindung.\r\r"
+                          "3. Konfigurieren Sie die Einstellungen (optional)\r    (Fachersetzungen, sonst. "
+                          "Einstellungen, etc.).\r\r4. Melden Sie sich ggf. als Varnik-Benutzer\r    mit "
+                          "Administrationsrechten an (nur mdb-Zugriff), \r    um QZ4 für den Zugriff auf Varnik zu "
+                          "autorisieren.")
+        .arg(kennwort);
+}
+
+tVarnikStart::tVarnikStart(tAnmeldung& Anmeldung, TDMQZ4& DM, const QSettings& Einstellungen, tAnmeldeFenster Fenster,
+                           tHostStart& Zentral)
+    : m_anmeldung(Anmeldung), m_dm(DM), m_einstellungen(Einstellungen), m_fenster(std::move(Fenster)),
+      m_zentral(Zentral)
+{
+}
+
+bool tVarnikStart::ZentralAnmelden(tQZ4Dat& Dat)
+{
+    return m_zentral.ZentralAnmelden(Dat);
+}
+
+bool tVarnikStart::Anmelden(tQZ4Dat& Dat, bool ErsterStart, bool& Offline)
+{
+    m_mitKlassen = false;
+    if (ErsterStart) {
+        const int antwort = ZeigeMeldung(
+            QStringLiteral("QZ4 - Prognosemodul für Varnik"), QStringLiteral("Ersteinrichtung"),
+            ErsteinrichtungsText(Dat.AdminDaten) + QStringLiteral("~Erst wenn die Ersteinrichtung abgeschlossen ist, "
+                                                                  "erfolgt der eigentliche Programmstart."),
+            miAnwendung, MeldungsButton::OK | MeldungsButton::Abbrechen);
+        if (antwort != MeldungsErgebnis::OK) {
+            ProgrammStoppen(QString());
+            return false;
+        }
+    }
+    tModulStartParameter& sp = ModulStartParameter();
+    // The key tables (grades, options of the versions) come with the host's
+    // program, else from the school folder.
+    Dat.AdminDaten.VarnikZugriff.Intern_DBDateiname = VarnikInternDateiname(sp, m_einstellungen);
+    // Every refusal on the way has told the user why.
+    if (!StartMitAnmeldung(m_anmeldung, m_dm, Dat, sp, ErsterStart, m_fenster, m_mitKlassen)) {
+        ProgrammStoppen(QString());
+        return false;
+    }
+    Offline = sp.OhneVarnikZugriff;
+    return true;
+}
+
+bool tVarnikStart::IstModulAdministrator(const tQZ4Dat& Dat) const
+{
+    return Dat.BenutzerDaten.B_InternAdmin;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "classview/StartAblauf.h"
+#include "hostdb/Anmeldeablauf.h"
+
+class QSettings;
+class tAnmeldung;
+class TDMQZ4;
+struct tAdmindaten;
+
+// The content of the first start's hint, naming the configured start
+// password of QZ4Admin.
+QString ErsteinrichtungsText(const tAdmindaten& Admin);
+
+// The host side of the start-up over the host database: the first start's
+// hint, the login (pre-filled from "BN="/"PW="), the first configuration,
+// the database opening with its retry, the check of a login accepted while
+// it was closed, the authorisation, QZ4Admin's messages and the user's
+// periods and classes. The central start is the business of its own login
+// and is handed on.
+class tVarnikStart : public tHostStart
+{
+public:
+    // Einstellungen: the program's own settings (where the host's program folder is).
+    tVarnikStart(tAnmeldung& Anmeldung, TDMQZ4& DM, const QSettings& Einstellungen, tAnmeldeFenster Fenster,
+                 tHostStart& Zentral);
+
+    bool ZentralAnmelden(tQZ4Dat& Dat) override;
+    bool Anmelden(tQZ4Dat& Dat, bool ErsterStart, bool& Offline) override;
+    bool IstModulAdministrator(const tQZ4Dat& Dat) const override;
+
+    // The user has classes in the chosen period: the commands that load one are enabled.
+    bool MitKlassen() const { return m_mitKlassen; }
+
+private:
+    tAnmeldung& m_anmeldung;
+    TDMQZ4& m_dm;
+    const QSettings& m_einstellungen;
+    tAnmeldeFenster m_fenster;
+    tHostStart& m_zentral;
+    bool m_mitKlassen = false;
+};

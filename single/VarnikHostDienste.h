@@ -1,0 +1,24 @@
+#pragma once
+
+#include "single/HostDienste.h"
+
+class TDMQZ4;
+struct tQZ4Dat;
+
+// The single analysis's questions answered from the host database: the
+// student's periods with a forecast, his photo, and the grade overview
+// (a window still to come: a short message until then).
+class tVarnikHostDienste : public tEinzelAnalyseHostDienste
+{
+public:
+    tVarnikHostDienste(TDMQZ4& DM, tQZ4Dat& Dat) : m_dm(DM), m_dat(Dat) {}
+
+    bool DatenbankBereit() override;
+    QList<tSchuelerAbschnitt> Schuelerhistorie(int SchuelerID) override;
+    QByteArray SchuelerFoto(int SchuelerID) override;
+    void Leistungsdatenuebersicht(int SchuelerID) override;
+
+private:
+    TDMQZ4& m_dm;
+    tQZ4Dat& m_dat;
+};

@@ -1,0 +1,269 @@
+#include "../../hostdb/DemoHostKopie.h"
+#include "../../hostdb/SkriptLogin.h"
+#include "app/messages/ListenAuswahl.h"
+#include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
+#include "classview/AktuelleRechte.h"
+#include "classview/ui/FQZ4.h"
+#include "hostdb/Anmeldeablauf.h"
+#include "hostdb/DMQZ4.h"
+#include "single/VarnikHostDienste.h"
+#include "support/Eingesetzt.h"
+#include "support/SkriptPresenter.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The real window on a copy of the demo school's host database: a host
+// user's class loaded, its info line and status, a forecast written back
+// by a class teacher and refused to the head of school.
+
+namespace {
+
+const QString kPasswort = QStringLiteral("Demo-Schule-2024");
+
+struct tHostFenster
+{
+    tDemoHostKopie Kopie{tDemoHostKopie::SQLite};
+    tSkriptPresenter Meldungen;
+    tSkriptLogin Login;
+    tQZ4Dat Dat;
+    TDMQZ4 DM;
+    tModulStartParameter SP;
+    tAnmeldung Anmeldung{Dat, DM, SP};
+    tAktuelleRechte Rechte{Dat};
+    TFQZ4 Fenster{Dat};
+
+    bool MeldeAn(const QString& Name, std::function<bool()> Konfigurieren = {})
+    {
+        Kopie.Konfiguriere(Dat);
+        if (!DM.OpenDBVarnik(Dat, true))
+            return false;
+        Login.Anmelden(Name, kPasswort);
+        if (!Anmeldung.AnmeldeDialog(false, false, false, false))
+            return false;
+        LiesBenutzerLernabschnitte(DM, Dat);
+        Fenster.SetzeHostZugang(DM, Anmeldung, Rechte, std::move(Konfigurieren));
+        return true;
+    }
+
+    QString Status() const
+    {
+        QStringList texte;
+        for (const QLabel* l : Fenster.statusBar()->findChildren<QLabel*>())
+            texte << l->text();
+        return texte.join(u'|');
+    }
+
+    QString Prognosen() const
+    {
+        return Kopie.Lies("SELECT count(*) FROM SchuelerLernabschnittsdaten WHERE Klasse = '10a' AND Jahr = 2024 "
+                          "AND Abschnitt = 2 AND AbschlIstPrognose = '+'");
+    }
+};
+
+} // namespace
+
+TEST(FQZ4Host, KlassenleitungSpeichertSchulleitungNicht)
+{
+    // clang-format off
+    struct Fall { const char* benutzer; bool darfRechnen; };
+    const Fall faelle[] = {{"KRA", true}, {"OVK", false}};
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.benutzer);
+        tHostFenster h;
+        ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+        ASSERT_TRUE(h.MeldeAn(f.benutzer));
+        h.Fenster.HostKlasseLaden("10a");
+        h.Fenster.Zeigen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.Fenster));
+
+        tKlassenTabelle& t = h.Fenster.Tabelle();
+        ASSERT_EQ(t.Modus(), amVarnik);
+        EXPECT_EQ(t.Zeilenzahl(), 27);
+        const QLabel* info = h.Fenster.findChild<QLabel*>("InfoZeile");
+        ASSERT_TRUE(info);
+        EXPECT_TRUE(info->isVisible());
+        EXPECT_TRUE(info->text().contains("Albrecht")) << qPrintable(info->text());
+        EXPECT_TRUE(h.Status().contains("Varnik-Klasse: <B>10a</B>")) << qPrintable(h.Status());
+        EXPECT_TRUE(h.Status().contains("Varnik: UDL: ")) << qPrintable(h.Status());
+        EXPECT_TRUE(h.Meldungen.Meldungen().isEmpty());
+
+        const QString vorher = h.Prognosen();
+        EXPECT_EQ(vorher, "0");
+        for (int r = 1; r < t.Zeilenzahl(); ++r)
+            t.SetzeMarke(r, tMarke::An);
+        h.Fenster.Aktion("Action_PrognoseBerechnen")->trigger();
+        if (!f.darfRechnen) {
+            ASSERT_EQ(h.Meldungen.Meldungen().size(), 1);
+            EXPECT_EQ(h.Meldungen.Letzte().Anweisung, "Keine Berechtigung!");
+            EXPECT_EQ(h.Prognosen(), vorher);
+            continue;
+        }
+        h.Meldungen.Antworte(MeldungsErgebnis::Ja);
+        h.Meldungen.Antworte(MeldungsErgebnis::OK);
+        h.Fenster.Aktion("Action_PrognosedatenSave")->trigger();
+        EXPECT_EQ(h.Prognosen(), "26");
+        EXPECT_FALSE(t.HatUngesicherteAenderungen());
+
+        // Closing a host class closes the database too; the info line goes with the class.
+        h.Fenster.Aktion("Action_FileClose")->trigger();
+        EXPECT_EQ(t.Modus(), amND);
+        EXPECT_FALSE(h.DM.IstVarnikDBOffen());
+        EXPECT_FALSE(info->isVisible());
+    }
+}
+
+// Only QZ4Admin configures the access; a class shown is offered for saving
+// first and closed once the access was saved.
+TEST(FQZ4Host, VarnikZugriffFragtZuerstUndSchliesstDieKlasse)
+{
+    tHostFenster h;
+    ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+    QStringList schritte;
+    ASSERT_TRUE(h.MeldeAn("ADMIN", [&] {
+        schritte << "Konfigurieren";
+        return true;
+    }));
+    h.Fenster.HostKlasseLaden("10a");
+    ASSERT_EQ(h.Fenster.Tabelle().Modus(), amVarnik);
+    QAction* zugriff = h.Fenster.Aktion("Action_VarnikZugriff");
+
+    zugriff->trigger();
+    ASSERT_EQ(h.Meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(h.Meldungen.Letzte().Inhalt, "Nur für den QZ4-Administrator!");
+    EXPECT_TRUE(schritte.isEmpty());
+    EXPECT_EQ(h.Fenster.Tabelle().Modus(), amVarnik);
+
+    // QZ4Admin with an unsaved change: cancelling the save question changes nothing.
+    h.Dat.BenutzerDaten.B_InternAdmin = true;
+    h.Fenster.Tabelle().SetzeMarke(1, tMarke::An);
+    h.Fenster.Aktion("Action_PrognoseBerechnen")->trigger();
+    ASSERT_TRUE(h.Fenster.Tabelle().HatUngesicherteAenderungen());
+    h.Meldungen.Leeren();
+    h.Meldungen.Antworte(MeldungsErgebnis::Abbrechen);
+    zugriff->trigger();
+    EXPECT_EQ(h.Meldungen.Letzte().Inhalt, "Änderungen speichern?");
+    EXPECT_TRUE(schritte.isEmpty());
+
+    // Not saved: the access window, then the class is gone and the database open again.
+    h.Meldungen.Antworte(MeldungsErgebnis::Nein);
+    zugriff->trigger();
+    EXPECT_EQ(schritte, QStringList{"Konfigurieren"});
+    EXPECT_EQ(h.Fenster.Tabelle().Modus(), amND);
+    EXPECT_TRUE(h.Dat.Parameter.Steuerung.VarnikKlasse.isEmpty());
+    EXPECT_TRUE(h.DM.IstVarnikDBOffen());
+    EXPECT_EQ(h.Prognosen(), "0");
+}
+
+// What the single analysis of a host class shows besides the grades.
+TEST(FQZ4Host, HistorieUndFotoFuerDieEinzelanalyse)
+{
+    tHostFenster h;
+    ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+    ASSERT_TRUE(h.MeldeAn("ADMIN"));
+    // Grade 08 in 2024 goes by KLW-SI 20: the window switches to it.
+    h.Fenster.HostKlasseLaden("08a");
+    EXPECT_EQ(h.Fenster.Tabelle().AktPruefOrdID(), 1);
+
+    tVarnikHostDienste dienste(h.DM, h.Dat);
+    h.DM.CloseDBVarnik();
+    EXPECT_TRUE(dienste.DatenbankBereit());
+
+    const QList<tSchuelerAbschnitt> historie = dienste.Schuelerhistorie(1025);
+    ASSERT_EQ(historie.size(), 1); // only the periods with a forecast
+    EXPECT_EQ(historie[0].Jahr, "2024");
+    EXPECT_EQ(historie[0].Abschnitt, "1");
+    EXPECT_EQ(historie[0].Klasse, "09a");
+    EXPECT_EQ(historie[0].Abschluss, "MSAQ");
+    EXPECT_TRUE(dienste.Schuelerhistorie(999999).isEmpty());
+
+    EXPECT_FALSE(dienste.SchuelerFoto(1001).isEmpty());
+    EXPECT_TRUE(dienste.SchuelerFoto(1025).isEmpty());
+}
+
+namespace {
+
+// The selection window of the test: answers from a list, records the titles.
+struct tSkriptAuswahl : tAuswahlPresenter
+{
+    QStringList Antworten;
+    QStringList Titel;
+    tAuswahlAusgang Waehle(const tAuswahlFrage& Frage, QString& Ergebnis) override
+    {
+        Titel << Frage.Titel;
+        if (Antworten.isEmpty())
+            return tAuswahlAusgang::Abgebrochen;
+        Ergebnis = Antworten.takeFirst();
+        return tAuswahlAusgang::Bestaetigt;
+    }
+};
+
+} // namespace
+
+// Another learning period through the selection window, then a class of it:
+// outside the host's current period only a host administrator may change anything.
+TEST(FQZ4Host, LernabschnittUndKlasseWaehlen)
+{
+    tHostFenster h;
+    ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+    tSkriptAuswahl auswahl;
+    tEingesetzt<tAuswahlPresenter> eingesetzt(AuswahlPresenter(), auswahl);
+    ASSERT_TRUE(h.MeldeAn("MEI"));
+    auswahl.Antworten = QStringList{"2023.1", "09a"};
+    h.Fenster.Aktion("Action_LernabschnittFestlegen")->trigger();
+    EXPECT_EQ(auswahl.Titel.size(), 2);
+    EXPECT_TRUE(auswahl.Antworten.isEmpty());
+    EXPECT_EQ(h.Dat.Schuljahr, 2023);
+    EXPECT_EQ(h.Dat.Abschnitt, 1);
+    tKlassenTabelle& t = h.Fenster.Tabelle();
+    ASSERT_EQ(t.Modus(), amVarnik);
+    EXPECT_EQ(h.Dat.Parameter.Steuerung.VarnikKlasse, "09a");
+    EXPECT_FALSE(t.UserDarfPrognoseAendern);
+    EXPECT_TRUE(h.Status().contains("2023/24-1")) << qPrintable(h.Status());
+}
+
+// "Benutzer anmelden": the class of the user before is put away, the new
+// user's periods and classes are read and the start chooser offers them.
+TEST(FQZ4Host, BenutzerWechseln)
+{
+    tHostFenster h;
+    ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+    ASSERT_TRUE(h.MeldeAn("KRA"));
+    h.Fenster.HostKlasseLaden("10a");
+    ASSERT_EQ(h.Fenster.Tabelle().Modus(), amVarnik);
+
+    // Cancelled: the user before stays.
+    h.Fenster.Aktion("Action_BenutzerAnmelden")->trigger();
+    EXPECT_EQ(h.Dat.BenutzerDaten.B_LoginName, "KRA");
+    EXPECT_EQ(h.Fenster.Tabelle().Modus(), amND);
+
+    h.Login.Anmelden("MEI", kPasswort);
+    h.Meldungen.Leeren();
+    h.Meldungen.Antworte(MeldungsErgebnis::ErsteAuswahl + 4); // "Abbrechen"
+    h.Fenster.Aktion("Action_BenutzerAnmelden")->trigger();
+    EXPECT_EQ(h.Dat.BenutzerDaten.B_LoginName, "MEI");
+    EXPECT_EQ(h.Dat.slUserLAKlassen.size(), 2);
+    EXPECT_TRUE(h.Fenster.Aktion("Action_AnalyseVarnikKlasse")->isEnabled());
+    ASSERT_EQ(h.Meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(h.Meldungen.Letzte().Titel, "Prognose- / Abschluss - Berechnung");
+    EXPECT_TRUE(h.Status().contains("|Meier-Tönnies, Claudia|sKL/KL|2024/25-2|")) << qPrintable(h.Status());
+}
+
+// A class the user may not see is refused with its name, and nothing is loaded.
+TEST(FQZ4Host, FremdeKlasseVerweigert)
+{
+    tHostFenster h;
+    ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+    ASSERT_TRUE(h.MeldeAn("KRA"));
+    h.Fenster.HostKlasseLaden("09a");
+    ASSERT_EQ(h.Meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(h.Meldungen.Letzte().Anweisung,
+              "Zugriff auf die Prognose- und Leistungsdaten der Klasse '09a' nicht gestattet!");
+    EXPECT_EQ(h.Fenster.Tabelle().Modus(), amND);
+    EXPECT_FALSE(h.Fenster.findChild<QLabel*>("InfoZeile")->isVisible());
+}
