@@ -26,6 +26,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QHeaderView>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -235,6 +237,35 @@ void TFQZ4::FormularAnwenden()
     if (f.Aufteilung[0] > 0)
         m_teiler->setSizes({f.Aufteilung[0], qMax(51, width() - f.Aufteilung[0])});
     m_spaltenbreiten = tSpaltenbreiten::AusText(f.asgSettings[0]);
+    m_ersteGroesse = f.L == 0 && f.T == 0 && f.W == 800 && f.H == 600;
+}
+
+// The settings' first size (800 × 600) cuts the status bar's twelve panels
+// short once a host class fills them; until the user sizes the window
+// himself, it widens for them as far as the screen allows.
+void TFQZ4::StatuspanelsPlatzGeben()
+{
+    if (!m_ersteGroesse || !isVisible() || isMaximized() || !screen())
+        return;
+    // The panels' own widths: the status bar lets them shrink below them.
+    int noetig = m_zoom->sizeHint().width() + 48;
+    for (const QLabel* panel : m_panels)
+        if (!panel->isHidden())
+            noetig += panel->sizeHint().width() + 8;
+    noetig = qMin(noetig, screen()->availableGeometry().width());
+    if (noetig <= width())
+        return;
+    m_setztBreite = true;
+    resize(noetig, height());
+    m_setztBreite = false;
+}
+
+void TFQZ4::resizeEvent(QResizeEvent* Ereignis)
+{
+    QMainWindow::resizeEvent(Ereignis);
+    if (!m_setztBreite && Ereignis->spontaneous() && Ereignis->oldSize().isValid() &&
+        Ereignis->oldSize().width() > 0 && Ereignis->size().width() < Ereignis->oldSize().width())
+        m_ersteGroesse = false;
 }
 
 void TFQZ4::FormularMerken()
@@ -281,6 +312,7 @@ void TFQZ4::NotendateiOeffnen(const QString& Pfad)
 void TFQZ4::Zeigen()
 {
     show();
+    StatuspanelsPlatzGeben();
     m_gitter->setFocus();
 }
 

@@ -92,6 +92,7 @@ protected:
     void closeEvent(QCloseEvent* Ereignis) override;
     bool event(QEvent* Ereignis) override;
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
+    void resizeEvent(QResizeEvent* Ereignis) override;
     void dragEnterEvent(QDragEnterEvent* Ereignis) override;
     void dropEvent(QDropEvent* Ereignis) override;
 
@@ -111,6 +112,7 @@ private:
     void FilterAuswaehlen(int Spalte, const QPoint& Ort);
     void FormularAnwenden();
     void FormularMerken();
+    void StatuspanelsPlatzGeben();
 
     void Action_FileClose();
     // The host commands (in FQZ4Host.cpp).
@@ -155,6 +157,8 @@ private:
     QLabel* m_infoZeile = nullptr;
     tSpaltenbreiten m_spaltenbreiten; // those the user set by hand
     bool m_spalteVonHand = false;     // a mouse on the grid's header is resizing
+    bool m_ersteGroesse = false;      // still the settings' first size, untouched by the user
+    bool m_setztBreite = false;       // the window widens itself for its status bar
 
     QHash<QString, QAction*> m_aktionen;
     QList<std::pair<QAction*, bool& (*)(tProgParameter&)>> m_schalter; // menu entry, the setting it switches

@@ -133,6 +133,7 @@ void TFQZ4::StatusleisteAktualisieren()
             hinweis += QStringLiteral("<br>") + zeile;
         m_panels[i]->setToolTip(hinweis);
     }
+    StatuspanelsPlatzGeben();
 }
 
 void TFQZ4::TitelAktualisieren()
