@@ -3,6 +3,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/HostRechte.h"
+#include "classview/VarnikHostAnmeldung.h"
 #include "cli/BatchHostlauf.h"
 #include "cli/BatchOptionen.h"
 #include "cli/Batchlauf.h"
@@ -105,31 +106,6 @@ public:
     }
     QStringList Gefragt;
     QString Ablehnung; // the reason of a refusal; empty: the user may go on
-};
-
-// The host user table's login for the batch tool: the administrator of any school.
-class tZentralTestAnmeldung : public tHostAnmeldung
-{
-public:
-    struct tRechte : tHostRechte
-    {
-        bool IstVarnikAdmin() const override { return true; }
-        bool DarfKlasseSehen(const QString&) const override { return true; }
-        bool DarfPrognoseAendern(const QString&) const override { return true; }
-        bool DarfNotenAendern(const QString&) const override { return true; }
-    };
-    std::unique_ptr<tHostRechte> Anmelden(TDMQZ4&, tQZ4Dat&, const QString& Login, const QString&,
-                                          QString& Fehler) override
-    {
-        if (Login.compare(QStringLiteral("admin"), Qt::CaseInsensitive) != 0) {
-            Fehler = QStringLiteral("unbekannt");
-            return nullptr;
-        }
-        return std::make_unique<tRechte>();
-    }
-
-private:
-    tEingesetzt<tHostAnmeldung> m_eingesetzt{HostAnmeldung(), *this};
 };
 
 class tFenster : public tSZLoginFenster
@@ -374,7 +350,8 @@ TEST_F(ZentralPostgres, ServerLehntAbUndInitScheitert)
 
 TEST_F(ZentralPostgres, BatchlaufZentralNurMitDerEigenenSchule)
 {
-    tZentralTestAnmeldung anmeldung;
+    tVarnikHostAnmeldung echt;
+    tEingesetzt<tHostAnmeldung> anmeldung{HostAnmeldung(), echt};
     const QStringList argumente{"--zentral",       "100001",        "--benutzer",    "admin",
                                 "--varnik-ordner", m_host.Ordner(), "--alle-klassen"};
     const tBatchAufruf aufruf = LiesBatchOptionen(argumente);
