@@ -248,6 +248,13 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
         Lauf.push_back(std::move(L));
     }
 
+    // An empty output alone would leave a nightly job's reader guessing why.
+    if (O.AlleKlassen && Lauf.empty())
+        ZeigeKurzMeldung(QStringLiteral("Im Lernabschnitt %1.%2 gibt es keine Klasse der Jahrgänge 08 bis 10, die ")
+                                 .arg(Dat.Schuljahr)
+                                 .arg(Dat.Abschnitt) +
+                             inHochkommas(O.Benutzer) + QStringLiteral(" sehen darf."),
+                         miInformation, MeldungsButton::OK);
     berechneParallel(O, DM, *Rechte, Lauf);
 
     QList<QStringList> Tabelle;

@@ -148,7 +148,11 @@ TEST_P(BatchHost, AlleKlassenJeBenutzer)
         EXPECT_EQ(Lauf({"--benutzer", F.Name, "--alle-klassen"}, Ausgabe, &B), BatchStatus::Erfolg);
         EXPECT_EQ(B.Klassen, F.Klassen);
     }
-    EXPECT_TRUE(Presenter.Meldungen().isEmpty());
+    // Only the user without a class is told why nothing came.
+    ASSERT_EQ(Presenter.Meldungen().size(), 1);
+    EXPECT_EQ(Presenter.Letzte().Anweisung,
+              "Im Lernabschnitt 2024.2 gibt es keine Klasse der Jahrgänge 08 bis 10, die 'LOR' sehen darf.");
+    EXPECT_EQ(Presenter.Letzte().Icon, miInformation);
 }
 
 // Written back once, a second run finds nothing to write.
