@@ -34,5 +34,11 @@ private:
     QTemporaryDir m_ordner;
 };
 
+// The ODBC text of the two schools' database on the test server; empty when
+// the server is not there.
+QString ZentralOdbc();
+// A host connection string over ODBC with that text.
+QString Msdasql(const QString& Odbc);
+
 // Whether the process has the stand-in library mapped right now.
 bool BibliothekGeladen();
