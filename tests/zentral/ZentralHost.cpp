@@ -47,6 +47,12 @@ tZentralHost::~tZentralHost()
     qunsetenv("QZ4_VARNIKUA_PROTOKOLL");
 }
 
+void tZentralHost::KonfiguriereSchulen(const QString& Odbc)
+{
+    Konfiguriere(Msdasql(Odbc),
+                 {"cs_intern=Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Varnik\\KeyTabs\\VarnikIntern.mdb;"});
+}
+
 QString tZentralHost::Ordner() const
 {
     return m_ordner.path() + u'/';

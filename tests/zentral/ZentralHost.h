@@ -24,6 +24,8 @@ public:
 
     // Writes the library's file: the two administrators, then the extra lines.
     void Konfiguriere(const QString& CS, const QStringList& Zusatz = {});
+    // The two schools' database over Odbc, with the host's key-table connection.
+    void KonfiguriereSchulen(const QString& Odbc);
     QString Ordner() const; // with trailing delimiter
     tZentralKontext Kontext(const QString& StandardCS = {}) const { return {Ordner(), StandardCS}; }
     // The calls the library received since the last Konfiguriere.

@@ -47,8 +47,7 @@ protected:
         m_odbc = ZentralOdbc();
         if (m_odbc.isEmpty())
             GTEST_SKIP() << PostgresFehltText();
-        m_host.Konfiguriere(Msdasql(m_odbc), {"cs_intern=Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Varnik\\"
-                                              "KeyTabs\\VarnikIntern.mdb;"});
+        m_host.KonfiguriereSchulen(m_odbc);
         m_vorher = ModulStartParameter();
         tModulStartParameter& sp = ModulStartParameter();
         sp = tModulStartParameter();

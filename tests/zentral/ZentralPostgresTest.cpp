@@ -111,8 +111,7 @@ protected:
         m_odbc = ZentralOdbc();
         if (m_odbc.isEmpty())
             GTEST_SKIP() << PostgresFehltText();
-        m_host.Konfiguriere(Msdasql(m_odbc), {"cs_intern=Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Varnik\\"
-                                              "KeyTabs\\VarnikIntern.mdb;"});
+        m_host.KonfiguriereSchulen(m_odbc);
         m_log = m_host.Pfad("qz4.log");
         ModulStartParameter().LogFN = m_log;
         m_sp.SN = "100001";
