@@ -6,6 +6,10 @@
 #include "app/start/ProgrammPfade.h"
 #include "app/start/ProgrammStopp.h"
 #include "hostdb/Anmeldung.h"
+#include "hostdb/DMQZ4.h"
+#include "hostdb/SZLoginLogik.h"
+#include "hostdb/ZentralBenutzerPruefung.h"
+#include "hostdb/ZentralStart.h"
 
 QString ErsteinrichtungsText(const tAdmindaten& Admin)
 {
@@ -24,15 +28,37 @@ QString ErsteinrichtungsText(const tAdmindaten& Admin)
 }
 
 tVarnikStart::tVarnikStart(tAnmeldung& Anmeldung, TDMQZ4& DM, const QSettings& Einstellungen, tAnmeldeFenster Fenster,
-                           tHostStart& Zentral)
+                           tSZLoginFenster* ZentralFenster)
     : m_anmeldung(Anmeldung), m_dm(DM), m_einstellungen(Einstellungen), m_fenster(std::move(Fenster)),
-      m_zentral(Zentral)
+      m_zentralFenster(ZentralFenster)
 {
 }
 
 bool tVarnikStart::ZentralAnmelden(tQZ4Dat& Dat)
 {
-    return m_zentral.ZentralAnmelden(Dat);
+    m_mitKlassen = false;
+    tModulStartParameter& sp = ModulStartParameter();
+    const tZentralKontext kontext{VarnikProgrammordner(sp, m_einstellungen),
+                                  VarnikzentralStandardCS(LiesVarnikzentralStandard(m_einstellungen))};
+    tHostBenutzerPruefung pruefung(m_dm);
+    const auto anmeldeDialog = [&] {
+        return m_zentralFenster && ZentralAnmeldeDialog(Dat, sp, *m_zentralFenster,
+                                                        [this](tQZ4Dat& P) { return m_dm.OpenDBVarnik(P, true); });
+    };
+    // Nothing of the host is read before the user passed the check of the
+    // host's user table: a connection handed over by the host opens the
+    // database for any password typed into the login window.
+    const tZentralStartErgebnis ergebnis = ZentralStart(Dat, m_dm, sp, kontext, pruefung, anmeldeDialog);
+    if (!ergebnis.Ok) {
+        ProgrammStoppen(ergebnis.Grund);
+        return false;
+    }
+    if (!AutorisiereZugriff(m_anmeldung, Dat)) {
+        ProgrammStoppen(QString());
+        return false;
+    }
+    m_mitKlassen = LiesBenutzerLernabschnitte(m_dm, Dat);
+    return true;
 }
 
 bool tVarnikStart::Anmelden(tQZ4Dat& Dat, bool ErsterStart, bool& Offline)

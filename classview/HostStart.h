@@ -5,6 +5,7 @@
 
 class QSettings;
 class tAnmeldung;
+class tSZLoginFenster;
 class TDMQZ4;
 struct tAdmindaten;
 
@@ -16,14 +17,17 @@ QString ErsteinrichtungsText(const tAdmindaten& Admin);
 // hint, the login (pre-filled from "BN="/"PW="), the first configuration,
 // the database opening with its retry, the check of a login accepted while
 // it was closed, the authorisation, QZ4Admin's messages and the user's
-// periods and classes. The central start is the business of its own login
-// and is handed on.
+// periods and classes. The central start logs in through the host's access
+// library or the central login window, then joins the same checks from the
+// deferred login check on.
 class tVarnikStart : public tHostStart
 {
 public:
-    // Einstellungen: the program's own settings (where the host's program folder is).
+    // Einstellungen: the program's own settings (where the host's program folder is,
+    // the standard central server). ZentralFenster: the central login window;
+    // without one that login counts as cancelled.
     tVarnikStart(tAnmeldung& Anmeldung, TDMQZ4& DM, const QSettings& Einstellungen, tAnmeldeFenster Fenster,
-                 tHostStart& Zentral);
+                 tSZLoginFenster* ZentralFenster);
 
     bool ZentralAnmelden(tQZ4Dat& Dat) override;
     bool Anmelden(tQZ4Dat& Dat, bool ErsterStart, bool& Offline) override;
@@ -37,6 +41,6 @@ private:
     TDMQZ4& m_dm;
     const QSettings& m_einstellungen;
     tAnmeldeFenster m_fenster;
-    tHostStart& m_zentral;
+    tSZLoginFenster* m_zentralFenster;
     bool m_mitKlassen = false;
 };

@@ -36,15 +36,15 @@ QString hostText(int Code)
     }
 }
 
-QString inhaltVerzoegert(int Code)
+} // namespace
+
+QString VerzoegerteAnmeldungText(int Code)
 {
     if (Code == bcOhneName)
         return QStringLiteral("Benutzername nicht angegeben");
     const QString text = hostText(Code);
     return text.isEmpty() ? QStringLiteral("Fehlercode: ") + QString::number(Code) : text;
 }
-
-} // namespace
 
 tAustauschbar<tLoginPresenter>& LoginPresenter()
 {
@@ -199,6 +199,6 @@ bool tAnmeldung::PruefeVerzoegerteAnmeldung()
     passwort.fill(u'\0');
     u.B_VarnikLoggedIn = code == bcGefunden;
     if (code != bcGefunden)
-        ZeigeMeldung(kAnmeldung, kVarnikFehler, inhaltVerzoegert(code), miFehler, MeldungsButton::OK);
+        ZeigeMeldung(kAnmeldung, kVarnikFehler, VerzoegerteAnmeldungText(code), miFehler, MeldungsButton::OK);
     return code == bcGefunden;
 }

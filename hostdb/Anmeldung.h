@@ -36,6 +36,9 @@ enum tAnmeldeCode : int {
 
 // The text of a failed attempt's code, empty for a code without one.
 QString AnmeldefehlerText(int Code);
+// The text of a failed check of a login accepted while the database was
+// closed: the host lookup's codes, else the code itself.
+QString VerzoegerteAnmeldungText(int Code);
 
 // The reserved names: "QZ4Admin" and the three internal users, in any
 // letter case.

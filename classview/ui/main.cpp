@@ -22,6 +22,7 @@
 #include "hostdb/Anmeldung.h"
 #include "hostdb/DMQZ4.h"
 #include "hostdb/Programmverzeichnis.h"
+#include "hostdb/ui/FSZLogin.h"
 #include "hostdb/ui/LoginFenster.h"
 #include "hostdb/ui/SBConfig.h"
 #include "single/VarnikHostDienste.h"
@@ -105,10 +106,9 @@ int main(int argc, char** argv)
     tAnmeldeFenster anmeldeFenster;
     anmeldeFenster.Ersteinrichtung = [zugriffKonfigurieren] { return zugriffKonfigurieren(true); };
     anmeldeFenster.VarnikZugriff = [zugriffKonfigurieren] { zugriffKonfigurieren(false); };
-    // The central start needs a login of its own; until then it stops with its message.
-    tOhneHostStart zentral;
+    TfSZLogin zentralFenster(&hauptfenster);
     const QSettings programmEinstellungen;
-    tVarnikStart host(anmeldung, dm, programmEinstellungen, anmeldeFenster, zentral);
+    tVarnikStart host(anmeldung, dm, programmEinstellungen, anmeldeFenster, &zentralFenster);
     tAktuelleRechte rechte(dat);
     hauptfenster.SetzeHostZugang(dm, anmeldung, rechte, [zugriffKonfigurieren] { return zugriffKonfigurieren(false); });
     tStartErgebnis start;

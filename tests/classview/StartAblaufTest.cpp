@@ -36,6 +36,29 @@ public:
     bool IstModulAdministrator(const tQZ4Dat&) const override { return true; }
 };
 
+// Notes which login the start-up asked for into the window's step list.
+class tProtokollHost : public tOhneHostStart
+{
+public:
+    explicit tProtokollHost(QStringList& Schritte) : m_schritte(Schritte) {}
+    bool ZentralAnmelden(tQZ4Dat&) override
+    {
+        m_schritte << "ZentralAnmelden";
+        if (!Erfolg)
+            ProgrammStoppen(QString());
+        return Erfolg;
+    }
+    bool Anmelden(tQZ4Dat&, bool, bool&) override
+    {
+        m_schritte << "Anmelden";
+        return true;
+    }
+    bool Erfolg = true;
+
+private:
+    QStringList& m_schritte;
+};
+
 class StartAblauf : public tTestOrdner
 {
 protected:
@@ -165,6 +188,25 @@ TEST_F(StartAblauf, ModuladministratorWirdNieVerteilt)
     const tStartErgebnis ergebnis = Starte({"DATEI=" + Pfad("klasse.qz4l")}, &admin);
     EXPECT_TRUE(ergebnis.Gestartet);
     EXPECT_EQ(m_fenster.Schritte, QStringList({"Benutzereinstellungen", "Zeigen", "StartAuswahl"}));
+}
+
+TEST_F(StartAblauf, ZentralerStartMeldetZentralAnUndVerteilt)
+{
+    tProtokollHost host(m_fenster.Schritte);
+    tStartErgebnis ergebnis = Starte({"SZSN=100001", "KLASSE=10a"}, &host);
+    EXPECT_TRUE(ergebnis.Gestartet);
+    EXPECT_FALSE(ergebnis.Offline);
+    EXPECT_EQ(m_fenster.Schritte,
+              (QStringList{"ZentralAnmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}));
+
+    // A refused central login ends the start-up: nothing is shown.
+    SetzeProgrammStoppZurueck();
+    m_fenster.Schritte.clear();
+    host.Erfolg = false;
+    ergebnis = Starte({"SZSN=100001", "KLASSE=10a"}, &host);
+    EXPECT_FALSE(ergebnis.Gestartet);
+    EXPECT_EQ(m_fenster.Schritte, QStringList{"ZentralAnmelden"});
+    EXPECT_EQ(m_stopps, 1);
 }
 
 TEST_F(StartAblauf, NachEinemStoppGeschiehtNichts)

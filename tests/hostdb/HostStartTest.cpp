@@ -74,8 +74,7 @@ protected:
         umgebung.Programmdatei = Pfad("arbeit/qz4");
         umgebung.Argumente = Argumente;
         umgebung.Temporaerordner = Pfad("tmp");
-        tOhneHostStart zentral;
-        tVarnikStart host(Anmeldung, A.Demo.DM, m_einstellungen, Fenster, zentral);
+        tVarnikStart host(Anmeldung, A.Demo.DM, m_einstellungen, Fenster, nullptr);
         tProtokollFenster fenster(Schritte);
         A.Dat().AdminDaten = {};
         A.Dat().BenutzerDaten = {};

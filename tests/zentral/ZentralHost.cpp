@@ -1,5 +1,7 @@
 #include "ZentralHost.h"
 
+#include "hostdb/Verbindungstext.h"
+
 #include <QFile>
 
 namespace {
@@ -12,6 +14,21 @@ void schreibe(const QString& Pfad, const QByteArray& Inhalt)
 }
 
 } // namespace
+
+QString ZentralOdbc()
+{
+    QFile f(QStringLiteral(QZ4_ZENTRAL_ODBC_DATEI));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+QString Msdasql(const QString& Odbc)
+{
+    tVerbindungstext t;
+    t.Setze("Provider", "MSDASQL.1");
+    t.Setze("Persist Security Info", "False");
+    t.Setze("Extended Properties", Odbc);
+    return t.Text();
+}
 
 tZentralHost::tZentralHost(bool MitBibliothek, bool OhneExport)
 {
@@ -28,6 +45,12 @@ tZentralHost::~tZentralHost()
 {
     qunsetenv("QZ4_VARNIKUA_DATEI");
     qunsetenv("QZ4_VARNIKUA_PROTOKOLL");
+}
+
+void tZentralHost::KonfiguriereSchulen(const QString& Odbc)
+{
+    Konfiguriere(Msdasql(Odbc),
+                 {"cs_intern=Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Varnik\\KeyTabs\\VarnikIntern.mdb;"});
 }
 
 QString tZentralHost::Ordner() const

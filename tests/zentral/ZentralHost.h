@@ -24,6 +24,8 @@ public:
 
     // Writes the library's file: the two administrators, then the extra lines.
     void Konfiguriere(const QString& CS, const QStringList& Zusatz = {});
+    // The two schools' database over Odbc, with the host's key-table connection.
+    void KonfiguriereSchulen(const QString& Odbc);
     QString Ordner() const; // with trailing delimiter
     tZentralKontext Kontext(const QString& StandardCS = {}) const { return {Ordner(), StandardCS}; }
     // The calls the library received since the last Konfiguriere.
@@ -33,6 +35,12 @@ public:
 private:
     QTemporaryDir m_ordner;
 };
+
+// The ODBC text of the two schools' database on the test server; empty when
+// the server is not there.
+QString ZentralOdbc();
+// A host connection string over ODBC with that text.
+QString Msdasql(const QString& Odbc);
 
 // Whether the process has the stand-in library mapped right now.
 bool BibliothekGeladen();

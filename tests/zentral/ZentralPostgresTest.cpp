@@ -27,21 +27,6 @@
 
 namespace {
 
-QString zentralOdbc()
-{
-    QFile f(QStringLiteral(QZ4_ZENTRAL_ODBC_DATEI));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
-}
-
-QString msdasql(const QString& Odbc)
-{
-    tVerbindungstext t;
-    t.Setze("Provider", "MSDASQL.1");
-    t.Setze("Persist Security Info", "False");
-    t.Setze("Extended Properties", Odbc);
-    return t.Text();
-}
-
 // The statements the server logged for the central database after a point.
 struct tAnweisung
 {
@@ -123,11 +108,10 @@ class ZentralPostgres : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_odbc = zentralOdbc();
+        m_odbc = ZentralOdbc();
         if (m_odbc.isEmpty())
             GTEST_SKIP() << PostgresFehltText();
-        m_host.Konfiguriere(msdasql(m_odbc), {"cs_intern=Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Varnik\\"
-                                              "KeyTabs\\VarnikIntern.mdb;"});
+        m_host.KonfiguriereSchulen(m_odbc);
         m_log = m_host.Pfad("qz4.log");
         ModulStartParameter().LogFN = m_log;
         m_sp.SN = "100001";
@@ -265,7 +249,7 @@ TEST_F(ZentralPostgres, AnmeldungSiehtNurDieEigeneSchule)
 
     // The log holds the connection string masked, never a password.
     const QString text = log();
-    EXPECT_TRUE(text.contains("Connectionstring : " + MaskierterVerbindungstext(msdasql(m_odbc))));
+    EXPECT_TRUE(text.contains("Connectionstring : " + MaskierterVerbindungstext(Msdasql(m_odbc))));
     EXPECT_TRUE(text.contains("PWD=***"));
     for (const QString& geheim :
          {QStringLiteral("varnik-test"), QString::fromLatin1(kPasswort100001), QString::fromLatin1(kPasswort100002)})
@@ -276,7 +260,7 @@ TEST_F(ZentralPostgres, VomHostAuthentifiziertNurMitVerbindungstext)
 {
     // With the host's connection string: no library call, the user looked up by name.
     m_sp.VarnikBN = "admin";
-    m_sp.ConStr = msdasql(m_odbc);
+    m_sp.ConStr = Msdasql(m_odbc);
     tZentralStartErgebnis e = starte();
     ASSERT_TRUE(e.Ok) << e.Grund.toStdString();
     EXPECT_TRUE(m_host.Aufrufe().isEmpty());
@@ -314,8 +298,8 @@ TEST_F(ZentralPostgres, VomHostAuthentifiziertNurMitVerbindungstext)
 
 TEST_F(ZentralPostgres, LeererVerbindungstextNimmtDenStandardNachEchterAnmeldung)
 {
-    m_host.Konfiguriere(msdasql(m_odbc), {"leerer_cs=1"});
-    m_standard = msdasql(m_odbc);
+    m_host.Konfiguriere(Msdasql(m_odbc), {"leerer_cs=1"});
+    m_standard = Msdasql(m_odbc);
     m_sp.VarnikBN = "admin";
     m_sp.StartPW = "falsch";
     tZentralStartErgebnis e = starte();
@@ -332,7 +316,7 @@ TEST_F(ZentralPostgres, LeererVerbindungstextNimmtDenStandardNachEchterAnmeldung
 
 TEST_F(ZentralPostgres, ServerLehntAbUndInitScheitert)
 {
-    m_host.Konfiguriere(msdasql(QString(m_odbc).replace("Database=varnik_zentral", "Database=gibt_es_nicht")));
+    m_host.Konfiguriere(Msdasql(QString(m_odbc).replace("Database=varnik_zentral", "Database=gibt_es_nicht")));
     tVarnikZugriff a;
     a.ZentralUser = {"100001", "admin", {}, kPasswort100001, {}};
     EXPECT_FALSE(VerbindeVarnikzentralDB(m_dm, a, m_host.Kontext()));
@@ -340,7 +324,7 @@ TEST_F(ZentralPostgres, ServerLehntAbUndInitScheitert)
     EXPECT_EQ(m_presenter.Letzte().Anweisung, "Varnikzentral-Datenbank konnte nicht geöffnet werden");
     EXPECT_TRUE(m_presenter.Letzte().Inhalt.contains("gibt_es_nicht"));
 
-    m_host.Konfiguriere(msdasql(m_odbc), {"init_fehler=Server der Schulverwaltung nicht erreichbar"});
+    m_host.Konfiguriere(Msdasql(m_odbc), {"init_fehler=Server der Schulverwaltung nicht erreichbar"});
     m_sp.VarnikBN = "admin";
     m_sp.StartPW = kPasswort100001;
     const tZentralStartErgebnis e = starte();
@@ -370,7 +354,7 @@ TEST_F(ZentralPostgres, BatchlaufZentralNurMitDerEigenenSchule)
     qunsetenv("QZ4_PASSWORT");
     tVarnikZugriff direkt;
     direkt.ZugriffTyp = ztZentral;
-    direkt.CS = msdasql(m_odbc);
+    direkt.CS = Msdasql(m_odbc);
     ASSERT_TRUE(m_dm.VerbindeVarnikDB(direkt, true));
     pruefeSchulnrEigner(protokoll, "100001");
 
