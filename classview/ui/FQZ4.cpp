@@ -52,7 +52,8 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     m_gitter->verticalHeader()->setDefaultSectionSize(m_gitter->fontMetrics().height() + 6);
     // The mark column and the ID stand where row numbers would.
     m_gitter->verticalHeader()->hide();
-    m_gitter->horizontalHeader()->viewport()->installEventFilter(this);
+    m_kopfFlaeche = m_gitter->horizontalHeader()->viewport();
+    m_kopfFlaeche->installEventFilter(this);
     connect(m_gitter->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int Spalte, int, int Breite) {
         if (m_spalteVonHand)
             m_spaltenbreiten.Setze(m_tabelle.RohKopf(Spalte), Breite);
@@ -287,7 +288,9 @@ void TFQZ4::FormularMerken()
 // itself (fitting, hiding, zoom) are not the user's.
 bool TFQZ4::eventFilter(QObject* Objekt, QEvent* Ereignis)
 {
-    if (Objekt == m_gitter->horizontalHeader()->viewport()) {
+    // Compared by address only: while the grid is taken down its header no
+    // longer is one, and asking the grid for it would touch a dying object.
+    if (Objekt == m_kopfFlaeche) {
         if (Ereignis->type() == QEvent::MouseButtonPress || Ereignis->type() == QEvent::MouseButtonDblClick)
             m_spalteVonHand = true;
         else if (Ereignis->type() == QEvent::MouseButtonRelease)

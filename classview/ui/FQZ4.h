@@ -157,6 +157,7 @@ private:
     QLabel* m_infoZeile = nullptr;
     tSpaltenbreiten m_spaltenbreiten; // those the user set by hand
     bool m_spalteVonHand = false;     // a mouse on the grid's header is resizing
+    QObject* m_kopfFlaeche = nullptr; // the viewport of the grid's header, watched for the mouse
     bool m_ersteGroesse = false;      // still the settings' first size, untouched by the user
     bool m_setztBreite = false;       // the window widens itself for its status bar
 

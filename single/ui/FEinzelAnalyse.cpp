@@ -37,6 +37,14 @@ QString FarbeHTML(int Wert)
 
 } // namespace
 
+// The grid and its model read the analysis, a member that dies before the
+// dialog hides and deletes its children.
+TfEinzelAnalyse::~TfEinzelAnalyse()
+{
+    delete FGitter;
+    delete FModell;
+}
+
 TfEinzelAnalyse::TfEinzelAnalyse(tQZ4Dat& Dat, tKlassenTabelle& Tabelle, tEinzelAnalyseHostDienste& Host,
                                  QWidget* Parent)
     : QDialog(Parent), FDat(Dat), FAnalyse(Dat, Tabelle, Host)

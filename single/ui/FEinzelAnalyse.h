@@ -34,6 +34,7 @@ class TfEinzelAnalyse : public QDialog, public tFormularBedienelemente
 
 public:
     TfEinzelAnalyse(tQZ4Dat& Dat, tKlassenTabelle& Tabelle, tEinzelAnalyseHostDienste& Host, QWidget* Parent = nullptr);
+    ~TfEinzelAnalyse() override;
 
     tEinzelAnalyse& Analyse() { return FAnalyse; }
     QAction* Aktion(const QString& Name) const { return FAktionen.value(Name); }
