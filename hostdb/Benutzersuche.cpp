@@ -95,8 +95,8 @@ int CheckVarnikBenutzer(TDMQZ4& DM, const tProgParameter& Parameter, const tAdmi
         auto q = DM.CreateQry(2);
         // The host's own databases compare the name in any letter case; SQLite
         // and PostgreSQL do not unless asked to.
-        if (!DM.OpenQry(QStringLiteral("SELECT * FROM ") + DM.GetDBTabellenname(QStringLiteral("Users")),
-                        QStringLiteral("WHERE UPPER(US_LoginName) = UPPER(?)"), QString(), true, *q, {name}))
+        if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("Users")), QStringLiteral("WHERE UPPER(US_LoginName) = UPPER(?)"),
+                        QString(), true, *q, {name}))
             return bcAbfragefehler;
         if (!q->Naechste())
             return bcUnbekannt;

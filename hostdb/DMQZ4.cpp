@@ -158,8 +158,8 @@ bool TDMQZ4::VerbindeVarnikDB(tVarnikZugriff& A, bool Silent)
             return false;
         if (A.CS.trimmed().isEmpty())
             return false;
-        if (!oeffne(m_name, A.CS, QString(), false, QStringLiteral("Varnikzentral-Datenbank konnte nicht geöffnet werden"),
-                    m_kennung))
+        if (!oeffne(m_name, A.CS, QString(), false,
+                    QStringLiteral("Varnikzentral-Datenbank konnte nicht geöffnet werden"), m_kennung))
             return false;
         m_tabellen = sortierteTabellen(Verbindung(), true);
         m_aktuellerZugriff = A;
@@ -241,6 +241,11 @@ std::unique_ptr<tAbfrage> TDMQZ4::CreateQryIntern(int Cursorart) const
 QString TDMQZ4::GetDBTabellenname(const QString& Name) const
 {
     return tabellenname(m_tabellen, Name);
+}
+
+QString TDMQZ4::SelectAlle(const QString& Tabelle) const
+{
+    return QStringLiteral("SELECT * FROM ") + GetDBTabellenname(Tabelle);
 }
 
 QString TDMQZ4::GetInternTabellenname(const QString& Name) const

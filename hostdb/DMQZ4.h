@@ -43,6 +43,8 @@ public:
 
     // The table name as the database spells it, else the name unchanged.
     QString GetDBTabellenname(const QString& Name) const;
+    // "SELECT * FROM " and the table as the database spells it.
+    QString SelectAlle(const QString& Tabelle) const;
     QString GetInternTabellenname(const QString& Name) const;
     bool TabelleExistiert(const QString& Name) const;
 

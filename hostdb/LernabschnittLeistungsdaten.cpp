@@ -22,11 +22,6 @@ constexpr int kMaxAbschnitte = 40;
 const QString kTrenner = QStringLiteral(" — ");
 const QString kFehler = QStringLiteral("Fehler bei Datenbankabfrage");
 
-QString selectAlle(const TDMQZ4& DM, const char* Tabelle)
-{
-    return QStringLiteral("SELECT * FROM ") + DM.GetDBTabellenname(QLatin1String(Tabelle));
-}
-
 QVariant idWert(const QString& ID)
 {
     bool ok = false;
@@ -52,8 +47,8 @@ bool zuweisungen(TDMQZ4& DM, const QString& LAID, QStringList& Liste, const QStr
 {
     Liste.clear();
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "SchuelerZuweisungen"), QStringLiteral("WHERE Abschnitt_ID = ?"), QString(), true,
-                    *q, {idWert(LAID)}))
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("SchuelerZuweisungen")), QStringLiteral("WHERE Abschnitt_ID = ?"),
+                    QString(), true, *q, {idWert(LAID)}))
         return false;
     return durchlaufe(*q, Caption, [&] {
         Liste.append(q->Text("Fach_ID") + kTrenner + q->Text("Kursart"));
@@ -80,7 +75,7 @@ bool noten(const tQZ4Dat& P, TDMQZ4& DM, const QString& LAID, QList<taNote>& Not
 {
     auto q = DM.CreateQry(1);
     const QString sql =
-        Klassenform ? selectAlle(DM, "SchuelerLeistungsdaten")
+        Klassenform ? DM.SelectAlle(QStringLiteral("SchuelerLeistungsdaten"))
                     : QStringLiteral("SELECT ID, Abschnitt_ID, Fach_ID, AufZeugnis, FachLehrer, Kurs_ID, Kursart, "
                                      "NotenKrz, Lernentw, Fehlstd, uFehlstd, Warnung, Warndatum, Hochrechnung FROM ") +
                           DM.GetDBTabellenname(QStringLiteral("SchuelerLeistungsdaten"));
@@ -184,7 +179,7 @@ bool LiesLernAbschnittKlassenLeistungsdaten(TDMQZ4& DM, tQZ4Dat& P, const QStrin
     tKlasseLeistungsdaten& K = P.KlasseLeistungsdaten;
     K.LD.clear();
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "SchuelerLernabschnittsdaten"),
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("SchuelerLernabschnittsdaten")),
                     QStringLiteral("WHERE Jahr = ? AND Abschnitt = ? AND Klasse = ?"), QString(), true, *q,
                     {P.Schuljahr, P.Abschnitt, Klasse}))
         return false;
@@ -256,8 +251,8 @@ bool LiesLernAbschnittKlassenLeistungsdaten(TDMQZ4& DM, tQZ4Dat& P, const QStrin
 bool GetLernAbschnittASVAUEBem(TDMQZ4& DM, const QString& LAID, QString& ASVBem, QString& AUEBem)
 {
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "SchuelerLD_PSFachBem"), QStringLiteral("WHERE Abschnitt_ID = ?"), QString(), true,
-                    *q, {idWert(LAID)}))
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("SchuelerLD_PSFachBem")), QStringLiteral("WHERE Abschnitt_ID = ?"),
+                    QString(), true, *q, {idWert(LAID)}))
         return false;
     try {
         if (q->Naechste()) {
@@ -293,8 +288,8 @@ bool GetSchuelerLeistungsdaten(TDMQZ4& DM, const tQZ4Dat& P, int SID, bool NurAk
         werte << P.VarnikDaten.Schuljahr << P.VarnikDaten.Abschnitt;
     }
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "SchuelerLernabschnittsdaten"), filter, QStringLiteral("ORDER BY Jahr, Abschnitt"),
-                    true, *q, werte))
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("SchuelerLernabschnittsdaten")), filter,
+                    QStringLiteral("ORDER BY Jahr, Abschnitt"), true, *q, werte))
         return false;
     bool gekappt = false;
     const bool ok = durchlaufe(*q, kFehler, [&] {
@@ -373,7 +368,7 @@ bool GetSchuelerLADaten(TDMQZ4& DM, int SID, int Schuljahr, int Abschnitt, tVarn
 {
     R = tVarnikLADaten();
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "SchuelerLernabschnittsdaten"),
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("SchuelerLernabschnittsdaten")),
                     QStringLiteral("WHERE Schueler_ID = ? AND Jahr = ? AND Abschnitt = ?"),
                     QStringLiteral("ORDER BY Jahr, Abschnitt"), true, *q, {SID, Schuljahr, Abschnitt}))
         return false;
@@ -429,8 +424,8 @@ bool LiesSchuelerFoto(TDMQZ4& DM, const tQZ4Dat& P, int SID, QByteArray& Bild)
     if (s == P.dicSchueler.constEnd() || !s->FotoVorhanden)
         return false;
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "SchuelerFotos"), QStringLiteral("WHERE Schueler_ID = ?"), QString(), true, *q,
-                    {SID}))
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("SchuelerFotos")), QStringLiteral("WHERE Schueler_ID = ?"), QString(),
+                    true, *q, {SID}))
         return false;
     try {
         if (!q->Naechste())
@@ -451,8 +446,8 @@ bool GetErzAdressen(TDMQZ4& DM, int SID, QStringList& Liste)
 {
     Liste.clear();
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "SchuelerErzAdr"), QStringLiteral("WHERE Schueler_ID = ?"), QString(), true, *q,
-                    {SID}))
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("SchuelerErzAdr")), QStringLiteral("WHERE Schueler_ID = ?"), QString(),
+                    true, *q, {SID}))
         return false;
     return durchlaufe(*q, QStringLiteral("Fehler bei Datenbankabfrage der Tabelle \"SchuelerErzAdr\""), [&] {
         if (!q->Flag("ErzAnschreiben"))

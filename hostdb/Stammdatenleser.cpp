@@ -12,11 +12,6 @@ namespace {
 
 const QString kTrenner = QStringLiteral(" — ");
 
-QString selectAlle(const TDMQZ4& DM, const char* Tabelle)
-{
-    return QStringLiteral("SELECT * FROM ") + DM.GetDBTabellenname(QLatin1String(Tabelle));
-}
-
 // Walks the rows; the first failing row ends the walk with the caption.
 template <typename tZeile> bool walk(tAbfrage& Q, const char* Caption, tZeile Zeile)
 {
@@ -45,7 +40,7 @@ QString KurzesDatum(const QString& Datum)
 bool LiesEigeneSchule(TDMQZ4& DM, tVarnikdaten& D)
 {
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "EigeneSchule"), QString(), QString(), true, *q))
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("EigeneSchule")), QString(), QString(), true, *q))
         return false;
     const bool planung = D.PlanungsModus;
     D = tVarnikdaten::Geleert();
@@ -94,7 +89,7 @@ bool LiesEigeneSchule(TDMQZ4& DM, tVarnikdaten& D)
 bool LiesSchulLogo(TDMQZ4& DM, QByteArray& Bild)
 {
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "EigeneSchule"), QString(), QString(), true, *q))
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("EigeneSchule")), QString(), QString(), true, *q))
         return false;
     try {
         if (q->Naechste())
@@ -109,7 +104,7 @@ bool LiesSchulLogo(TDMQZ4& DM, QByteArray& Bild)
 bool LiesJahrgaenge(TDMQZ4& DM, tJahrgaenge& J)
 {
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "EigeneSchule_Jahrgaenge"), QStringLiteral("sichtbar"),
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("EigeneSchule_Jahrgaenge")), QStringLiteral("sichtbar"),
                     QStringLiteral("Order By Sortierung"), true, *q))
         return false;
     J.clear();
@@ -132,7 +127,7 @@ bool LiesJahrgaenge(TDMQZ4& DM, tJahrgaenge& J)
 bool LiesKlassen(TDMQZ4& DM, tKlassen& K, const tJahrgaenge* Jahrgaenge)
 {
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "Versetzung"), QStringLiteral("sichtbar"), QString(), true, *q))
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("Versetzung")), QStringLiteral("sichtbar"), QString(), true, *q))
         return false;
     K.clear();
     return walk(*q, "Fehler beim Zugriff auf die Tabelle Versetzung", [&] {
@@ -162,8 +157,8 @@ bool LiesFaecher(TDMQZ4& DM, tFaecher& F, QString& S1Sort, QString& S2Sort)
 {
     const char* const caption = "Fehler beim Zugriff auf die Tabelle EigeneSchule_Faecher";
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "EigeneSchule_Faecher"), QString(), QStringLiteral("ORDER BY Sortierung, FachKrz"),
-                    true, *q))
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("EigeneSchule_Faecher")), QString(),
+                    QStringLiteral("ORDER BY Sortierung, FachKrz"), true, *q))
         return false;
     F.clear();
     bool ersteZeile = true;
@@ -192,8 +187,8 @@ bool LiesFaecher(TDMQZ4& DM, tFaecher& F, QString& S1Sort, QString& S2Sort)
     });
     if (!pass1)
         return false;
-    if (!DM.OpenQry(selectAlle(DM, "EigeneSchule_Faecher"), QString(), QStringLiteral("ORDER BY SortierungS2, FachKrz"),
-                    true, *q))
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("EigeneSchule_Faecher")), QString(),
+                    QStringLiteral("ORDER BY SortierungS2, FachKrz"), true, *q))
         return false;
     ersteZeile = true;
     return walk(*q, caption, [&] {
@@ -209,7 +204,7 @@ bool LiesFaecher(TDMQZ4& DM, tFaecher& F, QString& S1Sort, QString& S2Sort)
 bool LiesKurse(TDMQZ4& DM, tKurse& K, const tFaecher& Faecher, const tJahrgaenge& Jahrgaenge, bool JahrgaengeAufloesen)
 {
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "Kurse"), QStringLiteral("sichtbar"), QString(), true, *q))
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("Kurse")), QStringLiteral("sichtbar"), QString(), true, *q))
         return false;
     K.clear();
     return walk(*q, "Fehler beim Zugriff auf die Tabelle Kurse", [&] {
@@ -267,7 +262,7 @@ bool LiesSchueler(TDMQZ4& DM, tSchuelerListe& S, const QString& Statusliste)
     const QString filter =
         QStringLiteral("WHERE Status in (") + platzhalter.join(u',') + QStringLiteral(") AND Geloescht = '-'");
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "Schueler"), filter, QString(), true, *q, werte))
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("Schueler")), filter, QString(), true, *q, werte))
         return false;
     S.clear();
     return walk(*q, "Fehler beim Zugriff auf die Tabelle Schueler", [&] {
@@ -308,7 +303,7 @@ bool LiesSchueler(TDMQZ4& DM, tSchuelerListe& S, const QString& Statusliste)
 bool LiesLehrer(TDMQZ4& DM, tLehrerListe& L, bool NurSichtbare)
 {
     auto q = DM.CreateQry(1);
-    if (!DM.OpenQry(selectAlle(DM, "K_Lehrer"), NurSichtbare ? QStringLiteral("sichtbar") : QString(),
+    if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("K_Lehrer")), NurSichtbare ? QStringLiteral("sichtbar") : QString(),
                     QStringLiteral("Order By Sortierung"), true, *q))
         return false;
     L.clear();
@@ -366,8 +361,7 @@ bool LiesNoten(TDMQZ4& DM, bool ErweiterteNoten, QStringList& Noten, bool AusInt
     const bool offen =
         AusIntern ? DM.OpenQryIntern(QStringLiteral("SELECT * FROM ") + DM.GetInternTabellenname("K_SchulNote"), filter,
                                      order, *q)
-                  : DM.OpenQry(QStringLiteral("SELECT * FROM ") + DM.GetDBTabellenname("K_SchulNote"), filter, order,
-                               false, *q);
+                  : DM.OpenQry(DM.SelectAlle(QStringLiteral("K_SchulNote")), filter, order, false, *q);
     if (!offen)
         return false;
     Noten.clear();
@@ -383,8 +377,7 @@ bool LiesPO_Optionen(TDMQZ4& DM, tPO_Optionen& O, bool AusIntern)
     const bool offen =
         AusIntern ? DM.OpenQryIntern(QStringLiteral("SELECT * FROM ") + DM.GetInternTabellenname("PruefOrd_Optionen"),
                                      QString(), QString(), *q)
-                  : DM.OpenQry(QStringLiteral("SELECT * FROM ") + DM.GetDBTabellenname("PruefOrd_Optionen"), QString(),
-                               QString(), false, *q);
+                  : DM.OpenQry(DM.SelectAlle(QStringLiteral("PruefOrd_Optionen")), QString(), QString(), false, *q);
     if (!offen)
         return false;
     O.clear();
