@@ -28,15 +28,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString FarbeHTML(int Wert)
-{
-    return QColor(Wert & 0xFF, (Wert >> 8) & 0xFF, (Wert >> 16) & 0xFF).name();
-}
-
-} // namespace
-
 // The grid and its model read the analysis, a member that dies before the
 // dialog hides and deletes its children.
 TfEinzelAnalyse::~TfEinzelAnalyse()
@@ -347,7 +338,7 @@ void TfEinzelAnalyse::MarkierePruefOrdStatus(int PruefOrdID)
     FVersionKnopf->setText(text);
     FVersionLabel->setText(QStringLiteral("<b>") + text + QStringLiteral("</b>"));
     FVersionLabel->setStyleSheet(QStringLiteral("QLabel { background-color: %1; padding: 2px; }")
-                                     .arg(FarbeHTML(PruefOrdID == 1 ? F.P20Farbe : F.P05Farbe)));
+                                     .arg(FarbeAlsHTML(quint32(PruefOrdID == 1 ? F.P20Farbe : F.P05Farbe))));
     tStatusStand stand;
     stand.Jetzt = tUhr::Jetzt();
     stand.Benutzer = QStringLiteral("n.d.");
@@ -374,8 +365,8 @@ void TfEinzelAnalyse::ErgebnisFarbe()
 {
     const tFarbProgParameter& F = FDat.Parameter.FarbWerte;
     const QString farbe = !FAnalyse.Schalter().FarbModus      ? QStringLiteral("white")
-                          : FAnalyse.AngezeigteVersion() == 1 ? FarbeHTML(F.P20Farbe)
-                                                              : FarbeHTML(F.P05Farbe);
+                          : FAnalyse.AngezeigteVersion() == 1 ? FarbeAlsHTML(quint32(F.P20Farbe))
+                                                              : FarbeAlsHTML(quint32(F.P05Farbe));
     FErgebnis->setStyleSheet(QStringLiteral("tErgebnisAnzeige { background-color: %1; }").arg(farbe));
 }
 
