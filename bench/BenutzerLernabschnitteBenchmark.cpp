@@ -3,15 +3,11 @@
 // administrator (every class) and a class teacher, on the demo school and a
 // generated school of about 1,000 students.
 
-#include "app/messages/KonsolenPresenter.h"
-#include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
 #include "hostdb/BenutzerLernabschnitte.h"
 #include "hostdb/Benutzersuche.h"
 #include "hostdb/DMQZ4.h"
 #include "hostdb/PasswortPruefung.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -67,14 +63,3 @@ void BM_Lernabschnitte_Klassenleitung_1000(benchmark::State& State)
 BENCHMARK(BM_Lernabschnitte_Klassenleitung_1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    tKonsolenPresenter konsole;
-    MeldungsPresenter().Setze(&konsole);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

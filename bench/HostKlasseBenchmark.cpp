@@ -3,8 +3,6 @@
 // whole school of about 1,000 students read, forecast under both versions
 // with counselling and rendered as JSON, on one worker and on all cores.
 
-#include "app/messages/KonsolenPresenter.h"
-#include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/settings/SetupPrognoseBerechnung.h"
 #include "classview/HostBefehle.h"
@@ -16,7 +14,6 @@
 #include "hostdb/DMQZ4.h"
 #include "hostdb/LernabschnittLeistungsdaten.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QThread>
 
@@ -81,8 +78,8 @@ void BM_Schule1000_SQLite_JSON(benchmark::State& State)
     }
     tMessAnmeldung Anmeldung;
     tHostAnmeldung* Vorher = HostAnmeldung().Setze(&Anmeldung);
-    QStringList Argumente{"--datenbank", Datenlink, "--benutzer", "Admin", "--alle-klassen",
-                          "--format",    "json",    "--beratung", "--fachersetzungen", "EF1=S8"};
+    QStringList Argumente{"--datenbank", Datenlink,    "--benutzer",        "Admin", "--alle-klassen", "--format",
+                          "json",        "--beratung", "--fachersetzungen", "EF1=S8"};
     if (State.range(0) > 0)
         Argumente << "--worker" << QString::number(State.range(0));
     const tBatchOptionen Optionen = *LiesBatchOptionen(Argumente).Optionen;
@@ -103,14 +100,3 @@ void BM_Schule1000_SQLite_JSON(benchmark::State& State)
 BENCHMARK(BM_Schule1000_SQLite_JSON)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication App(argc, argv);
-    tKonsolenPresenter Konsole;
-    MeldungsPresenter().Setze(&Konsole);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

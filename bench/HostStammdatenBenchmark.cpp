@@ -3,13 +3,10 @@
 // students on SQLite, and the demo school on PostgreSQL through unixODBC when
 // a server's ODBC string is given in QZ4_PG_ODBC.
 
-#include "app/messages/KonsolenPresenter.h"
-#include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
 #include "hostdb/DMQZ4.h"
 #include "hostdb/Verbindungstext.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -71,14 +68,3 @@ void BM_Stammdaten_PostgreSQL_Demo(benchmark::State& State)
 BENCHMARK(BM_Stammdaten_PostgreSQL_Demo)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    tKonsolenPresenter konsole;
-    MeldungsPresenter().Setze(&konsole);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
