@@ -44,7 +44,8 @@ struct tFensterSektion
 };
 
 constexpr tFensterSektion FensterSektionen[] = {
-    {"Formularfenster", &tQZ4Dat::Formularfenster, 600, 800, 0, 0},
+    {"Formularfenster", &tQZ4Dat::Formularfenster, HauptfensterStandardHoehe, HauptfensterStandardBreite,
+     HauptfensterStandardOben, HauptfensterStandardLinks},
     {"PrognoseFenster", &tQZ4Dat::PrognoseFenster, 600, 800, 0, 0},
     {"NSAFenster", &tQZ4Dat::NSAFenster, 600, 800, 0, 0},
     {"LDUebersichtFenster", &tQZ4Dat::LDUebersichtFenster, 600, 800, 0, 0},

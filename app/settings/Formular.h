@@ -26,6 +26,12 @@ struct tFormular
     bool operator==(const tFormular&) const = default;
 };
 
+// Where the main window opens before the user has moved or sized it.
+constexpr int HauptfensterStandardLinks = 0;
+constexpr int HauptfensterStandardOben = 0;
+constexpr int HauptfensterStandardBreite = 800;
+constexpr int HauptfensterStandardHoehe = 600;
+
 // Reads one window section; missing keys take the given defaults. The result is
 // then moved onto the desktop (all monitors) so the window cannot open out of
 // sight, and a size of 0 or less becomes the default size.

@@ -238,10 +238,11 @@ void TFQZ4::FormularAnwenden()
     if (f.Aufteilung[0] > 0)
         m_teiler->setSizes({f.Aufteilung[0], qMax(51, width() - f.Aufteilung[0])});
     m_spaltenbreiten = tSpaltenbreiten::AusText(f.asgSettings[0]);
-    m_ersteGroesse = f.L == 0 && f.T == 0 && f.W == 800 && f.H == 600;
+    m_ersteGroesse = f.L == HauptfensterStandardLinks && f.T == HauptfensterStandardOben &&
+                     f.W == HauptfensterStandardBreite && f.H == HauptfensterStandardHoehe;
 }
 
-// The settings' first size (800 × 600) cuts the status bar's twelve panels
+// The settings' first size cuts the status bar's twelve panels
 // short once a host class fills them; until the user sizes the window
 // himself, it widens for them as far as the screen allows.
 void TFQZ4::StatuspanelsPlatzGeben()
