@@ -29,7 +29,7 @@ void tFehlendeFensterDienste::UpdatePruefen()
     MeldeFehlendesFenster(QStringLiteral("Die Prüfung auf eine neue Version"));
 }
 
-void tFehlendeFensterDienste::Formulardruck()
+void tFehlendeFensterDienste::Formulardruck(const tPrognoseDatenListe&, int, int)
 {
     MeldeFehlendesFenster(QStringLiteral("Der Formulardruck"));
 }

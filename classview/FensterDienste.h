@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/settings/PrognoseDaten.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +15,14 @@ public:
     virtual ~tFensterDienste() = default;
     virtual void PrognosenUebersicht(const QStringList& Liste) = 0;
     virtual bool Einstellungen() = 0; // true when confirmed
+    // After a confirmed settings dialog: the visual style was switched in it
+    // (also when switched back), so that it only takes full effect after a restart.
+    virtual bool DesignGewechselt() { return false; }
     virtual void ModulInfo() = 0;
     virtual void UpdatePruefen() = 0;
-    virtual void Formulardruck() = 0;
+    // The marked students of a host class, keyed 0, 1, 2, ... in row order,
+    // with the learning period they come from.
+    virtual void Formulardruck(const tPrognoseDatenListe& PrognoseDaten, int Schuljahr, int Abschnitt) = 0;
     // Row -1: an empty grade record.
     virtual void Einzelanalyse(int Zeile) = 0;
     // The grid's current row changed; the single analysis follows it or closes.
@@ -35,7 +42,7 @@ public:
     bool Einstellungen() override;
     void ModulInfo() override;
     void UpdatePruefen() override;
-    void Formulardruck() override;
+    void Formulardruck(const tPrognoseDatenListe&, int, int) override;
     void Einzelanalyse(int) override;
 };
 

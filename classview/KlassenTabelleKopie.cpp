@@ -1,7 +1,9 @@
 #include "classview/KlassenTabelle.h"
 
 #include "app/settings/Halbjahr.h"
+#include "app/messages/Fortschritt.h"
 #include "app/settings/QZ4Dat.h"
+#include "classview/Gruppenzeilen.h"
 #include "classview/NPText.h"
 #include "classview/SpaltenKopf.h"
 #include "engine/ErgebnisText.h"
@@ -277,8 +279,11 @@ void tKlassenTabelle::PrognoseDatenFuellen(tPrognoseBerechnung& PB)
 {
     tPrognoseDatenListe& Liste = Dat().dicPrognoseDaten;
     Liste.clear();
+    const QList<int> Markiert = MarkierteZeilen();
+    tFortschrittsAnzeige Fortschritt(int(Markiert.size()), QStringLiteral("Formulardruck vorbereiten ..."));
     int Schluessel = 0;
-    for (int R : MarkierteZeilen()) {
+    for (int R : Markiert) {
+        Fortschritt.Weiter(ZeilenBezeichnung(*this, R));
         CopyasgKlasseToPrognoseBerechnung(R, PB);
         tPrognoseDaten D;
         D.Nachname = PB.Nachname();

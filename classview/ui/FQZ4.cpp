@@ -32,6 +32,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
@@ -218,6 +219,15 @@ void TFQZ4::HostBefehleVerbergen()
                              "Action_VarnikZugriff", "Action_LernabschnittFestlegen", "Action_Formulardruck"})
         if (QAction* a = Aktion(QString::fromLatin1(name)))
             a->setVisible(false);
+    // Without the host there are no forms to print: the button prints the class overview.
+    const QString uebersicht = Aktion(QStringLiteral("Action_KlassenAnalyseDruck"))->toolTip();
+    m_drucken->setToolTip(uebersicht);
+    m_drucken->setStatusTip(uebersicht);
+    if (auto* knopf = findChild<QToolButton*>(QStringLiteral("DruckenKnopf"))) {
+        knopf->setMenu(nullptr);
+        knopf->setPopupMode(QToolButton::DelayedPopup);
+        knopf->setToolTip(uebersicht);
+    }
     AnsichtAktualisieren();
 }
 

@@ -122,6 +122,7 @@ private:
     void Action_VarnikZugriff();
     void HostKlasseGezeigt();
     void InfoZeileAktualisieren();
+    void Action_Formulardruck();
     void Action_PrognoseBerechnen();
     void Action_Prognose2Referenz();
     void Action_KLWSIKAWechsel();
@@ -166,6 +167,8 @@ private:
     QMenu* m_ansichtsMenue = nullptr;
     QMenu* m_steuerungsMenue = nullptr;
     QMenu* m_speichernMenue = nullptr;
+    QAction* m_drucken = nullptr; // the tool bar's print button
+    QMenu* m_druckMenue = nullptr;
     QMenu* m_markierenMenue = nullptr;
     QMenu* m_kontextmenue = nullptr;
     QPointer<TfNSA> m_nsa;

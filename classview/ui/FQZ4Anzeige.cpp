@@ -188,6 +188,8 @@ void TFQZ4::AnsichtAktualisieren()
         static_cast<tFilterKopf*>(m_fixiert->Ansicht()->horizontalHeader())->SetzeFilterAn(k.AutoFilterZeigen);
         GitterbreitenAnpassen();
     }
+    // Forms are printed for a host class only.
+    Aktion(QStringLiteral("Action_Formulardruck"))->setVisible(!m_hostVerborgen && m_tabelle.FormulardruckMoeglich());
     // A command that does not apply has no button either.
     for (QToolButton* knopf : m_leiste->findChildren<QToolButton*>())
         if (knopf->defaultAction())

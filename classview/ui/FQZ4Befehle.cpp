@@ -6,6 +6,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/Befehlstabelle.h"
+#include "classview/Formulardruck.h"
 #include "classview/HostBefehle.h"
 #include "classview/KlassenStatistik.h"
 #include "classview/Markieren.h"
@@ -73,8 +74,7 @@ void TFQZ4::BaueAktionen()
     connect(Aktion(QStringLiteral("Action_ModulInfo")), &QAction::triggered, this, [this] { m_fenster->ModulInfo(); });
     connect(Aktion(QStringLiteral("Action_ModulUpdateCheck")), &QAction::triggered, this,
             [this] { m_fenster->UpdatePruefen(); });
-    connect(Aktion(QStringLiteral("Action_Formulardruck")), &QAction::triggered, this,
-            [this] { m_fenster->Formulardruck(); });
+    Verbinde(QStringLiteral("Action_Formulardruck"), &TFQZ4::Action_Formulardruck);
     Verbinde(QStringLiteral("Action_NotenSammelAenderungen"), &TFQZ4::Action_NotenSammelAenderungen);
     Verbinde(QStringLiteral("Action_FindAndReplace"), &TFQZ4::Action_FindAndReplace);
     Verbinde(QStringLiteral("Action_ZeilenLoeschen"), &TFQZ4::Action_ZeilenLoeschen);
@@ -162,6 +162,11 @@ void TFQZ4::Action_FileClose()
     m_dat.Parameter.Steuerung.QZ4CryptPW.clear();
     m_dat.Parameter.Steuerung.AnalyseModus = amND;
     AnsichtAktualisieren();
+}
+
+void TFQZ4::Action_Formulardruck()
+{
+    ::Action_Formulardruck(m_tabelle, m_lauf.Rechner(), *m_fenster);
 }
 
 void TFQZ4::Action_PrognoseBerechnen()

@@ -39,7 +39,7 @@ const QList<tSeite>& Seiten()
           {"Öffnen", {"Action_Analyse_LeeresNotenbild", "Action_AnalyseVarnikKlasse", "Action_Analyse_Notendatei"}},
           {"Speichern", {"Action_PrognosedatenSave"}}}},
         {"Prognose",
-         {{"Auswertung", {"Action_ExportPrognoseErgebnisse", "Action_KlassenAnalyseDruck", "Action_PrognosenUebersicht"}},
+         {{"Auswertung", {"Action_ExportPrognoseErgebnisse", "Drucken", "Action_PrognosenUebersicht"}},
           {"Prüf.-Ord.", {"Action_KLWSIKAWechsel"}},
           {"Berechnen / Analyse", {"Action_Analyse_MarkierterDatensatz", "Action_PrognoseBerechnen"}}}},
         {"Varnik",
@@ -107,6 +107,21 @@ void TFQZ4::BaueMenues()
     connect(Aktion(QStringLiteral("Action_SteuerungConfig")), &QAction::triggered, this,
             [this] { m_steuerungsMenue->popup(QCursor::pos()); });
 
+    // "Drucken" on the tool bar: form printing of a host class, the class
+    // overview otherwise; without the host it is the overview alone.
+    m_drucken = new QAction(QStringLiteral("Drucken"), this);
+    m_drucken->setObjectName(QStringLiteral("Drucken"));
+    m_drucken->setToolTip(Aktion(QStringLiteral("Action_Formulardruck"))->toolTip());
+    m_drucken->setStatusTip(m_drucken->toolTip());
+    m_aktionen.insert(m_drucken->objectName(), m_drucken);
+    connect(m_drucken, &QAction::triggered, this, [this] {
+        const bool formular = !m_hostVerborgen && m_tabelle.FormulardruckMoeglich();
+        Aktion(QString::fromLatin1(formular ? "Action_Formulardruck" : "Action_KlassenAnalyseDruck"))->trigger();
+    });
+    m_druckMenue = new QMenu(this);
+    m_druckMenue->addAction(Aktion(QStringLiteral("Action_Formulardruck")));
+    m_druckMenue->addAction(Aktion(QStringLiteral("Action_KlassenAnalyseDruck")));
+
     auto* speichern = new QMenu(this);
     for (const char* name :
          {"Action_PrognosedatenSave", "Action_KlasseSaveAsQZ4L", "Action_KlasseSaveAsQZ4C", "Action_JSONExport"})
@@ -130,6 +145,12 @@ void TFQZ4::BaueLeiste()
             for (const char* name : gruppe.Befehle) {
                 QAction* aktion = Aktion(QString::fromLatin1(name));
                 auto* knopf = new QToolButton;
+                if (aktion == m_drucken) {
+                    // Its command is chosen when it is pressed; its drop-down offers both.
+                    knopf->setObjectName(QStringLiteral("DruckenKnopf"));
+                    knopf->setMenu(m_druckMenue);
+                    knopf->setPopupMode(QToolButton::MenuButtonPopup);
+                }
                 knopf->setDefaultAction(aktion);
                 knopf->setText(Knopftext(aktion->objectName(), aktion->text()));
                 knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -23,7 +23,10 @@ public:
     bool Einstellungen() override { return FAndere.Einstellungen(); }
     void ModulInfo() override { FAndere.ModulInfo(); }
     void UpdatePruefen() override { FAndere.UpdatePruefen(); }
-    void Formulardruck() override { FAndere.Formulardruck(); }
+    void Formulardruck(const tPrognoseDatenListe& PrognoseDaten, int Schuljahr, int Abschnitt) override
+    {
+        FAndere.Formulardruck(PrognoseDaten, Schuljahr, Abschnitt);
+    }
 
     void Einzelanalyse(int Zeile) override;
     void ZeileGewechselt(int Zeile) override;

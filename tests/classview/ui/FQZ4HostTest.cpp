@@ -13,7 +13,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -266,4 +269,71 @@ TEST(FQZ4Host, FremdeKlasseVerweigert)
               "Zugriff auf die Prognose- und Leistungsdaten der Klasse '09a' nicht gestattet!");
     EXPECT_EQ(h.Fenster.Tabelle().Modus(), amND);
     EXPECT_FALSE(h.Fenster.findChild<QLabel*>("InfoZeile")->isVisible());
+}
+
+namespace {
+
+// The form printing as the window hands over to it.
+struct tAufzeichnenderDruck : tFehlendeFensterDienste
+{
+    QStringList Namen;
+    int Schuljahr = -1;
+    int Abschnitt = -1;
+    void Formulardruck(const tPrognoseDatenListe& PrognoseDaten, int SJ, int A) override
+    {
+        for (const tPrognoseDaten& d : PrognoseDaten)
+            Namen << d.Nachname;
+        Schuljahr = SJ;
+        Abschnitt = A;
+    }
+};
+
+} // namespace
+
+// "Drucken" of a host class prints forms of the marked students; the
+// printing window is not there yet and says so.
+TEST(FQZ4Host, FormulardruckDerMarkiertenSchueler)
+{
+    tHostFenster h;
+    ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+    ASSERT_TRUE(h.MeldeAn("KRA"));
+    h.Fenster.HostKlasseLaden("10a");
+    h.Fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.Fenster));
+    QAction* formular = h.Fenster.Aktion("Action_Formulardruck");
+    EXPECT_TRUE(formular->isVisible());
+    auto* knopf = h.Fenster.findChild<QToolButton*>("DruckenKnopf");
+    ASSERT_TRUE(knopf);
+    EXPECT_EQ(knopf->text(), "Drucken");
+    ASSERT_TRUE(knopf->menu());
+    QStringList eintraege;
+    for (const QAction* a : knopf->menu()->actions())
+        eintraege << a->text();
+    EXPECT_EQ(eintraege, QStringList({"Formulardruck", "Klassenübersicht drucken"}));
+    QSignalSpy formulare(formular, &QAction::triggered);
+
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_EQ(formulare.count(), 1);
+    ASSERT_EQ(h.Meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(h.Meldungen.Letzte().Anweisung, "Kein Schüler markiert!");
+
+    tKlassenTabelle& t = h.Fenster.Tabelle();
+    t.SetzeMarke(3, tMarke::An);
+    t.SetzeMarke(1, tMarke::An);
+    h.Meldungen.Leeren();
+    formular->trigger();
+    ASSERT_EQ(h.Meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(h.Meldungen.Letzte().Anweisung,
+              "Der Formulardruck steht in dieser Version von QZ4 noch nicht zur Verfügung.");
+    EXPECT_EQ(h.Dat.dicPrognoseDaten.size(), 2);
+
+    tAufzeichnenderDruck druck;
+    h.Fenster.SetzeFensterDienste(&druck);
+    h.Meldungen.Leeren();
+    QTest::keyClick(&h.Fenster, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(h.Meldungen.Meldungen().isEmpty());
+    EXPECT_EQ(druck.Namen, QStringList({t.GetCellByHeader(1, "Name", true), t.GetCellByHeader(3, "Name", true)}));
+    EXPECT_EQ(druck.Schuljahr, 2024);
+    EXPECT_EQ(druck.Abschnitt, 2);
+    h.Fenster.SetzeFensterDienste(nullptr);
 }

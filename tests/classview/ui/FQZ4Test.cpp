@@ -26,12 +26,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -275,6 +277,37 @@ TEST(FQZ4, KontextmenueEinerNotendateiOhneHost)
     EXPECT_EQ(eintraege, QStringList({"Prognose berechnen\tF5", "Analyse", "Wechsel der Prüfungsordnung", "Markieren",
                                       "Zeilen löschen", "Speichern", "Import / Export", "Drucken", "Einstellungen",
                                       "Dokumentation", "Notensammeländerungen", "Suchen und Ersetzen"}));
+}
+
+// Without the host the print button prints the class overview, directly;
+// form printing is not offered anywhere.
+TEST(FQZ4, DruckenOhneHostDruecktDieKlassenuebersicht)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.HostBefehleVerbergen();
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    auto* knopf = fenster.findChild<QToolButton*>("DruckenKnopf");
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_TRUE(knopf->isVisible());
+    EXPECT_EQ(knopf->text(), "Drucken");
+    EXPECT_EQ(knopf->toolTip(), "Klassenübersicht drucken");
+    EXPECT_EQ(knopf->menu(), nullptr);
+    EXPECT_FALSE(fenster.Aktion("Action_Formulardruck")->isVisible());
+    fenster.NotendateiOeffnen(Demo("klasse-08a.qz4l"));
+    EXPECT_FALSE(fenster.Aktion("Action_Formulardruck")->isVisible());
+
+    // An empty table: the overview's own refusal, no dialog.
+    fenster.Aktion("Action_FileClose")->trigger();
+    QSignalSpy uebersicht(fenster.Aktion("Action_KlassenAnalyseDruck"), &QAction::triggered);
+    QSignalSpy formular(fenster.Aktion("Action_Formulardruck"), &QAction::triggered);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_EQ(uebersicht.count(), 1);
+    EXPECT_EQ(formular.count(), 0);
+    ASSERT_EQ(meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(meldungen.Letzte().Anweisung, "Keine Notenbilder vorhanden");
 }
 
 namespace {
