@@ -344,7 +344,7 @@ bool TFQZ4::AenderungenSpeichernAbfrage()
 
 void TFQZ4::closeEvent(QCloseEvent* Ereignis)
 {
-    if (!AenderungenSpeichernAbfrage()) {
+    if (!m_ohneSpeicherfrage && !AenderungenSpeichernAbfrage()) {
         Ereignis->ignore();
         return;
     }

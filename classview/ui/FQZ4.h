@@ -149,6 +149,7 @@ private:
     tFehlendeFensterDienste m_fehlendeFenster;
     tFensterDienste* m_fenster = &m_fehlendeFenster;
     bool m_hostVerborgen = false;
+    bool m_ohneSpeicherfrage = false; // a stop whose save question was answered closes the window
     bool m_bearbeiten = false;
     tEinstellungsSpeicher* m_speicher = nullptr;
     TDMQZ4* m_dm = nullptr;

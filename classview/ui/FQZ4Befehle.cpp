@@ -5,7 +5,9 @@
 #include "app/messages/Zwischenablage.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/start/ProgrammStopp.h"
 #include "classview/Befehlstabelle.h"
+#include "classview/Einstellungsbefehl.h"
 #include "classview/Formulardruck.h"
 #include "classview/HostBefehle.h"
 #include "classview/KlassenStatistik.h"
@@ -227,8 +229,20 @@ void TFQZ4::Action_Analyse_LeeresNotenbild()
 
 void TFQZ4::Action_ParameterIO()
 {
-    if (!GruppenprozessLaeuft() && m_fenster->Einstellungen())
+    tEinstellungsAnbindung a;
+    a.FormularMerken = [this] { FormularMerken(); };
+    a.Anwenden = [this] {
         AnsichtAktualisieren();
+        ZoomAnwenden(m_zoom->value()); // the result font follows FontSizeEF
+    };
+    a.AenderungenSpeichernAbfrage = [this] { return AenderungenSpeichernAbfrage(); };
+    a.Stoppen = [this] {
+        // The user has answered the save question for this stop.
+        m_ohneSpeicherfrage = true;
+        ProgrammStoppen(QString());
+        m_ohneSpeicherfrage = false;
+    };
+    ::Action_ParameterIO(m_dat, *m_fenster, m_speicher, m_lauf.Rechner(), a);
 }
 
 void TFQZ4::Action_Bedienungsanleitung()
