@@ -16,8 +16,8 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 // The real window on a copy of the demo school's host database: a host
@@ -336,4 +336,82 @@ TEST(FQZ4Host, FormulardruckDerMarkiertenSchueler)
     EXPECT_EQ(druck.Schuljahr, 2024);
     EXPECT_EQ(druck.Abschnitt, 2);
     h.Fenster.SetzeFensterDienste(nullptr);
+}
+
+// The refusals of the host commands as the window's keys reach them, each
+// with its whole message; the host database keeps its forecasts.
+TEST(FQZ4Host, RechteUndVersionVerweigernMitIhrerMeldung)
+{
+    const auto klasse10a = [](tHostFenster& h) {
+        h.Fenster.HostKlasseLaden("10a");
+        for (int r = 1; r < h.Fenster.Tabelle().Zeilenzahl(); ++r)
+            h.Fenster.Tabelle().SetzeMarke(r, tMarke::An);
+    };
+    const auto unterKLW20Berechnet = [klasse10a](tHostFenster& h) {
+        klasse10a(h);
+        QTest::keyClick(&h.Fenster, Qt::Key_F12);
+        ASSERT_EQ(h.Fenster.Tabelle().AktPruefOrdID(), 1);
+        QTest::keyClick(&h.Fenster, Qt::Key_F5);
+        ASSERT_TRUE(h.Fenster.Tabelle().HatUngesicherteAenderungen());
+    };
+    tSkriptAuswahl auswahl;
+    tEingesetzt<tAuswahlPresenter> eingesetzt(AuswahlPresenter(), auswahl);
+    const auto frueherAbschnitt = [&auswahl](tHostFenster& h) {
+        auswahl.Antworten = QStringList{"2023.1", "09a"};
+        h.Fenster.Aktion("Action_LernabschnittFestlegen")->trigger();
+        ASSERT_EQ(h.Dat.Parameter.Steuerung.VarnikKlasse, "09a");
+        h.Fenster.Tabelle().SetzeMarke(1, tMarke::An);
+        h.Fenster.Tabelle().SetzeAenderungsvermerk("X", 1, false);
+    };
+    const quint16 ok = MeldungsButton::OK;
+    const quint16 janeinab = MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen;
+    // clang-format off
+    struct Fall {
+        const char* Name; const char* Benutzer; std::function<void(tHostFenster&)> Vorbereiten;
+        QKeyCombination Taste; QStringList Meldung; quint8 Icon; quint16 Buttons;
+    };
+    const Fall faelle[] = {
+        {"Schulleitung speichert", "OVK", klasse10a, Qt::ControlModifier | Qt::Key_S,
+         {"Änderungen speichern", "Keine Berechtigung!", "Sie haben keine Berechtigung die Änderungen zu speichern!"},
+         miInformation, ok},
+        {"Schulleitung rechnet", "OVK", klasse10a, QKeyCombination(Qt::Key_F5),
+         {"Prognose ändern", "Keine Berechtigung!", "Sie haben keine Berechtigung die Prognose zu berechnen!"},
+         miInformation, ok},
+        {"Klassenleitung, andere Prüfungsordnung", "KRA", unterKLW20Berechnet, Qt::ControlModifier | Qt::Key_S,
+         {"Speichern",
+          "Das Speichern von Prognosedaten auf Grundlage der Prüfungsordnung KLW-SI 20 ist für diesen Jahrgang nicht möglich!",
+          "Ändern Sie zunächst (z.B. mit F12) die zugrunde liegende Prüfungsordnung und wiederholen den Vorgang ..."},
+         miWarnung, janeinab},
+        {"Klassenleitung, früherer Lernabschnitt", "MEI", frueherAbschnitt, Qt::ControlModifier | Qt::Key_S,
+         {"", "Das Zurückspeichern von Prognosedaten ist nur im aktuellen Varnik-Lernabschnitt möglich!", ""},
+         miWarnung, ok},
+        {"Klassenleitung, nichts geändert", "KRA", klasse10a, Qt::ControlModifier | Qt::Key_S,
+         {"", "Sie haben keinen Schüler mit einem Änderungsvermerk markiert!", ""}, miInformation, ok},
+        {"Klassenleitung, Varnik-Zugriff", "KRA", klasse10a, Qt::AltModifier | Qt::Key_Z,
+         {"QZ4 - Zugangskontrolle", "Unzureichende Rechte!", "Nur für den QZ4-Administrator!"}, miInformation, ok},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        tHostFenster h;
+        ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+        ASSERT_TRUE(h.MeldeAn(f.Benutzer, [] { return true; }));
+        h.Fenster.Zeigen();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&h.Fenster));
+        f.Vorbereiten(h);
+        ASSERT_EQ(h.Fenster.Tabelle().Modus(), amVarnik);
+        const bool geaendert = h.Fenster.Tabelle().HatUngesicherteAenderungen();
+        h.Meldungen.Leeren();
+
+        QTest::keyClick(&h.Fenster, f.Taste.key(), f.Taste.keyboardModifiers());
+
+        ASSERT_EQ(h.Meldungen.Meldungen().size(), 1);
+        const tMeldung& m = h.Meldungen.Letzte();
+        EXPECT_EQ(QStringList({m.Titel, m.Anweisung, m.Inhalt}), f.Meldung);
+        EXPECT_EQ(m.Icon, f.Icon);
+        EXPECT_EQ(m.Buttons, f.Buttons);
+        EXPECT_EQ(h.Prognosen(), "0");
+        EXPECT_EQ(h.Fenster.Tabelle().HatUngesicherteAenderungen(), geaendert);
+        EXPECT_EQ(h.Fenster.Tabelle().Modus(), amVarnik);
+    }
 }
