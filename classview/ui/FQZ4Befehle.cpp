@@ -7,6 +7,7 @@
 #include "app/start/ModulStartParameter.h"
 #include "app/start/ProgrammStopp.h"
 #include "classview/Befehlstabelle.h"
+#include "classview/Drucktitel.h"
 #include "classview/Einstellungsbefehl.h"
 #include "classview/Formulardruck.h"
 #include "classview/HostBefehle.h"
@@ -19,8 +20,6 @@
 #include "engine/Uhr.h"
 
 #include <QAction>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QSlider>
@@ -82,15 +81,8 @@ void TFQZ4::BaueAktionen()
     Verbinde(QStringLiteral("Action_ZeilenLoeschen"), &TFQZ4::Action_ZeilenLoeschen);
     Verbinde(QStringLiteral("Action_PrognoseBerechnen"), &TFQZ4::Action_PrognoseBerechnen);
     Verbinde(QStringLiteral("Action_Prognose2Referenz"), &TFQZ4::Action_Prognose2Referenz);
-    connect(Aktion(QStringLiteral("Action_KlassenAnalyseDruck")), &QAction::triggered, this, [this] {
-        const QString datei = QFileInfo(m_dat.Parameter.Steuerung.DateiFN).fileName();
-        const QDateTime jetzt = tUhr::Jetzt();
-        KlassenuebersichtDrucken(m_tabelle,
-                                 QStringLiteral("Leistungsübersicht: %1 - Datum: %2 - Zeit: %3")
-                                     .arg(datei, jetzt.toString(QStringLiteral("dd.MM.yyyy")),
-                                          jetzt.toString(QStringLiteral("hh:mm"))),
-                                 this);
-    });
+    connect(Aktion(QStringLiteral("Action_KlassenAnalyseDruck")), &QAction::triggered, this,
+            [this] { KlassenuebersichtDrucken(m_tabelle, KlassenuebersichtTitel(m_dat, tUhr::Jetzt()), this); });
     for (const char* spaeter : {"Action_AnalyseVarnikKlasse",
                                 "Action_LeistungsDatenReRead", "Action_BenutzerAnmelden", "Action_VarnikZugriff",
                                 "Action_LernabschnittFestlegen"}) {

@@ -1,0 +1,21 @@
+#include "classview/Drucktitel.h"
+
+#include "app/settings/QZ4Dat.h"
+
+#include <gtest/gtest.h>
+
+TEST(Drucktitel, HostklasseMitLernabschnittDateiMitNamen)
+{
+    const QDateTime jetzt(QDate(2025, 3, 4), QTime(9, 5));
+    tQZ4Dat dat;
+    dat.Parameter.Steuerung.AnalyseModus = amVarnik;
+    dat.Parameter.Steuerung.VarnikKlasse = "10a";
+    dat.Schuljahr = 2024;
+    dat.Abschnitt = 2;
+    EXPECT_EQ(KlassenuebersichtTitel(dat, jetzt),
+              "Leistungsübersicht: 10a - Lernabschnitt: 2024 / 2 - Datum: 04.03.2025 - Zeit: 09:05");
+    dat.Parameter.Steuerung.AnalyseModus = amDatei;
+    dat.Parameter.Steuerung.DateiFN = "/tmp/klassen/klasse-09a.qz4l";
+    EXPECT_EQ(KlassenuebersichtTitel(dat, jetzt),
+              "Leistungsübersicht: klasse-09a.qz4l - Datum: 04.03.2025 - Zeit: 09:05");
+}
