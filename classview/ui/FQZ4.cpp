@@ -15,6 +15,7 @@
 #include "classview/ui/FSuchenErsetzen.h"
 #include "classview/ui/KlassenTabellenModell.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -60,6 +61,12 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
             m_spaltenbreiten.Setze(m_tabelle.RohKopf(Spalte), Breite);
     });
     m_gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Enter closes an editor with this hint; leaving the cell otherwise does not.
+    connect(m_gitter->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint Hinweis) {
+                if (Hinweis == QAbstractItemDelegate::SubmitModelCache)
+                    EingabeWeiter();
+            });
 
     m_ergebnisse = new tErgebnisBereich;
     m_teiler = new QSplitter(Qt::Horizontal);

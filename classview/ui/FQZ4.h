@@ -98,6 +98,7 @@ protected:
 
 private:
     void BearbeitenUmschalten(bool An);
+    void EingabeWeiter();
     void BaueAktionen();
     void BaueLeiste();
     void BaueMenues();

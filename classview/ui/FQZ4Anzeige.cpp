@@ -141,6 +141,24 @@ void TFQZ4::TitelAktualisieren()
     setWindowTitle(Fenstertitel(m_dat.VarnikDaten.Schulbezeichnung1, m_tabelle.HatUngesicherteAenderungen()));
 }
 
+// An entry confirmed with Enter moves on by the setting "EingabeReihenfolge":
+// to the right (0) or downward (1), past hidden columns and filtered rows.
+void TFQZ4::EingabeWeiter()
+{
+    const QModelIndex aktuell = m_gitter->currentIndex();
+    if (!aktuell.isValid())
+        return;
+    const bool abwaerts = m_dat.Parameter.KlassenAnalyse.EingabeReihenfolge == 1;
+    int zeile = aktuell.row();
+    int spalte = aktuell.column();
+    do {
+        abwaerts ? ++zeile : ++spalte;
+    } while (zeile < m_modell->rowCount() && spalte < m_modell->columnCount() &&
+             (abwaerts ? m_gitter->isRowHidden(zeile) : m_gitter->isColumnHidden(spalte)));
+    if (zeile < m_modell->rowCount() && spalte < m_modell->columnCount())
+        m_gitter->setCurrentIndex(m_modell->index(zeile, spalte));
+}
+
 // Switching editing off first takes what is typed into an open cell (as
 // leaving the cell would); switching it on opens the current cell.
 void TFQZ4::BearbeitenUmschalten(bool An)

@@ -500,3 +500,36 @@ TEST(FQZ4, BearbeitenOeffnetDieAktuelleZelle)
     EXPECT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), editor);
     EXPECT_TRUE(meldungen.Meldungen().isEmpty());
 }
+
+// Enter takes the entry and moves on as "EingabeReihenfolge" says.
+TEST(FQZ4, EnterRuecktNachDerEingabereihenfolge)
+{
+    for (const int reihenfolge : {0, 1}) {
+        SCOPED_TRACE(reihenfolge);
+        tSkriptPresenter meldungen;
+        tQZ4Dat dat;
+        dat.Parameter.KlassenAnalyse.EingabeReihenfolge = reihenfolge;
+        TFQZ4 fenster(dat);
+        fenster.NotendateiOeffnen(Demo("klasse-10a.qz4l"));
+        fenster.Zeigen();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        auto* gitter = fenster.findChild<QTableView*>("Gitter");
+        const int d = fenster.Tabelle().CbH("D-Note", true);
+        gitter->setCurrentIndex(gitter->model()->index(2, d));
+        gitter->setFocus();
+        QTest::keyClick(&fenster, Qt::Key_B, Qt::ControlModifier);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->setText("4");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr);
+
+        EXPECT_EQ(fenster.Tabelle().Zelle(3, d), "4");
+        int naechste = d + 1;
+        while (gitter->isColumnHidden(naechste))
+            ++naechste;
+        EXPECT_EQ(gitter->currentIndex(),
+                  reihenfolge == 0 ? gitter->model()->index(2, naechste) : gitter->model()->index(3, d));
+        EXPECT_TRUE(meldungen.Meldungen().isEmpty());
+    }
+}
