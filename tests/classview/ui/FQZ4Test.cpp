@@ -474,6 +474,25 @@ TEST(FQZ4, AutofilterImSpaltenkopf)
         EXPECT_FALSE(gitter->isRowHidden(r - 1));
 }
 
+namespace {
+
+// Class 10a shown and the third student's D grade opened with Ctrl+B; the
+// editor, or nullptr.
+QLineEdit* OeffneDNote(TFQZ4& Fenster)
+{
+    Fenster.NotendateiOeffnen(Demo("klasse-10a.qz4l"));
+    Fenster.Zeigen();
+    if (!QTest::qWaitForWindowActive(&Fenster))
+        return nullptr;
+    auto* gitter = Fenster.findChild<QTableView*>("Gitter");
+    gitter->setCurrentIndex(gitter->model()->index(2, Fenster.Tabelle().CbH("D-Note", true)));
+    gitter->setFocus();
+    QTest::keyClick(&Fenster, Qt::Key_B, Qt::ControlModifier);
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+} // namespace
+
 // Ctrl+B opens the current cell; switching editing off again keeps what was
 // typed, as leaving the cell would.
 TEST(FQZ4, BearbeitenOeffnetDieAktuelleZelle)
@@ -481,22 +500,13 @@ TEST(FQZ4, BearbeitenOeffnetDieAktuelleZelle)
     tSkriptPresenter meldungen;
     tQZ4Dat dat;
     TFQZ4 fenster(dat);
-    fenster.NotendateiOeffnen(Demo("klasse-10a.qz4l"));
-    fenster.Zeigen();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
-    auto* gitter = fenster.findChild<QTableView*>("Gitter");
-    const int d = fenster.Tabelle().CbH("D-Note", true);
-    gitter->setCurrentIndex(gitter->model()->index(2, d));
-    gitter->setFocus();
-
-    QTest::keyClick(&fenster, Qt::Key_B, Qt::ControlModifier);
+    auto* editor = OeffneDNote(fenster);
     ASSERT_TRUE(dat.Parameter.KlassenAnalyse.EditMode);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     editor->setText("4");
     QTest::keyClick(&fenster, Qt::Key_B, Qt::ControlModifier);
     EXPECT_FALSE(dat.Parameter.KlassenAnalyse.EditMode);
-    EXPECT_EQ(fenster.Tabelle().Zelle(3, d), "4");
+    EXPECT_EQ(fenster.Tabelle().Zelle(3, fenster.Tabelle().CbH("D-Note", true)), "4");
     EXPECT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), editor);
     EXPECT_TRUE(meldungen.Meldungen().isEmpty());
 }
@@ -510,21 +520,15 @@ TEST(FQZ4, EnterRuecktNachDerEingabereihenfolge)
         tQZ4Dat dat;
         dat.Parameter.KlassenAnalyse.EingabeReihenfolge = reihenfolge;
         TFQZ4 fenster(dat);
-        fenster.NotendateiOeffnen(Demo("klasse-10a.qz4l"));
-        fenster.Zeigen();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
-        auto* gitter = fenster.findChild<QTableView*>("Gitter");
-        const int d = fenster.Tabelle().CbH("D-Note", true);
-        gitter->setCurrentIndex(gitter->model()->index(2, d));
-        gitter->setFocus();
-        QTest::keyClick(&fenster, Qt::Key_B, Qt::ControlModifier);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        auto* editor = OeffneDNote(fenster);
         ASSERT_NE(editor, nullptr);
         editor->setText("4");
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr);
 
+        const int d = fenster.Tabelle().CbH("D-Note", true);
         EXPECT_EQ(fenster.Tabelle().Zelle(3, d), "4");
+        auto* gitter = fenster.findChild<QTableView*>("Gitter");
         int naechste = d + 1;
         while (gitter->isColumnHidden(naechste))
             ++naechste;
