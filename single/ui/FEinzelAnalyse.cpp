@@ -270,11 +270,15 @@ void TfEinzelAnalyse::AufteilungAnwenden()
     FTeiler->setSizes({breite, qMax(100, FTeiler->width() - breite)});
     if (f.Aufteilung[1] > 0)
         FErgebnisTeiler->setSizes({qMax(100, FErgebnisTeiler->height() - f.Aufteilung[1]), f.Aufteilung[1]});
-    if (!FHistorie->isHidden()) {
-        // A history without a saved height is as high as its rows.
-        const int hoehe = f.Aufteilung[2] > 0 ? f.Aufteilung[2] : FHistorie->PassendeHoehe();
-        FNotenTeiler->setSizes({qMax(100, FNotenTeiler->height() - hoehe), hoehe});
-    }
+    // A history without a saved height is as high as its rows.
+    if (!FHistorie->isHidden())
+        HistorieHoeheSetzen(f.Aufteilung[2] > 0 ? f.Aufteilung[2] : FHistorie->PassendeHoehe());
+}
+
+void TfEinzelAnalyse::HistorieHoeheSetzen(int Hoehe)
+{
+    // The handle takes its room from the two parts: without it counted the history lost a pixel row.
+    FNotenTeiler->setSizes({qMax(100, FNotenTeiler->height() - FNotenTeiler->handleWidth() - Hoehe), Hoehe});
 }
 
 void TfEinzelAnalyse::SchuelerPanelZeigen()
@@ -391,6 +395,9 @@ void TfEinzelAnalyse::ZoomAnwenden(int Stufe)
     FGitter->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
     FGitter->resizeColumnsToContents();
     FHistorie->SetzeSchrift(schrift);
+    // The history keeps showing all of its rows at the new size.
+    if (FHistorie->isVisible())
+        HistorieHoeheSetzen(FHistorie->PassendeHoehe());
     FDat.Parameter.EinzelAnalyse.AktFontSizeEF = FDat.Parameter.Allgemein.FontSizeEF + 2 * Stufe;
     const QFont ergebnis(FDat.Parameter.Allgemein.ErgebnisFont, FDat.Parameter.EinzelAnalyse.AktFontSizeEF);
     FErgebnis->setFont(ergebnis);

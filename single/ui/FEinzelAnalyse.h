@@ -75,6 +75,7 @@ private:
     void HistorieZeigen();
     // Once the window stands: the saved split of grade area, comment and history.
     void AufteilungAnwenden();
+    void HistorieHoeheSetzen(int Hoehe);
     void ZoomAnwenden(int Stufe);
     void ErgebnisFarbe();
     void Schalten(bool tEASchalter::*Schalter, bool An);

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSlider>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -102,8 +103,13 @@ TEST(FEinzelAnalyseHost, HistorieFotoUndUebersichtAusDerHostdatenbank)
               QStringList({"1", "2023/2", "MEI", "09a", "GE/KLW-SI05/", "+", "", "MSA"}));
     EXPECT_EQ(HistorienZeile(historie, 1),
               QStringList({"2", "2024/1", "KRA", "10a", "GE/KLW-SI05/", "+", "", "MSA"}));
-    // Not a row cut off.
+    // Not a row cut off, also at the largest zoom.
     EXPECT_GE(historie->viewport()->height(), historie->verticalHeader()->length());
+    const int zeilenhoehe = historie->rowHeight(0);
+    f->findChild<QSlider*>(QStringLiteral("Zoom"))->setValue(6);
+    EXPECT_GT(historie->rowHeight(0), zeilenhoehe);
+    EXPECT_GE(historie->viewport()->height(), historie->verticalHeader()->length());
+    f->findChild<QSlider*>(QStringLiteral("Zoom"))->setValue(1);
 
     const auto* foto = f->findChild<QLabel*>(QStringLiteral("Foto"));
     EXPECT_TRUE(foto->isVisible());
