@@ -226,7 +226,9 @@ void TfEinzelAnalyse::BaueFenster()
     layout->addLayout(knoepfe);
     layout->addWidget(FTeiler, 1);
     layout->addLayout(fuss);
+    // The slider starts at 1 without a change: the first zoom is applied here.
     FZoom->setValue(1);
+    ZoomAnwenden(FZoom->value());
 }
 
 void TfEinzelAnalyse::EinzelAnalyseOeffnen(tProgModus Modus, const tPrognoseBerechnung& PB, int KAZeile)
@@ -392,7 +394,11 @@ void TfEinzelAnalyse::ZoomAnwenden(int Stufe)
     QFont schrift = FGitter->font();
     schrift.setPointSize(qMax(6, FDat.Parameter.Allgemein.FontSizeBF - 2 + Stufe));
     FGitter->setFont(schrift);
-    FGitter->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
+    const int zeilenhoehe = QFontMetrics(schrift).height() + 6;
+    FGitter->verticalHeader()->setDefaultSectionSize(zeilenhoehe);
+    // Hidden rows too: shown again later they would keep the height of the zoom before.
+    for (int R = 0; R < FModell->rowCount(); ++R)
+        FGitter->setRowHeight(R, zeilenhoehe);
     FGitter->resizeColumnsToContents();
     FHistorie->SetzeSchrift(schrift);
     // The history keeps showing all of its rows at the new size.
