@@ -99,10 +99,8 @@ TEST(FEinzelAnalyseHost, HistorieFotoUndUebersichtAusDerHostdatenbank)
     const QTableWidget* historie = f->findChild<QTableWidget*>(QStringLiteral("Historie"));
     ASSERT_TRUE(historie->isVisible());
     ASSERT_EQ(historie->rowCount(), 2);
-    EXPECT_EQ(HistorienZeile(historie, 0),
-              QStringList({"1", "2023/2", "MEI", "09a", "GE/KLW-SI05/", "+", "", "MSA"}));
-    EXPECT_EQ(HistorienZeile(historie, 1),
-              QStringList({"2", "2024/1", "KRA", "10a", "GE/KLW-SI05/", "+", "", "MSA"}));
+    EXPECT_EQ(HistorienZeile(historie, 0), QStringList({"1", "2023/2", "MEI", "09a", "GE/KLW-SI05/", "+", "", "MSA"}));
+    EXPECT_EQ(HistorienZeile(historie, 1), QStringList({"2", "2024/1", "KRA", "10a", "GE/KLW-SI05/", "+", "", "MSA"}));
     // Not a row cut off, also at the largest zoom.
     EXPECT_GE(historie->viewport()->height(), historie->verticalHeader()->length());
     const int zeilenhoehe = historie->rowHeight(0);
@@ -132,7 +130,7 @@ TEST(FEinzelAnalyseHost, HistorieFotoUndUebersichtAusDerHostdatenbank)
     f->Aktion(QStringLiteral("Action_LDUebersicht"))->trigger();
     ASSERT_EQ(h.Meldungen.Meldungen().size(), 1);
     EXPECT_EQ(h.Meldungen.Letzte().Anweisung, "Die Leistungsdatenübersicht für „Albrecht, Amelie“ steht in dieser "
-                                           "Version von QZ4 noch nicht zur Verfügung.");
+                                              "Version von QZ4 noch nicht zur Verfügung.");
     h.Meldungen.Leeren();
 
     // A student without a photo: one name line, the history all the same.
@@ -151,4 +149,12 @@ TEST(FEinzelAnalyseHost, HistorieFotoUndUebersichtAusDerHostdatenbank)
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->findChild<QLabel*>(QStringLiteral("Foto"))->isVisible());
     EXPECT_TRUE(f->findChild<QTableWidget*>(QStringLiteral("Historie"))->isVisible());
+
+    // Started without host access, no host user is named.
+    const tModulStartParameter vorher = ModulStartParameter();
+    ModulStartParameter().OhneVarnikZugriff = true;
+    f = h.Oeffne(QStringLiteral("Brandt"));
+    ModulStartParameter() = vorher;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Statuspanel1"))->text(), "n.d.");
 }
