@@ -3,8 +3,10 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/settings/SetupPrognoseBerechnung.h"
 #include "classview/KlassenTabelle.h"
+#include "classview/Statusleiste.h"
 #include "engine/ErgebnisText.h"
 #include "engine/Note.h"
+#include "engine/Uhr.h"
 
 // Opening, the data paths between grid, calculator and results, and the grid itself.
 
@@ -177,9 +179,30 @@ void tEinzelAnalyse::StudentenPanel()
 
 void tEinzelAnalyse::Leistungsdatenuebersicht()
 {
-    const int ID = HostSchuelerID();
-    if (ID != -1 && FHost.DatenbankBereit())
-        FHost.Leistungsdatenuebersicht(ID);
+    const int Zeile = ZeileDesSchuelers();
+    if (FModus != amVarnik || Zeile < 1)
+        return;
+    const int SI = FTabelle.GetSI(Zeile);
+    const taKLeistungsDaten* S = SI == -1 ? nullptr : FDat.KlasseLeistungsdaten.Schueler(SI);
+    if (!S || !FHost.DatenbankOeffnen())
+        return;
+    FHost.Leistungsdatenuebersicht({SI, S->SID, S->NachVorName});
+}
+
+tStatusStand tEinzelAnalyse::Statusstand(int PruefOrdID) const
+{
+    const tFarbProgParameter& F = FDat.Parameter.FarbWerte;
+    tStatusStand Stand;
+    Stand.Jetzt = tUhr::Jetzt();
+    Stand.Benutzer = QStringLiteral("n.d.");
+    Stand.Rolle = QStringLiteral("n.d.");
+    Stand.GewaehlterAbschnitt = QStringLiteral("n.d.");
+    Stand.AktuellerAbschnitt = QStringLiteral("n.d.");
+    FHost.Benutzerstatus(Stand);
+    Stand.PruefOrdID = PruefOrdID;
+    Stand.P05Farbe = quint32(F.P05Farbe);
+    Stand.P20Farbe = quint32(F.P20Farbe);
+    return Stand;
 }
 
 QString tEinzelAnalyse::NamensZeile() const

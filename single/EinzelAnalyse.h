@@ -14,6 +14,7 @@
 
 class tKlassenTabelle;
 struct tQZ4Dat;
+struct tStatusStand;
 struct tEingabeFehler;
 
 // Columns of the grade grid.
@@ -147,7 +148,10 @@ public:
     int HostSchuelerID() const; // -1 without host student
     QList<tSchuelerAbschnitt> Historie() const { return FHistorie; }
     QByteArray Foto() const { return FFoto; }
+    // "Übersicht": the grade overview of the host student, when the host database is open or opens.
     void Leistungsdatenuebersicht();
+    // The status bar under version PruefOrdID: user, role and period of the host user, else "n.d.".
+    tStatusStand Statusstand(int PruefOrdID) const;
 
 signals:
     // Grid, result list, forecast panel, comment or title changed.

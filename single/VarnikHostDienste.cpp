@@ -1,13 +1,21 @@
 #include "single/VarnikHostDienste.h"
 
 #include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
 #include "classview/FensterDienste.h"
+#include "classview/HostStatus.h"
+#include "classview/Statusleiste.h"
 #include "hostdb/DMQZ4.h"
 #include "hostdb/LernabschnittLeistungsdaten.h"
 
 bool tVarnikHostDienste::DatenbankBereit()
 {
     return m_dm.IstVarnikDBOffen() || m_dm.OpenDBVarnik(m_dat, true);
+}
+
+bool tVarnikHostDienste::DatenbankOeffnen()
+{
+    return m_dm.IstVarnikDBOffen() || m_dm.OpenDBVarnik(m_dat, false);
 }
 
 QList<tSchuelerAbschnitt> tVarnikHostDienste::Schuelerhistorie(int SchuelerID)
@@ -28,7 +36,16 @@ QByteArray tVarnikHostDienste::SchuelerFoto(int SchuelerID)
     return LiesSchuelerFoto(m_dm, m_dat, SchuelerID, bild) ? bild : QByteArray();
 }
 
-void tVarnikHostDienste::Leistungsdatenuebersicht(int)
+void tVarnikHostDienste::Leistungsdatenuebersicht(const tLDUebersichtAuftrag& Auftrag)
 {
-    MeldeFehlendesFenster(QStringLiteral("Die Leistungsdatenübersicht"));
+    MeldeFehlendesFenster(QStringLiteral("Die Leistungsdatenübersicht für „%1“").arg(Auftrag.NachVorName));
+}
+
+void tVarnikHostDienste::Benutzerstatus(tStatusStand& Stand)
+{
+    const tBenutzerdaten& b = m_dat.BenutzerDaten;
+    // Offline, or before a login, there is no host user to name.
+    if (ModulStartParameter().OhneVarnikZugriff || (!b.B_VarnikLoggedIn && !b.B_InternAdmin))
+        return;
+    SetzeHostStatus(Stand, m_dat, false);
 }

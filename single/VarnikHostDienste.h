@@ -6,17 +6,19 @@ class TDMQZ4;
 struct tQZ4Dat;
 
 // The single analysis's questions answered from the host database: the
-// student's periods with a forecast, his photo, and the grade overview
-// (a window still to come: a short message until then).
+// student's periods with a forecast, his photo, the user's status panels,
+// and the grade overview (a window still to come: a short message until then).
 class tVarnikHostDienste : public tEinzelAnalyseHostDienste
 {
 public:
     tVarnikHostDienste(TDMQZ4& DM, tQZ4Dat& Dat) : m_dm(DM), m_dat(Dat) {}
 
     bool DatenbankBereit() override;
+    bool DatenbankOeffnen() override;
     QList<tSchuelerAbschnitt> Schuelerhistorie(int SchuelerID) override;
     QByteArray SchuelerFoto(int SchuelerID) override;
-    void Leistungsdatenuebersicht(int SchuelerID) override;
+    void Leistungsdatenuebersicht(const tLDUebersichtAuftrag& Auftrag) override;
+    void Benutzerstatus(tStatusStand& Stand) override;
 
 private:
     TDMQZ4& m_dm;

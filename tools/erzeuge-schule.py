@@ -381,8 +381,9 @@ class Profil:
         self.np = np                # (Jahrgang 08/09, Jahrgang 10)
         self.nur = nur or JAHRGAENGE
 
-    def erwartet(self, s):
-        i = 1 if s.jg == "10" else 0
+    def erwartet(self, s, jg=None):
+        """Erwartung und Nachprüfung im Jahrgang jg (ohne Angabe: im heutigen Jahrgang des Schülers)."""
+        i = 1 if (jg or s.jg) == "10" else 0
         return self.erwartung[i], self.np[i].replace("FLD", s.fld_fach or "")
 
 

@@ -782,14 +782,21 @@ class Schule:
         po = f"GE/KLW-SI{fassung}/" if stufe <= 10 else "GE/APO-GOSt/"
         abschluss = prognose = np = None
         ist_prognose = "-"
-        # Gespeicherte Prognosen: die Jahrgänge 09 und 10 im ersten Halbjahr 2024.
-        if s is not None and (jahr, abschnitt) == (2024, 1) and stufe in (9, 10):
+        # Gespeicherte Prognosen: die Jahrgänge 09 und 10 im ersten Halbjahr 2024, und die heutige 10
+        # schon am Ende der 09 (2023/2), damit ihre Einzelanalyse eine Geschichte zeigt.
+        erwartet = None
+        if s is not None and stufe in (9, 10) and (jahr, abschnitt) == (2024, 1):
             erwartet, np_text = self.gen.PROFILE[s.profil].erwartet(s)
+            berechnet = "27.01.2025"
+        elif s is not None and stufe == 9 and s.jg == "10" and (jahr, abschnitt) == (2023, 2):
+            erwartet, np_text = self.gen.PROFILE[s.profil].erwartet(s, "09")
+            berechnet = "20.06.2024"
+        if erwartet:
             erwartet = {"05: MSA, 20: EESA": "MSA" if fassung == "05" else "EESA"}.get(erwartet, erwartet)
             abschluss = po + HOST_ABSCHLUSS[erwartet]
             ist_prognose = "+"
             prognose = (f"Prognose nach KLW-SI {fassung}: {erwartet}\r\n"
-                        f"Berechnet am 27.01.2025 für das 1. Halbjahr {jahr}/{(jahr + 1) % 100:02d}.")
+                        f"Berechnet am {berechnet} für das {abschnitt}. Halbjahr {jahr}/{(jahr + 1) % 100:02d}.")
             np = np_text.split(": ", 1)[1] if ": " in np_text else None
         elif stufe == 10 and (jahr, abschnitt) == (2023, 2):
             # Ende der 10 im Sommer 2024: erteilter Abschluss der heutigen Einführungsphase.

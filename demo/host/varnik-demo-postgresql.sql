@@ -1809,14 +1809,16 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (313, 1053, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 38, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '1', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (314, 1053, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '1', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (315, 1053, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 10, 1, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '1', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(316, 1053, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 36, 6, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(316, 1053, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 36, 6, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '3', '2', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (317, 1053, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 28, 4, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '3', '2', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (318, 1053, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (319, 1054, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 50, 8, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (320, 1054, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '5', '4', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (321, 1054, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(322, 1054, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 56, 9, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(322, 1054, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 56, 9, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA10', '+', NULL, '4', '4', 'Prognose nach KLW-SI 05: EESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (323, 1054, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 20, 3, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA10', '+', NULL, '4', '5', 'Prognose nach KLW-SI 05: EESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (324, 1054, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -1824,7 +1826,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 }', '2023-01-19', '2023-01-24', NULL, 187654),
 (326, 1055, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 16, 2, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '5', '4', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (327, 1055, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '5', '5', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(328, 1055, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 22, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '6', '5', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(328, 1055, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 22, 3, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA9', '+', NULL, '6', '5', 'Prognose nach KLW-SI 05: ESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', 'LBNW', NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (329, 1055, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 26, 4, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA9', '+', NULL, '5', '4', 'Prognose nach KLW-SI 05: ESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', 'LBNW', NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (330, 1055, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 36, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '5', '4', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 \''dcbernahm Verantwortung als Klassensprecherin bzw. Klassensprecher.\par
@@ -1833,7 +1836,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', 'LBNW', NULL, '2025-01-1
 (332, 1056, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 32, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '4', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Besuchte regelm\''e4\''dfig die F\''f6rderstunden in Mathematik.\par
 }', '2023-06-22', '2023-06-27', NULL, 187654),
 (333, 1056, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(334, 1056, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 36, 6, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(334, 1056, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 36, 6, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA10', '+', NULL, '4', '4', 'Prognose nach KLW-SI 05: EESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', 'CH', NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (335, 1056, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA10', '+', NULL, '3', '4', 'Prognose nach KLW-SI 05: EESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', 'CH', NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (336, 1056, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 14, 2, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -1841,7 +1845,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', 'CH', NULL, '2025-01-19'
 }', '2023-01-19', '2023-01-24', NULL, 187654),
 (338, 1057, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 20, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '5', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (339, 1057, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 38, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '5', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(340, 1057, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 22, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '5', '5', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Besuchte regelm\''e4\''dfig die F\''f6rderstunden in Mathematik.\par
+(340, 1057, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 22, 3, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/OA', '+', NULL, '5', '5', 'Prognose nach KLW-SI 05: OA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', 'D,M', '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Besuchte regelm\''e4\''dfig die F\''f6rderstunden in Mathematik.\par
 }', '2024-06-22', '2024-06-27', NULL, 187654),
 (341, 1057, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 14, 2, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA9', '+', NULL, '4', '4', 'Prognose nach KLW-SI 05: ESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 \''dcbernahm Verantwortung als Klassensprecherin bzw. Klassensprecher.\par
@@ -1852,14 +1857,16 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, '{\rtf1\ansi\ansic
 }', '2023-06-22', '2023-06-27', NULL, 187654),
 (345, 1058, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '3', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
 }', '2024-01-19', '2024-01-24', NULL, 187654),
-(346, 1058, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(346, 1058, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '4', '4', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (347, 1058, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 36, 6, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '4', '3', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (348, 1058, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 28, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '3', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (349, 1059, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (350, 1059, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 20, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (351, 1059, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 14, 2, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(352, 1059, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 34, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(352, 1059, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 34, 5, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/MSAQ-E', '+', NULL, '3', '2', 'Prognose nach KLW-SI 05: MSAQ
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (353, 1059, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/MSAQ-E', '+', NULL, '1', '2', 'Prognose nach KLW-SI 05: MSAQ
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (354, 1059, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 10, 1, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '3', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -1873,14 +1880,16 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (361, 1061, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 28, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (362, 1061, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (363, 1061, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(364, 1061, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 14, 2, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(364, 1061, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 14, 2, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '3', '3', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (365, 1061, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 38, 6, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '3', '3', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (366, 1061, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '3', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (367, 1062, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 42, 7, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (368, 1062, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 36, 6, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '1', '2', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (369, 1062, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '1', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(370, 1062, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 18, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '1', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
+(370, 1062, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 18, 3, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/MSAQ-E', '+', NULL, '3', '1', 'Prognose nach KLW-SI 05: MSAQ
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
 }', '2024-06-22', '2024-06-27', NULL, 187654),
 (371, 1062, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 16, 2, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/MSAQ-E', '+', NULL, '2', '1', 'Prognose nach KLW-SI 05: MSAQ
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
@@ -1889,7 +1898,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 }', '2023-01-19', '2023-01-24', NULL, 187654),
 (374, 1063, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 32, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '5', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (375, 1063, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(376, 1063, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '5', '4', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
+(376, 1063, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/OA', '+', NULL, '5', '4', 'Prognose nach KLW-SI 05: OA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', 'D,M', '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
 }', '2024-06-22', '2024-06-27', NULL, 187654),
 (377, 1063, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 28, 4, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA9', '+', NULL, '3', '4', 'Prognose nach KLW-SI 05: ESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
@@ -1899,7 +1909,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, '{\rtf1\ansi\ansic
 (379, 1064, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '3', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (380, 1064, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 30, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (381, 1064, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 12, 2, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(382, 1064, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 30, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(382, 1064, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 30, 5, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '3', '2', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (383, 1064, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 28, 4, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '3', '2', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (384, 1064, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -1907,7 +1918,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (386, 1065, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 16, 2, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (387, 1065, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '5', '4', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 \''dcbernahm Verantwortung als Klassensprecherin bzw. Klassensprecher.\par
 }', '2024-01-19', '2024-01-24', NULL, 187654),
-(388, 1065, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 22, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '3', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(388, 1065, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 22, 3, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '4', '3', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (389, 1065, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 34, 5, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '4', '2', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (390, 1065, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '3', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -1915,14 +1927,16 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 }', '2023-01-19', '2023-01-24', NULL, 187654),
 (392, 1066, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 36, 6, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '2', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (393, 1066, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(394, 1066, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(394, 1066, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA10', '+', NULL, '3', '3', 'Prognose nach KLW-SI 05: EESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', 'WPU', NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (395, 1066, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA10', '+', NULL, '2', '2', 'Prognose nach KLW-SI 05: EESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', 'WPU', NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (396, 1066, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (397, 1067, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 36, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '3', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (398, 1067, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 36, 6, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '1', '2', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (399, 1067, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 34, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '1', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(400, 1067, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 34, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654);
+(400, 1067, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 34, 5, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/MSAQ-E', '+', NULL, '2', '2', 'Prognose nach KLW-SI 05: MSAQ
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654);
 INSERT INTO SchuelerLernabschnittsdaten (ID, Schueler_ID, Jahr, Abschnitt, Klasse, Jahrgang, ASDJahrgang, ASDSchulgliederung, KlassenLehrer, StvKlassenLehrer_ID, SumFehlStd, SumFehlStdU, SemesterWertung, Wiederholung, PruefOrdnung, VersetzungKrz, Abschluss, AbschlIstPrognose, Abschluss_B, Gesamtnote_NW, Gesamtnote_GS, PruefAlgoErgebnis, MoeglNPFaecher, ZeugnisBem, Konferenzdatum, ZeugnisDatum, Folgeklasse, SchulnrEigner) VALUES
 (401, 1067, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 26, 4, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/MSAQ-E', '+', NULL, '1', '2', 'Prognose nach KLW-SI 05: MSAQ
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
@@ -1930,7 +1944,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (403, 1068, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 26, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (404, 1068, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 40, 6, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '5', '3', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (405, 1068, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 36, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(406, 1068, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 28, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '3', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(406, 1068, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 28, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '4', '3', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (407, 1068, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 26, 4, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '4', '4', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (408, 1068, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '3', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -1938,28 +1953,32 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (410, 1069, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 36, 6, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (411, 1069, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
 }', '2024-01-19', '2024-01-24', NULL, 187654),
-(412, 1069, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 38, 6, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '3', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(412, 1069, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 38, 6, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/MSAQ-E', '+', NULL, '2', '3', 'Prognose nach KLW-SI 05: MSAQ
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (413, 1069, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 18, 3, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/MSAQ-E', '+', NULL, '2', '2', 'Prognose nach KLW-SI 05: MSAQ
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (414, 1069, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (415, 1070, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 38, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '4', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (416, 1070, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 38, 6, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (417, 1070, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 40, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(418, 1070, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(418, 1070, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '3', '4', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (419, 1070, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '3', '4', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (420, 1070, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 20, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '4', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (421, 1071, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '5', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (422, 1071, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 46, 7, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (423, 1071, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '5', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(424, 1071, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(424, 1071, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/OA', '+', NULL, '3', '4', 'Prognose nach KLW-SI 05: OA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (425, 1071, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 38, 6, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA9', '+', NULL, '5', '4', 'Prognose nach KLW-SI 05: ESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (426, 1071, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 44, 7, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (427, 1072, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 28, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '4', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (428, 1072, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 28, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '5', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (429, 1072, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(430, 1072, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 18, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '3', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(430, 1072, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 18, 3, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '2', '3', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (431, 1072, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 38, 6, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '2', '3', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (432, 1072, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 40, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '4', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -1967,21 +1986,24 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 }', '2023-01-19', '2023-01-24', NULL, 187654),
 (434, 1073, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '2', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (435, 1073, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 28, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '3', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(436, 1073, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 18, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '1', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(436, 1073, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 18, 3, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '2', '1', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (437, 1073, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 28, 4, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '4', '1', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (438, 1073, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (439, 1074, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 26, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (440, 1074, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '5', '4', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (441, 1074, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 20, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '6', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(442, 1074, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 20, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(442, 1074, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 20, 3, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA9', '+', NULL, '4', '4', 'Prognose nach KLW-SI 05: ESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', 'LBNW', NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (443, 1074, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA9', '+', NULL, '6', '3', 'Prognose nach KLW-SI 05: ESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', 'LBNW', NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (444, 1074, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 38, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '5', '4', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (445, 1075, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '1', '2', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (446, 1075, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 18, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '1', '1', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (447, 1075, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 20, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '3', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(448, 1075, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 28, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '2', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
+(448, 1075, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 28, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/MSAQ-E', '+', NULL, '3', '2', 'Prognose nach KLW-SI 05: MSAQ
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
 }', '2024-06-22', '2024-06-27', NULL, 187654),
 (449, 1075, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/MSAQ-E', '+', NULL, '1', '2', 'Prognose nach KLW-SI 05: MSAQ
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
@@ -1989,7 +2011,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (451, 1076, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (452, 1076, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 30, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '1', '1', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (453, 1076, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '3', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(454, 1076, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 32, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(454, 1076, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 32, 5, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/MSAQ-E', '+', NULL, '2', '2', 'Prognose nach KLW-SI 05: MSAQ
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (455, 1076, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/MSAQ-E', '+', NULL, '2', '2', 'Prognose nach KLW-SI 05: MSAQ
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (456, 1076, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 16, 2, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
@@ -1998,7 +2021,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (458, 1077, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '6', '5', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 \''dcbernahm Verantwortung als Klassensprecherin bzw. Klassensprecher.\par
 }', '2023-06-22', '2023-06-27', NULL, 187654),
 (459, 1077, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '6', '5', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(460, 1077, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 42, 7, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '5', '5', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
+(460, 1077, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 42, 7, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/OA', '+', NULL, '5', '5', 'Prognose nach KLW-SI 05: OA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
 }', '2024-06-22', '2024-06-27', NULL, 187654),
 (461, 1077, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA9', '+', NULL, '5', '4', 'Prognose nach KLW-SI 05: ESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
@@ -2006,7 +2030,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (463, 1078, 2022, 1, '08a', 8, '08', NULL, 'TER', 222, 38, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (464, 1078, 2022, 2, '08a', 8, '08', NULL, 'TER', 222, 22, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (465, 1078, 2023, 1, '09a', 9, '09', NULL, 'MEI', 208, 12, 2, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(466, 1078, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 40, 6, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '3', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(466, 1078, 2023, 2, '09a', 9, '09', NULL, 'MEI', 208, 40, 6, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '2', '3', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', 'WPU', NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (467, 1078, 2024, 1, '10a', 10, '10', NULL, 'KRA', 206, 40, 6, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '2', '2', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', 'WPU', NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (468, 1078, 2024, 2, '10a', 10, '10', NULL, 'KRA', 206, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -2381,14 +2406,16 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', 'LBNW', NULL, '2025-01-1
 (775, 1130, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 18, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '2', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (776, 1130, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 34, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (777, 1130, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(778, 1130, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 36, 6, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '1', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(778, 1130, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 36, 6, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '3', '1', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (779, 1130, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 26, 4, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '3', '3', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (780, 1130, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 36, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (781, 1131, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '1', '3', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (782, 1131, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 32, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '1', '2', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (783, 1131, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 26, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(784, 1131, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(784, 1131, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/MSAQ-E', '+', NULL, '2', '2', 'Prognose nach KLW-SI 05: MSAQ
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (785, 1131, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 38, 6, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/MSAQ-E', '+', NULL, '2', '2', 'Prognose nach KLW-SI 05: MSAQ
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (786, 1131, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 40, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -2396,7 +2423,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (788, 1132, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '2', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 \''dcbernahm Verantwortung als Klassensprecherin bzw. Klassensprecher.\par
 }', '2023-06-22', '2023-06-27', NULL, 187654),
 (789, 1132, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 10, 1, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '1', '2', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(790, 1132, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 28, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '3', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(790, 1132, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 28, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '2', '3', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', 'WPU', NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (791, 1132, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '2', '1', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', 'WPU', NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (792, 1132, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 38, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -2404,7 +2432,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', 'WPU', NULL, '2025-01-19
 (794, 1133, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 18, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '2', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (795, 1133, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 36, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '5', '3', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 \''dcbernahm Verantwortung als Klassensprecherin bzw. Klassensprecher.\par
 }', '2024-01-19', '2024-01-24', NULL, 187654),
-(796, 1133, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 40, 6, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '5', '3', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(796, 1133, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 40, 6, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA10', '+', NULL, '5', '3', 'Prognose nach KLW-SI 05: EESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (797, 1133, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA10', '+', NULL, '4', '3', 'Prognose nach KLW-SI 05: EESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (798, 1133, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 12, 2, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '3', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -2414,14 +2443,16 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 INSERT INTO SchuelerLernabschnittsdaten (ID, Schueler_ID, Jahr, Abschnitt, Klasse, Jahrgang, ASDJahrgang, ASDSchulgliederung, KlassenLehrer, StvKlassenLehrer_ID, SumFehlStd, SumFehlStdU, SemesterWertung, Wiederholung, PruefOrdnung, VersetzungKrz, Abschluss, AbschlIstPrognose, Abschluss_B, Gesamtnote_NW, Gesamtnote_GS, PruefAlgoErgebnis, MoeglNPFaecher, ZeugnisBem, Konferenzdatum, ZeugnisDatum, Folgeklasse, SchulnrEigner) VALUES
 (801, 1134, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 28, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Besuchte regelm\''e4\''dfig die F\''f6rderstunden in Mathematik.\par
 }', '2024-01-19', '2024-01-24', NULL, 187654),
-(802, 1134, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(802, 1134, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '3', '3', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (803, 1134, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 14, 2, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '3', '2', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (804, 1134, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 10, 1, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (805, 1135, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 38, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '1', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (806, 1135, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '1', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (807, 1135, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 28, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(808, 1135, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 28, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(808, 1135, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 28, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '2', '2', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (809, 1135, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 18, 3, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '3', '2', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (810, 1135, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -2429,14 +2460,16 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (812, 1136, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 32, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (813, 1136, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 \''dcbernahm Verantwortung als Klassensprecherin bzw. Klassensprecher.\par
 }', '2024-01-19', '2024-01-24', NULL, 187654),
-(814, 1136, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 16, 2, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(814, 1136, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 16, 2, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '2', '2', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (815, 1136, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 44, 7, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '2', '3', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (816, 1136, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 42, 7, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (817, 1137, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 20, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '1', '3', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (818, 1137, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '1', '3', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (819, 1137, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 34, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '1', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(820, 1137, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 32, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(820, 1137, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 32, 5, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/MSAQ-E', '+', NULL, '2', '2', 'Prognose nach KLW-SI 05: MSAQ
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (821, 1137, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 46, 7, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/MSAQ-E', '+', NULL, '1', '1', 'Prognose nach KLW-SI 05: MSAQ
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (822, 1137, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 28, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -2444,28 +2477,32 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (824, 1138, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 32, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '2', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 \''dcbernahm Verantwortung als Klassensprecherin bzw. Klassensprecher.\par
 }', '2023-06-22', '2023-06-27', NULL, 187654),
 (825, 1138, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 34, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(826, 1138, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 30, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '1', '2', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(826, 1138, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 30, 5, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/MSAQ-E', '+', NULL, '1', '2', 'Prognose nach KLW-SI 05: MSAQ
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (827, 1138, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/MSAQ-E', '+', NULL, '2', '2', 'Prognose nach KLW-SI 05: MSAQ
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (828, 1138, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (829, 1139, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 14, 2, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '3', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (830, 1139, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 34, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (831, 1139, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(832, 1139, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(832, 1139, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA10', '+', NULL, '3', '3', 'Prognose nach KLW-SI 05: EESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', 'WPU', NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (833, 1139, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 36, 6, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA10', '+', NULL, '4', '3', 'Prognose nach KLW-SI 05: EESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', 'WPU', NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (834, 1139, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '3', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (835, 1140, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 20, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '5', '4', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (836, 1140, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 10, 1, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (837, 1140, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 20, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '5', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(838, 1140, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '5', '5', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(838, 1140, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA10', '+', NULL, '5', '5', 'Prognose nach KLW-SI 05: EESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', 'PH', NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (839, 1140, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA10', '+', NULL, '3', '5', 'Prognose nach KLW-SI 05: EESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', 'PH', NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (840, 1140, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 26, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (841, 1141, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 20, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (842, 1141, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 20, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (843, 1141, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(844, 1141, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 14, 2, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(844, 1141, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 14, 2, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA10', '+', NULL, '4', '4', 'Prognose nach KLW-SI 05: EESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (845, 1141, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 34, 5, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA10', '+', NULL, '3', '5', 'Prognose nach KLW-SI 05: EESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (846, 1141, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 28, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -2473,7 +2510,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 }', '2023-01-19', '2023-01-24', NULL, 187654),
 (848, 1142, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (849, 1142, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 20, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(850, 1142, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 34, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '2', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 \''dcbernahm Verantwortung als Klassensprecherin bzw. Klassensprecher.\par
+(850, 1142, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 34, 5, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/MSAQ-E', '+', NULL, '3', '2', 'Prognose nach KLW-SI 05: MSAQ
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 \''dcbernahm Verantwortung als Klassensprecherin bzw. Klassensprecher.\par
 }', '2024-06-22', '2024-06-27', NULL, 187654),
 (851, 1142, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 36, 6, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/MSAQ-E', '+', NULL, '2', '3', 'Prognose nach KLW-SI 05: MSAQ
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
@@ -2481,14 +2519,16 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (853, 1143, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 18, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '3', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (854, 1143, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 32, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (855, 1143, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 18, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '5', '3', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(856, 1143, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 14, 2, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(856, 1143, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 14, 2, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA10', '+', NULL, '4', '4', 'Prognose nach KLW-SI 05: EESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (857, 1143, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 18, 3, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA10', '+', NULL, '5', '5', 'Prognose nach KLW-SI 05: EESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (858, 1143, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 28, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (859, 1144, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 26, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '6', '2', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (860, 1144, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '5', '3', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (861, 1144, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 26, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(862, 1144, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 10, 1, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '6', '3', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(862, 1144, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 10, 1, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA9', '+', NULL, '6', '3', 'Prognose nach KLW-SI 05: ESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', 'LBNW', NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (863, 1144, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 34, 5, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA9', '+', NULL, '4', '3', 'Prognose nach KLW-SI 05: ESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', 'LBNW', NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (864, 1144, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 18, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '5', '3', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -2496,7 +2536,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', 'LBNW', NULL, '2025-01-1
 (866, 1145, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (867, 1145, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 14, 2, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '5', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
 }', '2024-01-19', '2024-01-24', NULL, 187654),
-(868, 1145, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '5', '4', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 \''dcbernahm Verantwortung als Klassensprecherin bzw. Klassensprecher.\par
+(868, 1145, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/OA', '+', NULL, '5', '4', 'Prognose nach KLW-SI 05: OA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', 'D,M', '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 \''dcbernahm Verantwortung als Klassensprecherin bzw. Klassensprecher.\par
 }', '2024-06-22', '2024-06-27', NULL, 187654),
 (869, 1145, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA9', '+', NULL, '4', '4', 'Prognose nach KLW-SI 05: ESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
@@ -2505,7 +2546,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (871, 1146, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 36, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (872, 1146, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 14, 2, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (873, 1146, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 34, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '2', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(874, 1146, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 30, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '1', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(874, 1146, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 30, 5, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '3', '1', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (875, 1146, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '2', '2', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (876, 1146, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 26, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -2513,7 +2555,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 }', '2023-01-19', '2023-01-24', NULL, 187654),
 (878, 1147, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 32, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '5', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (879, 1147, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(880, 1147, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 20, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '4', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
+(880, 1147, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 20, 3, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '4', '4', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par
 }', '2024-06-22', '2024-06-27', NULL, 187654),
 (881, 1147, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 12, 2, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '4', '3', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Besuchte regelm\''e4\''dfig die F\''f6rderstunden in Mathematik.\par
@@ -2522,7 +2565,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, '{\rtf1\ansi\ansic
 (883, 1148, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (884, 1148, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 22, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '5', '4', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (885, 1148, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(886, 1148, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 22, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '5', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(886, 1148, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 22, 3, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA10', '+', NULL, '4', '5', 'Prognose nach KLW-SI 05: EESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (887, 1148, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 20, 3, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA10', '+', NULL, '4', '5', 'Prognose nach KLW-SI 05: EESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (888, 1148, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -2530,21 +2574,24 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 }', '2023-01-19', '2023-01-24', NULL, 187654),
 (890, 1149, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 28, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (891, 1149, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '1', '2', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(892, 1149, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 34, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '1', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(892, 1149, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 34, 5, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '2', '1', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (893, 1149, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '3', '2', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (894, 1149, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 40, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (895, 1150, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '2', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (896, 1150, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 22, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (897, 1150, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 28, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(898, 1150, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 40, 6, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(898, 1150, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 40, 6, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA10', '+', NULL, '3', '3', 'Prognose nach KLW-SI 05: EESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (899, 1150, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 20, 3, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA10', '+', NULL, '3', '4', 'Prognose nach KLW-SI 05: EESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (900, 1150, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 26, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '3', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (901, 1151, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 40, 6, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '6', '5', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (902, 1151, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 18, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '5', '4', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (903, 1151, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 26, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '5', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(904, 1151, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 28, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(904, 1151, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 28, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/OA', '+', NULL, '4', '4', 'Prognose nach KLW-SI 05: OA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (905, 1151, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA9', '+', NULL, '5', '4', 'Prognose nach KLW-SI 05: ESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 \''dcbernahm Verantwortung als Klassensprecherin bzw. Klassensprecher.\par
 }', '2025-01-19', '2025-01-24', NULL, 187654),
@@ -2553,7 +2600,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, '{\rtf1\ansi\ansic
 (907, 1152, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 24, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (908, 1152, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 28, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '5', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (909, 1152, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 34, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(910, 1152, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(910, 1152, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 26, 4, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA10', '+', NULL, '4', '4', 'Prognose nach KLW-SI 05: EESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (911, 1152, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 20, 3, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA10', '+', NULL, '2', '4', 'Prognose nach KLW-SI 05: EESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (912, 1152, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 26, 4, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '4', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
@@ -2568,7 +2616,8 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (919, 1154, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 20, 3, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (920, 1154, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 18, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '2', '2', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (921, 1154, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '1', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(922, 1154, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 18, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '2', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Besuchte regelm\''e4\''dfig die F\''f6rderstunden in Mathematik.\par
+(922, 1154, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 18, 3, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/FOR', '+', NULL, '3', '2', 'Prognose nach KLW-SI 05: MSA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Besuchte regelm\''e4\''dfig die F\''f6rderstunden in Mathematik.\par
 }', '2024-06-22', '2024-06-27', NULL, 187654),
 (923, 1154, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 38, 6, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/FOR', '+', NULL, '3', '1', 'Prognose nach KLW-SI 05: MSA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
@@ -2577,14 +2626,16 @@ Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19'
 (926, 1155, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 18, 3, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '3', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Besuchte regelm\''e4\''dfig die F\''f6rderstunden in Mathematik.\par
 }', '2023-06-22', '2023-06-27', NULL, 187654),
 (927, 1155, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 14, 2, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(928, 1155, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 32, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(928, 1155, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 32, 5, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA10', '+', NULL, '3', '4', 'Prognose nach KLW-SI 05: EESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (929, 1155, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 36, 6, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA10', '+', NULL, '3', '5', 'Prognose nach KLW-SI 05: EESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (930, 1155, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 32, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '4', NULL, NULL, NULL, NULL, NULL, NULL, 187654),
 (931, 1156, 2022, 1, '08b', 8, '08', NULL, 'SCA', 218, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '3', NULL, NULL, NULL, '2023-01-19', '2023-01-24', NULL, 187654),
 (932, 1156, 2022, 2, '08b', 8, '08', NULL, 'SCA', 218, 24, 4, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '3', NULL, NULL, NULL, '2023-06-22', '2023-06-27', NULL, 187654),
 (933, 1156, 2023, 1, '09b', 9, '09', NULL, 'HUE', 212, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '4', '4', NULL, NULL, NULL, '2024-01-19', '2024-01-24', NULL, 187654),
-(934, 1156, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 30, 5, '+', '-', 'GE/KLW-SI05/', 'V', NULL, '-', NULL, '3', '4', NULL, NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
+(934, 1156, 2023, 2, '09b', 9, '09', NULL, 'HUE', 212, 30, 5, '+', '-', 'GE/KLW-SI05/', 'V', 'GE/KLW-SI05/HA10', '+', NULL, '3', '4', 'Prognose nach KLW-SI 05: EESA
+Berechnet am 20.06.2024 für das 2. Halbjahr 2023/24.', NULL, NULL, '2024-06-22', '2024-06-27', NULL, 187654),
 (935, 1156, 2024, 1, '10b', 10, '10', NULL, 'KAL', 207, 22, 3, '+', '-', 'GE/KLW-SI05/', NULL, 'GE/KLW-SI05/HA10', '+', NULL, '3', '3', 'Prognose nach KLW-SI 05: EESA
 Berechnet am 27.01.2025 für das 1. Halbjahr 2024/25.', NULL, NULL, '2025-01-19', '2025-01-24', NULL, 187654),
 (936, 1156, 2024, 2, '10b', 10, '10', NULL, 'KAL', 207, 30, 5, '+', '-', 'GE/KLW-SI05/', NULL, NULL, '-', NULL, '3', '3', NULL, NULL, '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil Arial;}}\viewkind4\uc1\pard\lang1031\f0\fs20 Nahm erfolgreich an der AG Sch\''fclerzeitung teil.\par

@@ -7,9 +7,9 @@
 #include "classview/ui/DoppelklickLabel.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "engine/PruefOrdnung.h"
-#include "engine/Uhr.h"
 #include "export/Farbe.h"
 #include "single/ui/EinzelAnalyseGitter.h"
+#include "single/ui/HistorienGitter.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,7 +24,7 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QTableView>
-#include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -54,9 +54,12 @@ TfEinzelAnalyse::TfEinzelAnalyse(tQZ4Dat& Dat, tKlassenTabelle& Tabelle, tEinzel
 
 void TfEinzelAnalyse::BaueFenster()
 {
-    // Student panel, forecast panel, version.
+    // Student panel (photo, names), forecast panel, version.
+    FSchuelerPanel = new QWidget;
+    FSchuelerPanel->setObjectName(QStringLiteral("Schuelerpanel"));
     FFoto = new QLabel;
     FFoto->setObjectName(QStringLiteral("Foto"));
+    FFoto->setFrameShape(QFrame::StyledPanel);
     FFoto->hide();
     FName = new QLabel;
     FName->setObjectName(QStringLiteral("Schuelername"));
@@ -64,6 +67,20 @@ void TfEinzelAnalyse::BaueFenster()
     gross.setPointSize(gross.pointSize() + 4);
     gross.setBold(true);
     FName->setFont(gross);
+    FVorname = new QLabel;
+    FVorname->setObjectName(QStringLiteral("Schuelervorname"));
+    FVorname->setFont(gross);
+    FVorname->hide();
+    auto* namen = new QVBoxLayout;
+    namen->setContentsMargins(0, 0, 0, 0);
+    namen->addStretch(1);
+    namen->addWidget(FName);
+    namen->addWidget(FVorname);
+    namen->addStretch(1);
+    auto* schueler = new QHBoxLayout(FSchuelerPanel);
+    schueler->setContentsMargins(0, 0, 0, 0);
+    schueler->addWidget(FFoto);
+    schueler->addLayout(namen, 1);
     FPrognose = new QLabel(QStringLiteral("n.d."));
     FPrognose->setObjectName(QStringLiteral("Prognosepanel"));
     FPrognose->setToolTip(QStringLiteral("letzte berechnete oder manuell zugeordnete Prognose / Abschluss"));
@@ -81,8 +98,7 @@ void TfEinzelAnalyse::BaueFenster()
     connect(FVersionKnopf, &QToolButton::clicked, Aktion(QStringLiteral("Action_KLWSIEAWechsel")), &QAction::trigger);
 
     auto* kopf = new QHBoxLayout;
-    kopf->addWidget(FFoto);
-    kopf->addWidget(FName, 1);
+    kopf->addWidget(FSchuelerPanel, 1);
     kopf->addWidget(FPrognose);
     kopf->addWidget(FVersionLabel);
     kopf->addWidget(FVersionKnopf);
@@ -151,15 +167,7 @@ void TfEinzelAnalyse::BaueFenster()
     connect(FModell, &tEinzelAnalyseModell::EingabeAbgelehnt, this, [](const QString& Titel, const QString& Text) {
         ZeigeMeldung(Titel, Text, QString(), miWarnung, MeldungsButton::OK);
     });
-    FHistorie = new QTableWidget(0, 8);
-    FHistorie->setObjectName(QStringLiteral("Historie"));
-    FHistorie->setToolTip(QStringLiteral("Bisher für den Schüler / die Schülerin erstellte Abschluss-Prognosen"));
-    FHistorie->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("LA"), QStringLiteral("KL."),
-                                          QStringLiteral("Kla."), QStringLiteral("Prüf.Ord."), QStringLiteral("gew."),
-                                          QStringLiteral("W."), QStringLiteral("Prognose")});
-    FHistorie->verticalHeader()->hide();
-    FHistorie->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FHistorie->hide();
+    FHistorie = new tHistorienGitter;
     FNotenTeiler = new QSplitter(Qt::Vertical);
     FNotenTeiler->addWidget(FGitter);
     FNotenTeiler->addWidget(FHistorie);
@@ -218,18 +226,40 @@ void TfEinzelAnalyse::BaueFenster()
     layout->addLayout(knoepfe);
     layout->addWidget(FTeiler, 1);
     layout->addLayout(fuss);
+    // The slider starts at 1 without a change: the first zoom is applied here.
     FZoom->setValue(1);
+    ZoomAnwenden(FZoom->value());
 }
 
 void TfEinzelAnalyse::EinzelAnalyseOeffnen(tProgModus Modus, const tPrognoseBerechnung& PB, int KAZeile)
 {
     FAnalyse.Oeffnen(Modus, PB, KAZeile);
+    SchuelerPanelZeigen();
+    HistorieZeigen();
     ModusAnwenden();
     const tFormular& f = FDat.PrognoseFenster;
     if (f.W > 0 && f.H > 0) {
         FormularAnwenden(this, f);
         resize(qMax(f.W, 1000), qMax(f.H, 680));
     }
+    FAnalyse.StartdateiLesen();
+    if (Modus == amEinzel) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        setModal(true);
+        QTimer::singleShot(0, this, &TfEinzelAnalyse::AufteilungAnwenden);
+        exec();
+        return;
+    }
+    setModal(false);
+    show();
+    AufteilungAnwenden();
+    raise();
+    activateWindow();
+}
+
+void TfEinzelAnalyse::AufteilungAnwenden()
+{
+    const tFormular& f = FDat.PrognoseFenster;
     // The grade area as wide as its columns, unless the user gave it a width.
     int breite = f.Aufteilung[0];
     if (breite <= 0) {
@@ -239,22 +269,39 @@ void TfEinzelAnalyse::EinzelAnalyseOeffnen(tProgModus Modus, const tPrognoseBere
             breite +=
                 FGitter->isColumnHidden(C) ? FGitter->horizontalHeader()->sectionSizeHint(C) : FGitter->columnWidth(C);
     }
-    FTeiler->setSizes({breite, qMax(100, width() - breite)});
+    FTeiler->setSizes({breite, qMax(100, FTeiler->width() - breite)});
     if (f.Aufteilung[1] > 0)
         FErgebnisTeiler->setSizes({qMax(100, FErgebnisTeiler->height() - f.Aufteilung[1]), f.Aufteilung[1]});
-    if (f.Aufteilung[2] > 0 && FHistorie->isVisible())
-        FNotenTeiler->setSizes({qMax(100, FNotenTeiler->height() - f.Aufteilung[2]), f.Aufteilung[2]});
-    FAnalyse.StartdateiLesen();
-    if (Modus == amEinzel) {
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        setModal(true);
-        exec();
-        return;
-    }
-    setModal(false);
-    show();
-    raise();
-    activateWindow();
+    // A history without a saved height is as high as its rows.
+    if (!FHistorie->isHidden())
+        HistorieHoeheSetzen(f.Aufteilung[2] > 0 ? f.Aufteilung[2] : FHistorie->PassendeHoehe());
+}
+
+void TfEinzelAnalyse::HistorieHoeheSetzen(int Hoehe)
+{
+    // The handle takes its room from the two parts: without it counted the history lost a pixel row.
+    FNotenTeiler->setSizes({qMax(100, FNotenTeiler->height() - FNotenTeiler->handleWidth() - Hoehe), Hoehe});
+}
+
+void TfEinzelAnalyse::SchuelerPanelZeigen()
+{
+    const QByteArray foto = FAnalyse.Foto();
+    QPixmap bild;
+    const bool mitFoto = !foto.isEmpty() && bild.loadFromData(foto);
+    if (mitFoto)
+        FFoto->setPixmap(bild.scaled(QSize(90, 113), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        FFoto->clear();
+    FFoto->setVisible(mitFoto);
+    FVorname->setVisible(mitFoto);
+    FSchuelerPanel->setFixedHeight(mitFoto ? 121 : 66);
+}
+
+void TfEinzelAnalyse::HistorieZeigen()
+{
+    const QList<tSchuelerAbschnitt> historie = FAnalyse.Historie();
+    FHistorie->Zeigen(historie);
+    FHistorie->setVisible(FAnalyse.AnalyseModus() == amVarnik && !historie.isEmpty());
 }
 
 void TfEinzelAnalyse::ModusAnwenden()
@@ -295,38 +342,19 @@ void TfEinzelAnalyse::Anzeigen()
         FModell->index(FGitter->currentIndex().isValid() ? FGitter->currentIndex().row() : 0, esNo));
     FErgebnis->ZeigeDoku(FAnalyse.ErgebnisText(), FDat.Parameter.Allgemein.ErgebnisCodierung1);
     FPrognose->setText(FAnalyse.PrognoseAnzeige());
-    FName->setText(FAnalyse.NamensZeile());
+    // With the photo surname and first name stand one below the other.
+    if (FFoto->isHidden()) {
+        FName->setText(FAnalyse.NamensZeile());
+    } else {
+        FName->setText(FAnalyse.Rechner().Nachname());
+        FVorname->setText(FAnalyse.Rechner().VorName());
+    }
     setWindowTitle(FAnalyse.Fenstertitel());
     // A comment read from a file has its lines joined with CR; the memo has its own line breaks.
     QString kommentar = FAnalyse.Kommentar();
     kommentar.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     if (FKommentar->toPlainText() != kommentar)
         FKommentar->setPlainText(kommentar);
-    const QByteArray foto = FAnalyse.Foto();
-    QPixmap bild;
-    if (!foto.isEmpty() && bild.loadFromData(foto)) {
-        FFoto->setPixmap(bild.scaledToHeight(113, Qt::SmoothTransformation));
-        FFoto->show();
-    } else {
-        FFoto->hide();
-    }
-    const QList<tSchuelerAbschnitt> historie = FAnalyse.Historie();
-    FHistorie->setRowCount(int(historie.size()));
-    for (int i = 0; i < historie.size(); ++i) {
-        const tSchuelerAbschnitt& A = historie[i];
-        const QStringList felder = {QString::number(i + 1),
-                                    A.Jahr + u'/' + A.Abschnitt,
-                                    A.KLehrer,
-                                    A.Klasse,
-                                    A.PruefOrdnung,
-                                    A.SemesterGewertet ? QStringLiteral("+") : QStringLiteral("-"),
-                                    A.Wiederholung ? QStringLiteral("X") : QString(),
-                                    A.Abschluss};
-        for (int c = 0; c < felder.size(); ++c)
-            FHistorie->setItem(i, c, new QTableWidgetItem(felder[c]));
-    }
-    FHistorie->setVisible(FAnalyse.AnalyseModus() == amVarnik && !historie.isEmpty());
-    FHistorie->resizeColumnsToContents();
     ErgebnisFarbe();
     FAnzeigeLaeuft = false;
 }
@@ -339,16 +367,7 @@ void TfEinzelAnalyse::MarkierePruefOrdStatus(int PruefOrdID)
     FVersionLabel->setText(QStringLiteral("<b>") + text + QStringLiteral("</b>"));
     FVersionLabel->setStyleSheet(QStringLiteral("QLabel { background-color: %1; padding: 2px; }")
                                      .arg(FarbeAlsHTML(quint32(PruefOrdID == 1 ? F.P20Farbe : F.P05Farbe))));
-    tStatusStand stand;
-    stand.Jetzt = tUhr::Jetzt();
-    stand.Benutzer = QStringLiteral("n.d.");
-    stand.Rolle = QStringLiteral("n.d.");
-    stand.GewaehlterAbschnitt = QStringLiteral("n.d.");
-    stand.AktuellerAbschnitt = QStringLiteral("n.d.");
-    stand.PruefOrdID = PruefOrdID;
-    stand.P05Farbe = quint32(F.P05Farbe);
-    stand.P20Farbe = quint32(F.P20Farbe);
-    const QList<tStatusPanel> panels = StatusPanels(stand);
+    const QList<tStatusPanel> panels = StatusPanels(FAnalyse.Statusstand(PruefOrdID));
     for (int i = 0; i < FStatus.size() && i + 1 < panels.size(); ++i) {
         const tStatusPanel& p = panels[i + 1];
         FStatus[i]->setText(p.Text);
@@ -375,8 +394,16 @@ void TfEinzelAnalyse::ZoomAnwenden(int Stufe)
     QFont schrift = FGitter->font();
     schrift.setPointSize(qMax(6, FDat.Parameter.Allgemein.FontSizeBF - 2 + Stufe));
     FGitter->setFont(schrift);
-    FGitter->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
+    const int zeilenhoehe = QFontMetrics(schrift).height() + 6;
+    FGitter->verticalHeader()->setDefaultSectionSize(zeilenhoehe);
+    // Hidden rows too: shown again later they would keep the height of the zoom before.
+    for (int R = 0; R < FModell->rowCount(); ++R)
+        FGitter->setRowHeight(R, zeilenhoehe);
     FGitter->resizeColumnsToContents();
+    FHistorie->SetzeSchrift(schrift);
+    // The history keeps showing all of its rows at the new size.
+    if (FHistorie->isVisible())
+        HistorieHoeheSetzen(FHistorie->PassendeHoehe());
     FDat.Parameter.EinzelAnalyse.AktFontSizeEF = FDat.Parameter.Allgemein.FontSizeEF + 2 * Stufe;
     const QFont ergebnis(FDat.Parameter.Allgemein.ErgebnisFont, FDat.Parameter.EinzelAnalyse.AktFontSizeEF);
     FErgebnis->setFont(ergebnis);

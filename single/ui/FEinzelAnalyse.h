@@ -17,9 +17,9 @@ class QPlainTextEdit;
 class QSlider;
 class QSplitter;
 class QTableView;
-class QTableWidget;
 class QToolButton;
 class tErgebnisAnzeige;
+class tHistorienGitter;
 class tEinzelAnalyseModell;
 class tKlassenTabelle;
 class tPrognoseBerechnung;
@@ -71,6 +71,11 @@ private:
     QAction* NeueAktion(const QString& Name, const QString& Text, const QString& Hinweis, const QString& Taste);
     void Anzeigen();
     void ModusAnwenden();
+    void SchuelerPanelZeigen();
+    void HistorieZeigen();
+    // Once the window stands: the saved split of grade area, comment and history.
+    void AufteilungAnwenden();
+    void HistorieHoeheSetzen(int Hoehe);
     void ZoomAnwenden(int Stufe);
     void ErgebnisFarbe();
     void Schalten(bool tEASchalter::*Schalter, bool An);
@@ -87,12 +92,14 @@ private:
     QMenu* FKontextMenue = nullptr;
     tEinzelAnalyseModell* FModell = nullptr;
     QTableView* FGitter = nullptr;
-    QTableWidget* FHistorie = nullptr;
+    tHistorienGitter* FHistorie = nullptr;
     QSplitter* FTeiler = nullptr;
     QSplitter* FNotenTeiler = nullptr;
     QSplitter* FErgebnisTeiler = nullptr;
     QLabel* FFoto = nullptr;
+    QWidget* FSchuelerPanel = nullptr;
     QLabel* FName = nullptr;
+    QLabel* FVorname = nullptr;
     QLabel* FPrognose = nullptr;
     QLabel* FVersionLabel = nullptr;
     QToolButton* FVersionKnopf = nullptr;

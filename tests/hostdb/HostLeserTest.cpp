@@ -50,9 +50,12 @@ TEST(HostLeser, VerlaufEinesSchuelers)
     EXPECT_EQ(V.S1Faecher.count("D|"), 1);
 
     ASSERT_TRUE(GetSchuelerLeistungsdaten(O.S.DM, *O.S.Dat, kWinklerArda, false, true, V));
-    ASSERT_EQ(V.AnzahlLA(), 1); // only the period with a stored qualification, and no grades
-    EXPECT_EQ(V.LD.first().Jahr, 2024);
-    EXPECT_TRUE(V.LD.first().Noten.isEmpty());
+    ASSERT_EQ(V.AnzahlLA(), 2); // only the periods with a stored qualification, and no grades
+    EXPECT_EQ(V.LD[0].Jahr, 2023);
+    EXPECT_EQ(V.LD[0].Abschnitt, 2);
+    EXPECT_EQ(V.LD[1].Jahr, 2024);
+    EXPECT_EQ(V.LD[1].Abschnitt, 1);
+    EXPECT_TRUE(V.LD[0].Noten.isEmpty() && V.LD[1].Noten.isEmpty());
     EXPECT_EQ(V.LAAktuell, -1);
 
     ASSERT_TRUE(GetSchuelerLeistungsdaten(O.S.DM, *O.S.Dat, kWinklerArda, true, false));

@@ -2,6 +2,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/StartAblauf.h"
+#include "classview/Statusleiste.h"
 #include "classview/ui/FQZ4.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
 #include "support/SkriptFormatWaehler.h"
@@ -9,8 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -268,31 +272,55 @@ TEST(FEinzelAnalyse, StartmodusEinzelMitEinzelanalyseDatei)
 
 namespace {
 
-// The host as the single analysis asks it: two earlier periods, one not counted.
+// The host as the single analysis asks it: two earlier periods, one not
+// counted, a photo, a logged-in user.
 class tSkriptHost : public tEinzelAnalyseHostDienste
 {
 public:
-    bool DatenbankBereit() override { return true; }
+    bool DatenbankBereit() override { return Offen; }
+    bool DatenbankOeffnen() override
+    {
+        ++MitMeldungGeoeffnet;
+        return Offen;
+    }
     QList<tSchuelerAbschnitt> Schuelerhistorie(int ID) override
     {
         Gefragt << ID;
         return {{"2023", "2", "MUE", "9a", "KLW-SI 05", true, false, "ESA"},
                 {"2024", "1", "MUE", "10a", "KLW-SI 20", false, true, "MSA"}};
     }
-    QByteArray SchuelerFoto(int) override { return {}; }
-    void Leistungsdatenuebersicht(int ID) override { Uebersicht << ID; }
+    QByteArray SchuelerFoto(int) override
+    {
+        QImage bild(12, 16, QImage::Format_RGB32);
+        bild.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, "PNG");
+        return png;
+    }
+    void Leistungsdatenuebersicht(const tLDUebersichtAuftrag& Auftrag) override { Uebersicht << Auftrag; }
+    void Benutzerstatus(tStatusStand& Stand) override
+    {
+        Stand.Benutzer = "Müller, Uwe";
+        Stand.Rolle = "KL";
+        Stand.GewaehlterAbschnitt = "2024/25-1";
+    }
+    bool Offen = true;
+    int MitMeldungGeoeffnet = 0;
     QList<int> Gefragt;
-    QList<int> Uebersicht;
+    QList<tLDUebersichtAuftrag> Uebersicht;
 };
 
 } // namespace
 
-TEST(FEinzelAnalyse, HostklasseMitHistorieUndUebersicht)
+TEST(FEinzelAnalyse, HostklasseMitHistorieFotoUndUebersicht)
 {
     tSkriptPresenter meldungen;
     tQZ4Dat dat;
     dat.Parameter.Steuerung.AnalyseModus = amVarnik;
     dat.Parameter.Steuerung.VarnikKlasse = "10a";
+    dat.Parameter.Allgemein.ZeigeSchuelerFoto = true;
     taKLeistungsDaten zorn;
     zorn.NachName = "Zorn";
     zorn.Vorname = "Eva";
@@ -324,16 +352,42 @@ TEST(FEinzelAnalyse, HostklasseMitHistorieUndUebersicht)
     };
     EXPECT_EQ(zeile(0), QStringList({"1", "2023/2", "MUE", "9a", "KLW-SI 05", "+", "", "ESA"}));
     EXPECT_EQ(zeile(1), QStringList({"2", "2024/1", "MUE", "10a", "KLW-SI 20", "-", "X", "MSA"}));
+    // "#" is the fixed column on the right, the two marks centred; the grid is as high as its rows.
+    EXPECT_EQ(historie->item(0, 0)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_FALSE(historie->item(0, 0)->flags() & Qt::ItemIsSelectable);
+    EXPECT_EQ(historie->item(1, 6)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(historie->item(1, 7)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_GE(historie->height(), historie->horizontalHeader()->height() + historie->verticalHeader()->length());
+    // Photo, surname and first name one below the other.
+    EXPECT_TRUE(fenster.findChild<QLabel*>("Foto")->isVisible());
+    EXPECT_EQ(fenster.findChild<QLabel*>("Schuelername")->text(), "Zorn");
+    EXPECT_EQ(fenster.findChild<QLabel*>("Schuelervorname")->text(), "Eva");
+    EXPECT_EQ(fenster.findChild<QWidget*>("Schuelerpanel")->height(), 121);
+    // The host user in the status bar.
+    EXPECT_EQ(fenster.findChild<QLabel*>("Statuspanel1")->text(), "Müller, Uwe");
+    EXPECT_EQ(fenster.findChild<QLabel*>("Statuspanel2")->text(), "KL");
+    EXPECT_TRUE(fenster.findChild<QLabel*>("Statuspanel3")->text().contains("2024/25-1"));
     // Teacher and course of each subject in "Z.".
     EXPECT_FALSE(fenster.findChild<QTableView*>("Notengitter")->isColumnHidden(esZ));
     EXPECT_TRUE(fenster.Aktion("Action_LDUebersicht")->isVisible());
     EXPECT_FALSE(fenster.Aktion("Action_EinzelAnalyseEinlesen")->isVisible());
+    // The overview is handed the student of the class data, once the database opens.
+    host.Offen = false;
     fenster.Aktion("Action_LDUebersicht")->trigger();
-    EXPECT_EQ(host.Uebersicht, QList<int>({4711}));
+    EXPECT_EQ(host.MitMeldungGeoeffnet, 1);
+    EXPECT_TRUE(host.Uebersicht.isEmpty());
+    host.Offen = true;
+    fenster.Aktion("Action_LDUebersicht")->trigger();
+    EXPECT_EQ(host.Uebersicht, QList<tLDUebersichtAuftrag>({{1, 4711, "Zorn, Eva"}}));
     // Without the host's student nothing of it shows.
     fenster.EinzelAnalyseOeffnen(amDatei, dat.PrognoseBerechnung, 1);
     EXPECT_FALSE(historie->isVisible());
+    EXPECT_FALSE(fenster.findChild<QLabel*>("Foto")->isVisible());
+    EXPECT_FALSE(fenster.findChild<QLabel*>("Schuelervorname")->isVisible());
+    EXPECT_EQ(fenster.findChild<QLabel*>("Schuelername")->text(), "Zorn, Eva");
+    EXPECT_EQ(fenster.findChild<QWidget*>("Schuelerpanel")->height(), 66);
     EXPECT_FALSE(fenster.Aktion("Action_LDUebersicht")->isVisible());
+    EXPECT_EQ(host.Gefragt, QList<int>({4711}));
     EXPECT_TRUE(meldungen.Meldungen().isEmpty());
 }
 
