@@ -13,10 +13,11 @@
 struct tStatusStand
 {
     QDateTime Jetzt;
-    QString Benutzer;
-    QString Rolle;
-    QString GewaehlterAbschnitt; // e.g. "2025/26-1"; "n.d." without host
-    QString AktuellerAbschnitt;  // the host's current period
+    // Without a host user every one of them reads "n.d.".
+    QString Benutzer = QStringLiteral("n.d.");
+    QString Rolle = QStringLiteral("n.d.");
+    QString GewaehlterAbschnitt = QStringLiteral("n.d."); // e.g. "2025/26-1"
+    QString AktuellerAbschnitt = QStringLiteral("n.d.");  // the host's current period
     // With the host: the hints of the role and the period panels as the login gives them.
     QStringList RolleHinweis;
     QStringList AbschnittHinweis;

@@ -194,10 +194,6 @@ tStatusStand tEinzelAnalyse::Statusstand(int PruefOrdID) const
     const tFarbProgParameter& F = FDat.Parameter.FarbWerte;
     tStatusStand Stand;
     Stand.Jetzt = tUhr::Jetzt();
-    Stand.Benutzer = QStringLiteral("n.d.");
-    Stand.Rolle = QStringLiteral("n.d.");
-    Stand.GewaehlterAbschnitt = QStringLiteral("n.d.");
-    Stand.AktuellerAbschnitt = QStringLiteral("n.d.");
     FHost.Benutzerstatus(Stand);
     Stand.PruefOrdID = PruefOrdID;
     Stand.P05Farbe = quint32(F.P05Farbe);

@@ -99,10 +99,6 @@ void TFQZ4::StatusleisteAktualisieren()
     const tProgParameter& p = m_dat.Parameter;
     tStatusStand stand;
     stand.Jetzt = tUhr::Jetzt();
-    stand.Benutzer = QStringLiteral("n.d.");
-    stand.Rolle = QStringLiteral("n.d.");
-    stand.GewaehlterAbschnitt = QStringLiteral("n.d.");
-    stand.AktuellerAbschnitt = QStringLiteral("n.d.");
     stand.PruefOrdID = m_tabelle.AktPruefOrdID();
     const int jahrgang = m_tabelle.GetSchuelerJG(m_tabelle.AktuelleZeile()).toInt();
     stand.StandardPruefOrdID = PruefOrdIDFuerJahrgang(jahrgang, AktuellesSchuljahr());

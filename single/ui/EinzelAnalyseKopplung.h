@@ -21,6 +21,7 @@ public:
 
     void PrognosenUebersicht(const QStringList& Liste) override { FAndere.PrognosenUebersicht(Liste); }
     bool Einstellungen() override { return FAndere.Einstellungen(); }
+    bool DesignGewechselt() override { return FAndere.DesignGewechselt(); }
     void ModulInfo() override { FAndere.ModulInfo(); }
     void UpdatePruefen() override { FAndere.UpdatePruefen(); }
     void Formulardruck(const tPrognoseDatenListe& PrognoseDaten, int Schuljahr, int Abschnitt) override

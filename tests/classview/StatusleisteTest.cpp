@@ -27,10 +27,6 @@ tStatusStand Dateistand()
 {
     tStatusStand s;
     s.Jetzt = QDateTime(QDate(2026, 12, 15), QTime(9, 5));
-    s.Benutzer = "n.d.";
-    s.Rolle = "n.d.";
-    s.GewaehlterAbschnitt = "n.d.";
-    s.AktuellerAbschnitt = "n.d.";
     s.StandardPruefOrdID = 1;
     s.PruefOrdID = 1;
     s.HostZugriff = "n.d.";

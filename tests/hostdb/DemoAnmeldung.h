@@ -1,13 +1,11 @@
 #pragma once
 
 #include "DemoHostFixture.h"
+#include "DemoHostKopie.h"
 #include "SkriptLogin.h"
 #include "app/start/ModulStartParameter.h"
 #include "hostdb/Anmeldung.h"
 #include "support/SkriptPresenter.h"
-
-// The password of every demo user (demo/README.md).
-inline const QString kDemoPasswort = QStringLiteral("Demo-Schule-2024");
 
 // The demo school opened, with the login of the program on it.
 struct tDemoAnmeldung

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// The password of every demo user (demo/README.md).
+inline const QString kDemoPasswort = QStringLiteral("Demo-Schule-2024");
+
 // A copy of the demo school's host database that a test may write to: the
 // SQLite file copied into a folder of its own, or a fresh PostgreSQL
 // database on the test run's server, filled from the demo text. A data-link

@@ -1,15 +1,7 @@
-#include "../../hostdb/DemoHostKopie.h"
-#include "../../hostdb/SkriptLogin.h"
+#include "DemoHostFenster.h"
 #include "app/messages/ListenAuswahl.h"
-#include "app/settings/QZ4Dat.h"
-#include "app/start/ModulStartParameter.h"
-#include "classview/AktuelleRechte.h"
-#include "classview/ui/FQZ4.h"
-#include "hostdb/Anmeldeablauf.h"
-#include "hostdb/DMQZ4.h"
 #include "single/VarnikHostDienste.h"
 #include "support/Eingesetzt.h"
-#include "support/SkriptPresenter.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,33 +18,8 @@
 
 namespace {
 
-const QString kPasswort = QStringLiteral("Demo-Schule-2024");
-
-struct tHostFenster
+struct tHostFenster : tDemoHostFenster
 {
-    tDemoHostKopie Kopie{tDemoHostKopie::SQLite};
-    tSkriptPresenter Meldungen;
-    tSkriptLogin Login;
-    tQZ4Dat Dat;
-    TDMQZ4 DM;
-    tModulStartParameter SP;
-    tAnmeldung Anmeldung{Dat, DM, SP};
-    tAktuelleRechte Rechte{Dat};
-    TFQZ4 Fenster{Dat};
-
-    bool MeldeAn(const QString& Name, std::function<bool()> Konfigurieren = {})
-    {
-        Kopie.Konfiguriere(Dat);
-        if (!DM.OpenDBVarnik(Dat, true))
-            return false;
-        Login.Anmelden(Name, kPasswort);
-        if (!Anmeldung.AnmeldeDialog(false, false, false, false))
-            return false;
-        LiesBenutzerLernabschnitte(DM, Dat);
-        Fenster.SetzeHostZugang(DM, Anmeldung, Rechte, std::move(Konfigurieren));
-        return true;
-    }
-
     QString Status() const
     {
         QStringList texte;
@@ -245,7 +212,7 @@ TEST(FQZ4Host, BenutzerWechseln)
     EXPECT_EQ(h.Dat.BenutzerDaten.B_LoginName, "KRA");
     EXPECT_EQ(h.Fenster.Tabelle().Modus(), amND);
 
-    h.Login.Anmelden("MEI", kPasswort);
+    h.Login.Anmelden("MEI", kDemoPasswort);
     h.Meldungen.Leeren();
     h.Meldungen.Antworte(MeldungsErgebnis::ErsteAuswahl + 4); // "Abbrechen"
     h.Fenster.Aktion("Action_BenutzerAnmelden")->trigger();

@@ -1,14 +1,6 @@
-#include "../../hostdb/DemoHostKopie.h"
-#include "../../hostdb/SkriptLogin.h"
-#include "app/settings/QZ4Dat.h"
-#include "app/start/ModulStartParameter.h"
-#include "classview/AktuelleRechte.h"
-#include "classview/ui/FQZ4.h"
-#include "hostdb/Anmeldeablauf.h"
-#include "hostdb/DMQZ4.h"
+#include "../../classview/ui/DemoHostFenster.h"
 #include "single/VarnikHostDienste.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
-#include "support/SkriptPresenter.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -25,19 +17,8 @@
 
 namespace {
 
-const QString kPasswort = QStringLiteral("Demo-Schule-2024");
-
-struct tHostAnalyse
+struct tHostAnalyse : tDemoHostFenster
 {
-    tDemoHostKopie Kopie{tDemoHostKopie::SQLite};
-    tSkriptPresenter Meldungen;
-    tSkriptLogin Login;
-    tQZ4Dat Dat;
-    TDMQZ4 DM;
-    tModulStartParameter SP;
-    tAnmeldung Anmeldung{Dat, DM, SP};
-    tAktuelleRechte Rechte{Dat};
-    TFQZ4 Fenster{Dat};
     tVarnikHostDienste Dienste{DM, Dat};
     tFehlendeFensterDienste Andere;
     tEinzelAnalyseKopplung Kopplung{Dat, Fenster, Dienste, Andere};
@@ -45,14 +26,8 @@ struct tHostAnalyse
     // The class teacher of 10a with his class on screen.
     bool KlasseLaden()
     {
-        Kopie.Konfiguriere(Dat);
-        if (!DM.OpenDBVarnik(Dat, true))
+        if (!MeldeAn(QStringLiteral("KRA")))
             return false;
-        Login.Anmelden(QStringLiteral("KRA"), kPasswort);
-        if (!Anmeldung.AnmeldeDialog(false, false, false, false))
-            return false;
-        LiesBenutzerLernabschnitte(DM, Dat);
-        Fenster.SetzeHostZugang(DM, Anmeldung, Rechte, {});
         Fenster.SetzeFensterDienste(&Kopplung);
         Fenster.HostKlasseLaden(QStringLiteral("10a"));
         Fenster.Zeigen();
