@@ -20,7 +20,12 @@ bool tOhneHostStart::ZentralAnmelden(tQZ4Dat&)
     return false;
 }
 
-bool tOhneHostStart::Anmelden(tQZ4Dat&, bool, bool& Offline)
+bool tOhneHostStart::ErsteinrichtungBestaetigt(const tQZ4Dat&)
+{
+    return true;
+}
+
+bool tOhneHostStart::Anmelden(tQZ4Dat&, tEinstellungsSpeicher&, bool, bool& Offline)
 {
     ZeigeKurzMeldung(QStringLiteral("Die Varnik-Datenbank kann mit dieser Version von QZ4 noch nicht geöffnet "
                                     "werden.\rQZ4 startet ohne Varnik-Zugriff: Sie können QZ4-Notendateien "
@@ -44,14 +49,17 @@ bool ImHostProgrammordner(const tModulStartParameter& SP)
            QFileInfo::exists(ordner.filePath(QStringLiteral("VarnikExtMod.exe")));
 }
 
-std::unique_ptr<tEinstellungsSpeicher> SpeicherFuer(const tModulStartParameter& SP, const QRect& Desktop)
+// The host leaves the hand-over file in the system's temporary folder, not
+// in the module's own.
+std::unique_ptr<tEinstellungsSpeicher> SpeicherFuer(const tModulStartParameter& SP, const tStartUmgebung& Umgebung,
+                                                    const QRect& Desktop)
 {
     tEinstellungsPfade pfade;
     pfade.Schulpath = SP.Schulpath;
     pfade.IniPath = SP.IniPath;
     pfade.DatPath = SP.DatPath;
-    if (!SP.TempPath.isEmpty())
-        pfade.UebergabePath = SP.TempPath;
+    if (!Umgebung.Temporaerordner.isEmpty())
+        pfade.UebergabePath = Umgebung.Temporaerordner;
     pfade.VarnikzentralModus = SP.VarnikzentralModus;
     auto speicher = std::make_unique<tEinstellungsSpeicher>(pfade);
     if (Desktop.isValid())
@@ -67,7 +75,8 @@ void StartdateiOeffnen(const tModulStartParameter& SP, tStartFenster& Fenster)
     }
     if (!QFileInfo::exists(SP.StartDatei)) {
         ZeigeMeldung(QStringLiteral("Notendatei öffnen"), QStringLiteral("QZ4-Notendatei nicht gefunden!"),
-                     MeldungsDaten(SP.StartDatei) + QStringLiteral(" nicht gefunden"), miInformation, MeldungsButton::OK);
+                     MeldungsDaten(SP.StartDatei) + QStringLiteral(" nicht gefunden"), miInformation,
+                     MeldungsButton::OK);
         return;
     }
     Fenster.NotendateiOeffnen(SP.StartDatei);
@@ -96,22 +105,26 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     bool offline = sp.OhneVarnikZugriff;
     if (!offline && sp.VarnikzentralModus) {
         ErzeugeProgrammOrdner(sp);
-        ergebnis.Speicher = SpeicherFuer(sp, Desktop);
+        ergebnis.Speicher = SpeicherFuer(sp, Umgebung, Desktop);
         LiesStartEinstellungen(*ergebnis.Speicher, Dat, tStartArt::Zentral);
         if (!Host.ZentralAnmelden(Dat) || ProgrammGestoppt())
             return ergebnis;
     } else if (!offline) {
-        ergebnis.Speicher = SpeicherFuer(sp, Desktop);
+        ergebnis.Speicher = SpeicherFuer(sp, Umgebung, Desktop);
         ergebnis.ErsterStart = LiesStartEinstellungen(*ergebnis.Speicher, Dat, tStartArt::Normal);
+        if (ergebnis.ErsterStart && !Host.ErsteinrichtungBestaetigt(Dat)) {
+            ProgrammStoppen(QString());
+            return ergebnis;
+        }
         ErzeugeProgrammOrdner(sp);
-        if (!Host.Anmelden(Dat, ergebnis.ErsterStart, offline) || ProgrammGestoppt())
+        if (!Host.Anmelden(Dat, *ergebnis.Speicher, ergebnis.ErsterStart, offline) || ProgrammGestoppt())
             return ergebnis;
     }
     if (offline) {
         // A login that chose to go on without the host has read the settings already.
         if (!ergebnis.Speicher) {
             ErzeugeProgrammOrdner(sp);
-            ergebnis.Speicher = SpeicherFuer(sp, Desktop);
+            ergebnis.Speicher = SpeicherFuer(sp, Umgebung, Desktop);
             LiesStartEinstellungen(*ergebnis.Speicher, Dat, tStartArt::Offline);
         }
         Fenster.HostBefehleVerbergen();

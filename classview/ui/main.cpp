@@ -105,6 +105,8 @@ int main(int argc, char** argv)
     };
     tAnmeldeFenster anmeldeFenster;
     anmeldeFenster.Ersteinrichtung = [zugriffKonfigurieren] { return zugriffKonfigurieren(true); };
+    // The settings window through the main window's services, as its command opens it.
+    anmeldeFenster.Einstellungen = [&einzelanalyse] { return einzelanalyse.Einstellungen(); };
     anmeldeFenster.VarnikZugriff = [zugriffKonfigurieren] { zugriffKonfigurieren(false); };
     TfSZLogin zentralFenster(&hauptfenster);
     const QSettings programmEinstellungen;

@@ -1,6 +1,8 @@
 #include "classview/StartAblauf.h"
 
+#include "app/settings/EinstellungsSchluessel.h"
 #include "app/settings/QZ4Dat.h"
+#include "app/settings/VerschluesselteIni.h"
 #include "app/start/ModulStartParameter.h"
 #include "app/start/ProgrammStopp.h"
 #include "support/SkriptPresenter.h"
@@ -32,31 +34,48 @@ public:
 class tAdminHost : public tOhneHostStart
 {
 public:
-    bool Anmelden(tQZ4Dat&, bool, bool&) override { return true; }
+    bool Anmelden(tQZ4Dat&, tEinstellungsSpeicher&, bool, bool&) override { return true; }
     bool IstModulAdministrator(const tQZ4Dat&) const override { return true; }
 };
 
-// Notes which login the start-up asked for into the window's step list.
+// Notes the host steps the start-up asked for into the window's step list;
+// a step before the program's folders exist says so.
 class tProtokollHost : public tOhneHostStart
 {
 public:
-    explicit tProtokollHost(QStringList& Schritte) : m_schritte(Schritte) {}
+    tProtokollHost(QStringList& Schritte, QString Ordner) : m_schritte(Schritte), m_ordner(std::move(Ordner)) {}
     bool ZentralAnmelden(tQZ4Dat&) override
     {
-        m_schritte << "ZentralAnmelden";
+        notiere("ZentralAnmelden");
         if (!Erfolg)
             ProgrammStoppen(QString());
         return Erfolg;
     }
-    bool Anmelden(tQZ4Dat&, bool, bool&) override
+    bool ErsteinrichtungBestaetigt(const tQZ4Dat&) override
     {
-        m_schritte << "Anmelden";
-        return true;
+        notiere("Hinweis");
+        return HinweisBestaetigt;
     }
+    bool Anmelden(tQZ4Dat&, tEinstellungsSpeicher&, bool ErsterStart, bool&) override
+    {
+        notiere(ErsterStart ? "Anmelden erster Start" : "Anmelden");
+        if (!Erfolg)
+            ProgrammStoppen(QString());
+        return Erfolg;
+    }
+    bool IstModulAdministrator(const tQZ4Dat&) const override { return Admin; }
+
     bool Erfolg = true;
+    bool HinweisBestaetigt = true;
+    bool Admin = false;
 
 private:
+    void notiere(const QString& Schritt)
+    {
+        m_schritte << (QFileInfo(m_ordner).isDir() ? Schritt : Schritt + " ohne Ordner");
+    }
     QStringList& m_schritte;
+    QString m_ordner;
 };
 
 class StartAblauf : public tTestOrdner
@@ -65,7 +84,10 @@ protected:
     void SetUp() override
     {
         SetzeProgrammStoppZurueck();
-        m_stopp = [this] { ++m_stopps; };
+        m_stopp = [this] {
+            ++m_stopps;
+            m_fenster.Schritte << "Stopp";
+        };
         m_vorherStopp = ProgrammStoppHandler().Setze(&m_stopp);
         QDir().mkpath(Pfad("arbeit"));
     }
@@ -161,7 +183,7 @@ TEST_F(StartAblauf, ImProgrammordnerDesHostsNurOfflineOderZentral)
     const tStartErgebnis ergebnis = Starte({});
     EXPECT_FALSE(ergebnis.Gestartet);
     EXPECT_EQ(m_stopps, 1);
-    EXPECT_TRUE(m_fenster.Schritte.isEmpty());
+    EXPECT_EQ(m_fenster.Schritte, QStringList{"Stopp"});
     ASSERT_FALSE(m_meldungen.Meldungen().isEmpty());
     EXPECT_TRUE(m_meldungen.Letzte().Inhalt.contains(MeldungHostProgrammordner) ||
                 m_meldungen.Letzte().Anweisung.contains(MeldungHostProgrammordner));
@@ -190,29 +212,92 @@ TEST_F(StartAblauf, ModuladministratorWirdNieVerteilt)
     EXPECT_EQ(m_fenster.Schritte, QStringList({"Benutzereinstellungen", "Zeigen", "StartAuswahl"}));
 }
 
-TEST_F(StartAblauf, ZentralerStartMeldetZentralAnUndVerteilt)
+// With a host: the normal, the first and the central start, each with its
+// refusal. Beside the window's calls and the host's steps: the files read and
+// written and the folders made.
+TEST_F(StartAblauf, MitHostInDieserReihenfolge)
 {
-    tProtokollHost host(m_fenster.Schritte);
-    tStartErgebnis ergebnis = Starte({"SZSN=100001", "KLASSE=10a"}, &host);
-    EXPECT_TRUE(ergebnis.Gestartet);
-    EXPECT_FALSE(ergebnis.Offline);
-    EXPECT_EQ(m_fenster.Schritte,
-              (QStringList{"ZentralAnmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}));
+    // clang-format off
+    struct Fall {
+        const char* name; QStringList argumente; bool eingerichtet; bool erfolg; bool hinweis; bool admin;
+        QStringList schritte; bool gestartet; bool uebergabeGelesen; bool adminGeschrieben;
+    };
+    const Fall faelle[] = {
+        {"normal",                  {"KLASSE=10a"},                true,  true,  true,  false,
+         {"Anmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"},                true,  true,  false},
+        {"normal, Anmeldung abgelehnt", {"KLASSE=10a"},            true,  false, true,  false,
+         {"Anmelden", "Stopp"},                                                            false, true,  false},
+        {"normal als QZ4Admin",     {"KLASSE=10a"},                true,  true,  true,  true,
+         {"Anmelden", "Benutzereinstellungen", "Zeigen", "StartAuswahl"},                  true,  true,  true},
+        {"erster Start",            {},                            false, true,  true,  true,
+         {"Hinweis ohne Ordner", "Anmelden erster Start", "Benutzereinstellungen", "Zeigen", "StartAuswahl"},
+                                                                                           true,  true,  true},
+        {"erster Start, Hinweis abgebrochen", {},                  false, true,  false, false,
+         {"Hinweis ohne Ordner", "Stopp"},                                                 false, true,  false},
+        {"zentral",                 {"SZSN=100001", "KLASSE=10a"}, true,  true,  true,  false,
+         {"ZentralAnmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"},         true,  true,  false},
+        // The central start never writes the administrator file.
+        {"zentral als QZ4Admin",    {"SZSN=100001"},               false, true,  true,  true,
+         {"ZentralAnmelden", "Benutzereinstellungen", "Zeigen", "StartAuswahl"},           true,  true,  false},
+        {"zentral abgelehnt",       {"SZSN=100001", "KLASSE=10a"}, true,  false, true,  false,
+         {"ZentralAnmelden", "Stopp"},                                                     false, true,  false},
+        {"offline",                 {"OFFLINE"},                   true,  true,  true,  false,
+         {"HostVerbergen", "Benutzereinstellungen", "Zeigen", "StartAuswahl"},             true,  false, false},
+    };
+    // clang-format on
+    const QString ini = Pfad("arbeit/ini/");
+    const QString adminDatei = Pfad("arbeit/QZ4.INI");
+    const QString uebergabe = Pfad("tmp/QZ4Init.tmp");
+    QDir().mkpath(Pfad("tmp"));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(Pfad("arbeit")).removeRecursively();
+        QDir().mkpath(Pfad("arbeit"));
+        SetzeProgrammStoppZurueck();
+        m_fenster.Schritte.clear();
+        m_dat = tQZ4Dat();
+        QDir().mkpath(ini);
+        if (f.eingerichtet) {
+            tEinstellungsPfade pfade;
+            pfade.Schulpath = Pfad("arbeit/");
+            pfade.IniPath = ini;
+            ASSERT_TRUE(tEinstellungsSpeicher(pfade).SchreibeAdminDaten(m_dat));
+        }
+        // Encrypted with a fresh vector: every write changes the file.
+        const QByteArray vorher = Inhalt(adminDatei);
+        // The host's hand-over lies in the system's temporary folder; its key is
+        // the installation's. Read, it is deleted.
+        QByteArray schluessel;
+        ASSERT_NE(tEinstellungsSchluessel::Hole(ini, schluessel), tEinstellungsSchluessel::tErgebnis::Fehler);
+        tVerschluesselteIni uebergabeIni(uebergabe, schluessel);
+        ASSERT_TRUE(uebergabeIni.Oeffne());
+        uebergabeIni.SchreibeString("Analyse", "FullDokuMode", "0");
+        ASSERT_TRUE(uebergabeIni.Speichere());
+        tProtokollHost host(m_fenster.Schritte, Pfad("arbeit/archiv"));
+        host.Erfolg = f.erfolg;
+        host.HinweisBestaetigt = f.hinweis;
+        host.Admin = f.admin;
 
-    // A refused central login ends the start-up: nothing is shown.
-    SetzeProgrammStoppZurueck();
-    m_fenster.Schritte.clear();
-    host.Erfolg = false;
-    ergebnis = Starte({"SZSN=100001", "KLASSE=10a"}, &host);
-    EXPECT_FALSE(ergebnis.Gestartet);
-    EXPECT_EQ(m_fenster.Schritte, QStringList{"ZentralAnmelden"});
-    EXPECT_EQ(m_stopps, 1);
+        const tStartErgebnis ergebnis = Starte(f.argumente, &host);
+        EXPECT_EQ(m_fenster.Schritte, f.schritte);
+        EXPECT_EQ(ergebnis.Gestartet, f.gestartet);
+        EXPECT_EQ(ergebnis.ErsterStart, !f.eingerichtet && !QString(f.name).startsWith("zentral"));
+        EXPECT_EQ(m_stopps > 0, !f.gestartet);
+        m_stopps = 0;
+        EXPECT_EQ(QFileInfo::exists(uebergabe), !f.uebergabeGelesen);
+        EXPECT_EQ(QFileInfo::exists(adminDatei) && Inhalt(adminDatei) != vorher, f.adminGeschrieben);
+        if (f.gestartet) {
+            EXPECT_TRUE(QFileInfo(Pfad("arbeit/archiv")).isDir() && QFileInfo(Pfad("arbeit/temp")).isDir());
+        }
+        QFile::remove(uebergabe);
+    }
 }
 
 TEST_F(StartAblauf, NachEinemStoppGeschiehtNichts)
 {
     ProgrammStoppen(QString());
     m_meldungen.Leeren();
+    m_fenster.Schritte.clear();
     EXPECT_FALSE(Starte({"OFFLINE"}).Gestartet);
     EXPECT_TRUE(m_fenster.Schritte.isEmpty());
 }
