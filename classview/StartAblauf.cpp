@@ -145,23 +145,33 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     int startModus = sp.StartModus;
     if (startModus == amND)
         startModus = Dat.Parameter.Analyse.StartModus;
+    ergebnis.Offline = offline;
+    ergebnis.StartModus = tProgModus(startModus);
+    // A window may stop the program too (a setting it cannot apply, a
+    // question answered with a stop); nothing follows then.
     if (startModus != amEinzel) {
         speicher.LiesBenutzerParameter(Dat);
         Fenster.BenutzereinstellungenAnwenden();
+        if (ProgrammGestoppt())
+            return ergebnis;
     }
-    ergebnis.Offline = offline;
-    ergebnis.StartModus = tProgModus(startModus);
 
     // The start mode is known: unless it is the single analysis alone, the
     // window comes up now, so the chooser, a grade file's password prompt or
     // a missing file's message appear over it rather than over the desktop.
-    if (startModus != amEinzel || Host.IstModulAdministrator(Dat))
+    if (startModus != amEinzel || Host.IstModulAdministrator(Dat)) {
         Fenster.Zeigen();
+        if (ProgrammGestoppt())
+            return ergebnis;
+    }
     if (!Host.IstModulAdministrator(Dat)) {
         switch (startModus) {
         case amEinzel:
             speicher.LiesBenutzerParameter(Dat);
             Fenster.EinzelanalyseOhneHauptfenster();
+            // A stop closes the windows itself.
+            if (ProgrammGestoppt())
+                return ergebnis;
             Fenster.Schliessen();
             ergebnis.Gestartet = !ProgrammGestoppt();
             return ergebnis;

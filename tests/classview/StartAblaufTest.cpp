@@ -4,6 +4,8 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/settings/VerschluesselteIni.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/start/ParameterPassphrase.h"
+#include "app/start/ParameterTestKodierer.h"
 #include "app/start/ProgrammStopp.h"
 #include "support/SkriptPresenter.h"
 #include "support/TestDatei.h"
@@ -16,19 +18,29 @@
 
 namespace {
 
+// Notes each call; at the step named StoppBei the program stops inside it.
 class tProtokollFenster : public tStartFenster
 {
 public:
-    void HostBefehleVerbergen() override { Schritte << "HostVerbergen"; }
-    void BenutzereinstellungenAnwenden() override { Schritte << "Benutzereinstellungen"; }
-    void EinzelanalyseOhneHauptfenster() override { Schritte << "Einzelanalyse"; }
-    void HostKlasseLaden(const QString& Klasse) override { Schritte << "HostKlasse " + Klasse; }
-    void NotendateiOeffnen(const QString& Pfad) override { Schritte << "Datei " + QFileInfo(Pfad).fileName(); }
-    void StartAuswahl() override { Schritte << "StartAuswahl"; }
-    void Zeigen() override { Schritte << "Zeigen"; }
-    void Schliessen() override { Schritte << "Schliessen"; }
+    void HostBefehleVerbergen() override { notiere("HostVerbergen"); }
+    void BenutzereinstellungenAnwenden() override { notiere("Benutzereinstellungen"); }
+    void EinzelanalyseOhneHauptfenster() override { notiere("Einzelanalyse"); }
+    void HostKlasseLaden(const QString& Klasse) override { notiere("HostKlasse " + Klasse); }
+    void NotendateiOeffnen(const QString& Pfad) override { notiere("Datei " + QFileInfo(Pfad).fileName()); }
+    void StartAuswahl() override { notiere("StartAuswahl"); }
+    void Zeigen() override { notiere("Zeigen"); }
+    void Schliessen() override { notiere("Schliessen"); }
 
     QStringList Schritte;
+    QString StoppBei;
+
+private:
+    void notiere(const QString& Schritt)
+    {
+        Schritte << Schritt;
+        if (Schritt == StoppBei)
+            ProgrammStoppen(QString());
+    }
 };
 
 class tAdminHost : public tOhneHostStart
@@ -44,35 +56,33 @@ class tProtokollHost : public tOhneHostStart
 {
 public:
     tProtokollHost(QStringList& Schritte, QString Ordner) : m_schritte(Schritte), m_ordner(std::move(Ordner)) {}
-    bool ZentralAnmelden(tQZ4Dat&) override
-    {
-        notiere("ZentralAnmelden");
-        if (!Erfolg)
-            ProgrammStoppen(QString());
-        return Erfolg;
-    }
-    bool ErsteinrichtungBestaetigt(const tQZ4Dat&) override
-    {
-        notiere("Hinweis");
-        return HinweisBestaetigt;
-    }
+    // A refused login stops the program itself; the refused hint leaves that to the start-up.
+    bool ZentralAnmelden(tQZ4Dat&) override { return anmelden("ZentralAnmelden"); }
+    bool ErsteinrichtungBestaetigt(const tQZ4Dat&) override { return notiere("Hinweis") && HinweisBestaetigt; }
     bool Anmelden(tQZ4Dat&, tEinstellungsSpeicher&, bool ErsterStart, bool&) override
     {
-        notiere(ErsterStart ? "Anmelden erster Start" : "Anmelden");
-        if (!Erfolg)
-            ProgrammStoppen(QString());
-        return Erfolg;
+        return anmelden(ErsterStart ? "Anmelden erster Start" : "Anmelden");
     }
     bool IstModulAdministrator(const tQZ4Dat&) const override { return Admin; }
 
     bool Erfolg = true;
     bool HinweisBestaetigt = true;
     bool Admin = false;
+    QString StoppBei;
 
 private:
-    void notiere(const QString& Schritt)
+    // False when the step is the one to stop at.
+    bool notiere(const QString& Schritt)
     {
         m_schritte << (QFileInfo(m_ordner).isDir() ? Schritt : Schritt + " ohne Ordner");
+        return m_schritte.last() != StoppBei;
+    }
+    bool anmelden(const QString& Schritt)
+    {
+        const bool ok = notiere(Schritt) && Erfolg;
+        if (!ok)
+            ProgrammStoppen(QString());
+        return ok;
     }
     QStringList& m_schritte;
     QString m_ordner;
@@ -290,6 +300,69 @@ TEST_F(StartAblauf, MitHostInDieserReihenfolge)
             EXPECT_TRUE(QFileInfo(Pfad("arbeit/archiv")).isDir() && QFileInfo(Pfad("arbeit/temp")).isDir());
         }
         QFile::remove(uebergabe);
+    }
+}
+
+// A stop at any step of the start-up, be it inside the host's login or
+// inside a window, is the last thing that happens; so is a stop before the
+// host is asked at all.
+TEST_F(StartAblauf, NachEinemStoppKeinWeitererSchritt)
+{
+    Schreibe(Pfad("klasse.qz4l"), "ID;Name\r\n");
+    // clang-format off
+    struct Fall { const char* name; QStringList argumente; bool eingerichtet; QStringList schritte; };
+    const Fall faelle[] = {
+        {"normal",       {"KLASSE=10a"},                   true,
+         {"Anmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}},
+        {"erster Start", {},                               false,
+         {"Hinweis ohne Ordner", "Anmelden erster Start", "Benutzereinstellungen", "Zeigen", "StartAuswahl"}},
+        {"zentral",      {"SZSN=100001", "DATEI=" + Pfad("klasse.qz4l")}, false,
+         {"ZentralAnmelden", "Benutzereinstellungen", "Zeigen", "Datei klasse.qz4l"}},
+        {"offline",      {"OFFLINE"},                      true,
+         {"HostVerbergen", "Benutzereinstellungen", "Zeigen", "StartAuswahl"}},
+        {"Einzelanalyse", {"OFFLINE", "MODUS=E"},          true,
+         {"HostVerbergen", "Einzelanalyse", "Schliessen"}},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        for (qsizetype stoppBei = 0; stoppBei < f.schritte.size(); ++stoppBei) {
+            SCOPED_TRACE(std::string(f.name) + ", Stopp bei " + f.schritte[stoppBei].toStdString());
+            QDir(Pfad("arbeit")).removeRecursively();
+            QDir().mkpath(Pfad("arbeit/ini"));
+            if (f.eingerichtet) {
+                tEinstellungsPfade pfade;
+                pfade.Schulpath = Pfad("arbeit/");
+                pfade.IniPath = Pfad("arbeit/ini/");
+                ASSERT_TRUE(tEinstellungsSpeicher(pfade).SchreibeAdminDaten(m_dat));
+            }
+            SetzeProgrammStoppZurueck();
+            m_stopps = 0;
+            m_fenster.Schritte.clear();
+            tProtokollHost host(m_fenster.Schritte, Pfad("arbeit/archiv"));
+            host.StoppBei = m_fenster.StoppBei = f.schritte[stoppBei];
+
+            EXPECT_FALSE(Starte(f.argumente, &host).Gestartet);
+            EXPECT_EQ(m_fenster.Schritte, f.schritte.mid(0, stoppBei + 1) + QStringList{"Stopp"});
+            EXPECT_EQ(m_stopps, 1);
+        }
+    }
+    m_fenster.StoppBei.clear();
+
+    // Before the host: a faulty parameter, and the start inside the host's program folder.
+    const QStringList vorDemHost[] = {
+        {"P=" + KodiereParameterFuerTest("DV=$Schulverzeichnis$\\;", StandardParameterPassphrase())},
+        {"KLASSE=10a"},
+    };
+    Schreibe(Pfad("arbeit/VARNIKZentral.exe"), "x");
+    for (const QStringList& argumente : vorDemHost) {
+        SCOPED_TRACE(argumente.join(' ').toStdString());
+        SetzeProgrammStoppZurueck();
+        m_stopps = 0;
+        m_fenster.Schritte.clear();
+        tProtokollHost host(m_fenster.Schritte, Pfad("arbeit/archiv"));
+        EXPECT_FALSE(Starte(argumente, &host).Gestartet);
+        EXPECT_EQ(m_fenster.Schritte, QStringList{"Stopp"});
+        EXPECT_EQ(m_stopps, 1);
     }
 }
 
