@@ -1,4 +1,5 @@
 #include "classview/StartAblauf.h"
+#include "ProtokollStartFenster.h"
 
 #include "app/settings/EinstellungsSchluessel.h"
 #include "app/settings/QZ4Dat.h"
@@ -17,31 +18,6 @@
 // host database: what the window is asked to do, and in which order.
 
 namespace {
-
-// Notes each call; at the step named StoppBei the program stops inside it.
-class tProtokollFenster : public tStartFenster
-{
-public:
-    void HostBefehleVerbergen() override { notiere("HostVerbergen"); }
-    void BenutzereinstellungenAnwenden() override { notiere("Benutzereinstellungen"); }
-    void EinzelanalyseOhneHauptfenster() override { notiere("Einzelanalyse"); }
-    void HostKlasseLaden(const QString& Klasse) override { notiere("HostKlasse " + Klasse); }
-    void NotendateiOeffnen(const QString& Pfad) override { notiere("Datei " + QFileInfo(Pfad).fileName()); }
-    void StartAuswahl() override { notiere("StartAuswahl"); }
-    void Zeigen() override { notiere("Zeigen"); }
-    void Schliessen() override { notiere("Schliessen"); }
-
-    QStringList Schritte;
-    QString StoppBei;
-
-private:
-    void notiere(const QString& Schritt)
-    {
-        Schritte << Schritt;
-        if (Schritt == StoppBei)
-            ProgrammStoppen(QString());
-    }
-};
 
 class tAdminHost : public tOhneHostStart
 {
@@ -120,7 +96,8 @@ protected:
 
     QSettings m_einstellungen{Pfad("einstellungen.ini"), QSettings::IniFormat};
     tQZ4Dat m_dat;
-    tProtokollFenster m_fenster;
+    QStringList m_schritte;
+    tProtokollStartFenster m_fenster{m_schritte};
     tSkriptPresenter m_meldungen;
     int m_stopps = 0;
     std::function<void()> m_stopp;

@@ -1,4 +1,5 @@
 #include "classview/HostStart.h"
+#include "../classview/ProtokollStartFenster.h"
 #include "DemoAnmeldung.h"
 #include "app/settings/EinstellungsSpeicher.h"
 #include "app/start/ProgrammPfade.h"
@@ -17,23 +18,6 @@ namespace {
 const QString kLogin = QStringLiteral("Login QZ4 -  Zugangskontrolle");
 const QString kAdminLogin = QStringLiteral("Login Als QZ4Admin anmelden!");
 const QString kNeuesAdminPasswort = QStringLiteral("Neu#Start-2024");
-
-class tProtokollFenster : public tStartFenster
-{
-public:
-    explicit tProtokollFenster(QStringList& Schritte) : m_schritte(Schritte) {}
-    void HostBefehleVerbergen() override { m_schritte << "HostVerbergen"; }
-    void BenutzereinstellungenAnwenden() override { m_schritte << "Benutzereinstellungen"; }
-    void EinzelanalyseOhneHauptfenster() override { m_schritte << "Einzelanalyse"; }
-    void HostKlasseLaden(const QString& Klasse) override { m_schritte << "HostKlasse " + Klasse; }
-    void NotendateiOeffnen(const QString& Pfad) override { m_schritte << "Datei " + Pfad; }
-    void StartAuswahl() override { m_schritte << "StartAuswahl"; }
-    void Zeigen() override { m_schritte << "Zeigen"; }
-    void Schliessen() override { m_schritte << "Schliessen"; }
-
-private:
-    QStringList& m_schritte;
-};
 
 class HostStart : public tTestOrdner
 {
@@ -102,7 +86,7 @@ protected:
         umgebung.Argumente = Argumente;
         umgebung.Temporaerordner = Pfad("tmp");
         tVarnikStart host(Anmeldung, A.Demo.DM, m_einstellungen, Fenster, nullptr);
-        tProtokollFenster fenster(Schritte);
+        tProtokollStartFenster fenster(Schritte);
         A.Dat().AdminDaten = {};
         A.Dat().BenutzerDaten = {};
         tStartErgebnis ergebnis = FuehreStartAus(umgebung, m_einstellungen, A.Dat(), fenster, host);

@@ -1,3 +1,4 @@
+#include "../classview/ProtokollStartFenster.h"
 #include "StammdatenAbzug.h"
 #include "ZentralHost.h"
 #include "app/settings/QZ4Dat.h"
@@ -190,27 +191,6 @@ TEST_F(ZentralHostStart, AbgebrochenerLoginStopptOhneMeldung)
     EXPECT_FALSE(m_dm.IstVarnikDBOffen());
 }
 
-namespace {
-
-class tProtokollFenster : public tStartFenster
-{
-public:
-    explicit tProtokollFenster(QStringList& Schritte) : m_schritte(Schritte) {}
-    void HostBefehleVerbergen() override { m_schritte << "HostVerbergen"; }
-    void BenutzereinstellungenAnwenden() override { m_schritte << "Benutzereinstellungen"; }
-    void EinzelanalyseOhneHauptfenster() override { m_schritte << "Einzelanalyse"; }
-    void HostKlasseLaden(const QString& Klasse) override { m_schritte << "HostKlasse " + Klasse; }
-    void NotendateiOeffnen(const QString& Pfad) override { m_schritte << "Datei " + Pfad; }
-    void StartAuswahl() override { m_schritte << "StartAuswahl"; }
-    void Zeigen() override { m_schritte << "Zeigen"; }
-    void Schliessen() override { m_schritte << "Schliessen"; }
-
-private:
-    QStringList& m_schritte;
-};
-
-} // namespace
-
 // The whole start-up as the host calls the module: everything it hands over,
 // the host's program folder among it, arrives inside the encoded "P="; the
 // user comes in it too, or logs in through the central login window.
@@ -259,7 +239,7 @@ TEST_F(ZentralHostStart, GanzerStartMitKodiertemParameter)
                                                         StandardParameterPassphrase())} +
             f.argumente;
         tVarnikStart host(anmeldung, dm, m_einstellungen, {}, &login);
-        tProtokollFenster fenster(Schritte);
+        tProtokollStartFenster fenster(Schritte);
         const tStartErgebnis e = FuehreStartAus(umgebung, m_einstellungen, dat, fenster, host);
 
         EXPECT_EQ(Schritte, f.schritte);
