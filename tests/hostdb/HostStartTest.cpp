@@ -245,19 +245,46 @@ TEST_F(HostStart, ErsterStartHinweisUndGeschriebeneEinstellungen)
     EXPECT_EQ(Schritte, (QStringList{kLogin, "Benutzereinstellungen", "Zeigen", "StartAuswahl"}));
 }
 
-TEST_F(HostStart, FehlgeschlageneOeffnungAbgebrochenStopptDasProgramm)
+// A failed opening: cancelled, the program stops; confirmed, the command
+// "Varnik-Zugriff" runs for QZ4Admin alone, and a second failure stops.
+TEST_F(HostStart, FehlgeschlageneOeffnung)
 {
     Schreibe(Pfad("Kaputt.udl"), "kein Datenlink");
-    Eingerichtet(Pfad("Kaputt.udl"));
-    A.Login.Anmelden("KRA", kDemoPasswort);
-    A.Presenter.Antworte(MeldungsErgebnis::OK); // the opening's own message
-    A.Presenter.Antworte(MeldungsErgebnis::Abbrechen);
-    EXPECT_FALSE(Starte({}).Gestartet);
-    ASSERT_GE(Schritte.size(), 3);
-    EXPECT_EQ(Schritte.first(), kLogin);
-    EXPECT_EQ(Schritte.mid(Schritte.size() - 2),
-              (QStringList{"Meldung Varnik-Datenbank konnte nicht geöffnet werden", "Stopp"}));
-    EXPECT_FALSE(Schritte.contains("Varnik-Zugriff"));
+    // The opening's own message, then the question; the second opening is silent.
+    const QString datenlink = "Meldung MS-Verknüpfungsdatei: Keine Provider-Information gefunden!";
+    const QString oeffnen = "Meldung Varnik-Datenbank konnte nicht geöffnet werden";
+    // clang-format off
+    struct Fall { const char* name; bool ersterStart; QList<int> antworten; QStringList schritte; };
+    const Fall faelle[] = {
+        {"abgebrochen",       false, {MeldungsErgebnis::OK, MeldungsErgebnis::Abbrechen},
+         {kLogin, datenlink, oeffnen, "Stopp"}},
+        {"Klassenleitung",    false, {MeldungsErgebnis::OK, MeldungsErgebnis::OK},
+         {kLogin, datenlink, oeffnen, "Meldung Unzureichende Rechte!", "Stopp"}},
+        {"QZ4Admin",          true,  {MeldungsErgebnis::OK, MeldungsErgebnis::OK, MeldungsErgebnis::OK},
+         {"Meldung Ersteinrichtung", kAdminLogin, "Ersteinrichtung", "Einstellungen",
+          datenlink, oeffnen, "Varnik-Zugriff", "Stopp"}},
+    };
+    // clang-format on
+    m_zugriff.DBDateiname = Pfad("Kaputt.udl");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(Pfad("arbeit")).removeRecursively();
+        QDir().mkpath(Pfad("arbeit"));
+        if (!f.ersterStart)
+            Eingerichtet(Pfad("Kaputt.udl"));
+        SetzeProgrammStoppZurueck();
+        Schritte.clear();
+        A.Presenter.Leeren();
+        for (const int antwort : f.antworten)
+            A.Presenter.Antworte(antwort);
+        if (f.ersterStart)
+            A.Login.Anmelden("", "Tumbra");
+        else
+            A.Login.Anmelden("KRA", kDemoPasswort);
+        EXPECT_FALSE(Starte({}).Gestartet);
+        EXPECT_EQ(Schritte, f.schritte) << Schritte.join(" | ").toStdString();
+        EXPECT_FALSE(A.Demo.DM.IstVarnikDBOffen());
+    }
 }
 
 TEST_F(HostStart, ZentralerStartGehtAnSeineAnmeldung)
