@@ -8,6 +8,7 @@
 #include "app/start/ProgrammStopp.h"
 #include "hostdb/Anmeldung.h"
 #include "hostdb/DMQZ4.h"
+#include "hostdb/Rechte.h"
 #include "hostdb/SZLoginLogik.h"
 #include "hostdb/ZentralBenutzerPruefung.h"
 #include "hostdb/ZentralStart.h"
@@ -104,4 +105,9 @@ bool tVarnikStart::Anmelden(tQZ4Dat& Dat, tEinstellungsSpeicher& Speicher, bool 
 bool tVarnikStart::IstModulAdministrator(const tQZ4Dat& Dat) const
 {
     return Dat.BenutzerDaten.B_InternAdmin;
+}
+
+bool tVarnikStart::IstAdministrator(const tQZ4Dat& Dat) const
+{
+    return IstAdmin(Dat, false);
 }

@@ -33,6 +33,7 @@ public:
     bool ErsteinrichtungBestaetigt(const tQZ4Dat& Dat) override;
     bool Anmelden(tQZ4Dat& Dat, tEinstellungsSpeicher& Speicher, bool ErsterStart, bool& Offline) override;
     bool IstModulAdministrator(const tQZ4Dat& Dat) const override;
+    bool IstAdministrator(const tQZ4Dat& Dat) const override;
 
     // The user has classes in the chosen period: the commands that load one are enabled.
     bool MitKlassen() const { return m_mitKlassen; }

@@ -9,6 +9,7 @@
 #include "app/start/ProgrammPfade.h"
 #include "app/start/ProgrammStopp.h"
 #include "app/start/StartParameterLesen.h"
+#include "engine/StandardListen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -103,6 +104,7 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     }
 
     bool offline = sp.OhneVarnikZugriff;
+    QString autorisiertFuer = Dat.AdminDaten.SchulNummerChecked;
     if (!offline && sp.VarnikzentralModus) {
         ErzeugeProgrammOrdner(sp);
         ergebnis.Speicher = SpeicherFuer(sp, Umgebung, Desktop);
@@ -112,6 +114,7 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     } else if (!offline) {
         ergebnis.Speicher = SpeicherFuer(sp, Umgebung, Desktop);
         ergebnis.ErsterStart = LiesStartEinstellungen(*ergebnis.Speicher, Dat, tStartArt::Normal);
+        autorisiertFuer = Dat.AdminDaten.SchulNummerChecked;
         if (ergebnis.ErsterStart && !Host.ErsteinrichtungBestaetigt(Dat)) {
             ProgrammStoppen(QString());
             return ergebnis;
@@ -137,7 +140,12 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     tEinstellungsSpeicher& speicher = *ergebnis.Speicher;
     speicher.LiesGlobaleParameter(Dat);
     LiesProxyDaten(Dat.ProxyVD, speicher.Zugriff(), sp.ExePath, [](const QString& Text) { SchreibeLog(Text); });
-    if (Host.IstModulAdministrator(Dat))
+    // Without the host's grade table (offline, or the host has none) the standard grade words.
+    if (Dat.slNoten.isEmpty())
+        StandardNotenliste(Dat.slNoten);
+    // The authorisation for the host's Access file is kept even when the
+    // user working now is none of the administrators it took.
+    if (Host.IstAdministrator(Dat) || Dat.AdminDaten.SchulNummerChecked != autorisiertFuer)
         speicher.SchreibeAdminDaten(Dat);
     if (ProgrammGestoppt())
         return ergebnis;

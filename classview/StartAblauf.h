@@ -44,6 +44,9 @@ public:
     // Speicher: the settings files, for the first start's configuration.
     virtual bool Anmelden(tQZ4Dat& Dat, tEinstellungsSpeicher& Speicher, bool ErsterStart, bool& Offline) = 0;
     virtual bool IstModulAdministrator(const tQZ4Dat& Dat) const = 0;
+    // The module's own or a host administrator: the administrator file is
+    // written back at the end of the start-up.
+    virtual bool IstAdministrator(const tQZ4Dat& Dat) const { return IstModulAdministrator(Dat); }
 };
 
 // Until the host database can be reached, a normal start goes on without it

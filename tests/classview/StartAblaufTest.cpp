@@ -35,15 +35,20 @@ public:
     // A refused login stops the program itself; the refused hint leaves that to the start-up.
     bool ZentralAnmelden(tQZ4Dat&) override { return anmelden("ZentralAnmelden"); }
     bool ErsteinrichtungBestaetigt(const tQZ4Dat&) override { return notiere("Hinweis") && HinweisBestaetigt; }
-    bool Anmelden(tQZ4Dat&, tEinstellungsSpeicher&, bool ErsterStart, bool&) override
+    bool Anmelden(tQZ4Dat& Dat, tEinstellungsSpeicher&, bool ErsterStart, bool&) override
     {
+        if (!AutorisiertFuer.isEmpty())
+            Dat.AdminDaten.SchulNummerChecked = AutorisiertFuer;
         return anmelden(ErsterStart ? "Anmelden erster Start" : "Anmelden");
     }
     bool IstModulAdministrator(const tQZ4Dat&) const override { return Admin; }
+    bool IstAdministrator(const tQZ4Dat&) const override { return Admin || HostAdmin; }
 
     bool Erfolg = true;
     bool HinweisBestaetigt = true;
     bool Admin = false;
+    bool HostAdmin = false;
+    QString AutorisiertFuer; // the login authorised the module for that school
     QString StoppBei;
 
 private:
@@ -138,6 +143,8 @@ TEST_F(StartAblauf, OhneHostInDieserReihenfolge)
         EXPECT_EQ(m_fenster.Schritte, f.schritte);
         EXPECT_EQ(m_meldungen.Meldungen().size(), f.meldungen);
         EXPECT_EQ(m_stopps, 0);
+        // Without the host the standard grade words.
+        EXPECT_FALSE(m_dat.slNoten.isEmpty());
     }
 }
 
@@ -277,6 +284,40 @@ TEST_F(StartAblauf, MitHostInDieserReihenfolge)
             EXPECT_TRUE(QFileInfo(Pfad("arbeit/archiv")).isDir() && QFileInfo(Pfad("arbeit/temp")).isDir());
         }
         QFile::remove(uebergabe);
+    }
+}
+
+// "QZ4.INI" at the end of a normal start: for either administrator, and
+// after an authorisation whoever works now.
+TEST_F(StartAblauf, AdministratordateiAmEnde)
+{
+    // clang-format off
+    struct Fall { const char* name; bool hostAdmin; QString autorisiert; bool geschrieben; QStringList schritte; };
+    const Fall faelle[] = {
+        {"Klassenleitung",      false, "",       false, {"Anmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}},
+        {"Host-Administrator",  true,  "",       true,  {"Anmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}},
+        {"nach Autorisierung",  false, "187654", true,  {"Anmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}},
+    };
+    // clang-format on
+    tEinstellungsPfade pfade;
+    pfade.Schulpath = Pfad("arbeit/");
+    pfade.IniPath = Pfad("arbeit/ini/");
+    QDir().mkpath(pfade.IniPath);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        m_dat = tQZ4Dat();
+        ASSERT_TRUE(tEinstellungsSpeicher(pfade).SchreibeAdminDaten(m_dat));
+        const QByteArray vorher = Inhalt(Pfad("arbeit/QZ4.INI"));
+        m_fenster.Schritte.clear();
+        tProtokollHost host(m_fenster.Schritte, Pfad("arbeit/archiv"));
+        host.HostAdmin = f.hostAdmin;
+        host.AutorisiertFuer = f.autorisiert;
+        EXPECT_TRUE(Starte({"KLASSE=10a"}, &host).Gestartet);
+        EXPECT_EQ(m_fenster.Schritte, f.schritte);
+        EXPECT_EQ(Inhalt(Pfad("arbeit/QZ4.INI")) != vorher, f.geschrieben);
+        tQZ4Dat gelesen;
+        ASSERT_TRUE(tEinstellungsSpeicher(pfade).LiesAdminDaten(gelesen));
+        EXPECT_EQ(gelesen.AdminDaten.SchulNummerChecked, f.autorisiert);
     }
 }
 
