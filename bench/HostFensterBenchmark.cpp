@@ -1,14 +1,20 @@
-// The desktop program on a host class, offscreen: from an open host
-// database to class 09a (28 students) computed and on screen in the main
-// window, as the start with "KLASSE=" does after the login; and the
-// write-back of that class's forecasts. The database is a copy of the demo
-// school, so the write-back changes nothing of the build.
+// The desktop program on a host class, offscreen: from the program's start
+// with "BN=" and "KLASSE=" (login included) to class 09a (28 students)
+// computed and on screen in the main window; from an open host database to
+// the same, as that start does after the login; and the write-back of that
+// class's forecasts. The database is a copy of the demo school, so the
+// write-back changes nothing of the build.
 
 #include "app/messages/Meldung.h"
+#include "app/settings/EinstellungsSpeicher.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/start/ProgrammPfade.h"
+#include "app/start/ProgrammStopp.h"
 #include "classview/AktuelleRechte.h"
 #include "classview/HostBefehle.h"
+#include "classview/HostStart.h"
+#include "classview/StartAblauf.h"
 #include "classview/ui/FQZ4.h"
 #include "hostdb/Anmeldeablauf.h"
 #include "hostdb/Anmeldung.h"
@@ -18,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -41,6 +48,29 @@ struct tAdminLogin : tLoginPresenter
         Logik.SetzePasswort(QStringLiteral("Demo-Schule-2024"));
         return tLoginLogik::tErgebnis::Anmelden;
     }
+};
+
+// The class teacher of 09a logs in (the start pre-fills his name).
+struct tKlassenleitungLogin : tLoginPresenter
+{
+    tLoginLogik::tErgebnis Zeige(tLoginLogik& Logik) override
+    {
+        Logik.SetzePasswort(QStringLiteral("Demo-Schule-2024"));
+        ++Gezeigt;
+        return tLoginLogik::tErgebnis::Anmelden;
+    }
+    int Gezeigt = 0;
+};
+
+// Counts what the start-up shows; a run without a message is the measured one.
+struct tZaehlPresenter : tMeldungsPresenter
+{
+    int Zeige(const tMeldung&) override
+    {
+        ++Gezeigt;
+        return MeldungsErgebnis::OK;
+    }
+    int Gezeigt = 0;
 };
 
 // The demo school copied into a folder of its own.
@@ -139,6 +169,73 @@ void BM_HostZurueckschreiben(benchmark::State& State)
     zuruecksetzen.close();
 }
 
+// The program's start as main() runs it, without the message loop: the main
+// window, the data module, the host access and the start-up with "BN=MEI"
+// and "KLASSE=09a" on an installation whose "QZ4.INI" leads to a copy of the
+// demo school; then the class computed and the window on screen.
+void BM_StartBisHostKlasse(benchmark::State& State)
+{
+    QTemporaryDir host;
+    QTemporaryDir schule;
+    if (!KopiereDemo(host)) {
+        State.SkipWithError("Demo-Host nicht kopiert");
+        return;
+    }
+    // The host's program folder (key tables) and the installation's "QZ4.INI".
+    QSettings programm(QDir(schule.path()).filePath(QStringLiteral("programm.ini")), QSettings::IniFormat);
+    programm.setValue(VarnikProgrammverzeichnisSchluessel, host.path());
+    QDir(schule.path()).mkpath(QStringLiteral("ini"));
+    {
+        tEinstellungsPfade pfade;
+        pfade.Schulpath = schule.path() + u'/';
+        pfade.IniPath = QDir(schule.path()).filePath(QStringLiteral("ini/"));
+        tQZ4Dat admin;
+        admin.AdminDaten.VarnikZugriff.DBDateiname = QDir(host.path()).filePath(QStringLiteral("Varnik.udl"));
+        if (!tEinstellungsSpeicher(pfade).SchreibeAdminDaten(admin)) {
+            State.SkipWithError("QZ4.INI nicht geschrieben");
+            return;
+        }
+    }
+    tStartUmgebung umgebung;
+    umgebung.Arbeitsordner = schule.path();
+    umgebung.Programmdatei = QDir(schule.path()).filePath(QStringLiteral("qz4"));
+    umgebung.Temporaerordner = QDir(schule.path()).filePath(QStringLiteral("tmp"));
+    umgebung.Argumente = {QStringLiteral("BN=MEI"), QStringLiteral("KLASSE=09a")};
+
+    tKlassenleitungLogin login;
+    const auto vorherLogin = LoginPresenter().Setze(&login);
+    tZaehlPresenter meldungen;
+    const auto vorherMeldungen = MeldungsPresenter().Setze(&meldungen);
+    const std::function<void()> stopp = [] {};
+    const auto vorherStopp = ProgrammStoppHandler().Setze(&stopp);
+    int zeilen = 0;
+    for (auto _ : State) {
+        SetzeProgrammStoppZurueck();
+        tQZ4Dat dat;
+        TFQZ4 fenster(dat);
+        TDMQZ4 dm;
+        tAnmeldung anmeldung(dat, dm, ModulStartParameter());
+        tAktuelleRechte rechte(dat);
+        fenster.SetzeHostZugang(dm, anmeldung, rechte);
+        tVarnikStart start(anmeldung, dm, programm, {}, nullptr);
+        const tStartErgebnis ergebnis = FuehreStartAus(umgebung, programm, dat, fenster, start);
+        fenster.SetzeEinstellungsSpeicher(ergebnis.Speicher.get());
+        Berechne(fenster);
+        QApplication::processEvents();
+        zeilen = fenster.Tabelle().Zeilenzahl() - 1;
+        if (!ergebnis.Gestartet || zeilen != 28 || !fenster.isVisible() || meldungen.Gezeigt != 0) {
+            State.SkipWithError("Klasse 09a nicht geladen");
+            break;
+        }
+    }
+    State.counters["Schueler"] = zeilen;
+    State.counters["Logins"] = benchmark::Counter(login.Gezeigt, benchmark::Counter::kAvgIterations);
+    ProgrammStoppHandler().Setze(vorherStopp);
+    MeldungsPresenter().Setze(vorherMeldungen);
+    LoginPresenter().Setze(vorherLogin);
+}
+
+BENCHMARK(BM_StartBisHostKlasse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HostKlasseImFenster)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HostZurueckschreiben)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,14 @@
 #include "classview/HostStart.h"
 
 #include "app/messages/Meldung.h"
+#include "app/settings/EinstellungsAblauf.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "app/start/ProgrammPfade.h"
 #include "app/start/ProgrammStopp.h"
 #include "hostdb/Anmeldung.h"
 #include "hostdb/DMQZ4.h"
+#include "hostdb/Rechte.h"
 #include "hostdb/SZLoginLogik.h"
 #include "hostdb/ZentralBenutzerPruefung.h"
 #include "hostdb/ZentralStart.h"
@@ -61,26 +63,38 @@ bool tVarnikStart::ZentralAnmelden(tQZ4Dat& Dat)
     return true;
 }
 
-bool tVarnikStart::Anmelden(tQZ4Dat& Dat, bool ErsterStart, bool& Offline)
+bool tVarnikStart::ErsteinrichtungBestaetigt(const tQZ4Dat& Dat)
+{
+    return ZeigeMeldung(QStringLiteral("QZ4 - Prognosemodul für Varnik"), QStringLiteral("Ersteinrichtung"),
+                        ErsteinrichtungsText(Dat.AdminDaten) +
+                            QStringLiteral("~Erst wenn die Ersteinrichtung abgeschlossen ist, erfolgt der "
+                                           "eigentliche Programmstart."),
+                        miAnwendung, MeldungsButton::OK | MeldungsButton::Abbrechen) == MeldungsErgebnis::OK;
+}
+
+bool tVarnikStart::Ersteinrichtung(tQZ4Dat& Dat, tEinstellungsSpeicher& Speicher) const
+{
+    if (!m_fenster.Ersteinrichtung || !m_fenster.Ersteinrichtung())
+        return false;
+    // Cancelling the settings window keeps their defaults; the access just
+    // configured is kept either way.
+    if (m_fenster.Einstellungen)
+        m_fenster.Einstellungen();
+    SpeichereNachErsteinrichtung(Speicher, Dat);
+    return true;
+}
+
+bool tVarnikStart::Anmelden(tQZ4Dat& Dat, tEinstellungsSpeicher& Speicher, bool ErsterStart, bool& Offline)
 {
     m_mitKlassen = false;
-    if (ErsterStart) {
-        const int antwort = ZeigeMeldung(
-            QStringLiteral("QZ4 - Prognosemodul für Varnik"), QStringLiteral("Ersteinrichtung"),
-            ErsteinrichtungsText(Dat.AdminDaten) + QStringLiteral("~Erst wenn die Ersteinrichtung abgeschlossen ist, "
-                                                                  "erfolgt der eigentliche Programmstart."),
-            miAnwendung, MeldungsButton::OK | MeldungsButton::Abbrechen);
-        if (antwort != MeldungsErgebnis::OK) {
-            ProgrammStoppen(QString());
-            return false;
-        }
-    }
     tModulStartParameter& sp = ModulStartParameter();
     // The key tables (grades, options of the versions) come with the host's
     // program, else from the school folder.
     Dat.AdminDaten.VarnikZugriff.Intern_DBDateiname = VarnikInternDateiname(sp, m_einstellungen);
     // Every refusal on the way has told the user why.
-    if (!StartMitAnmeldung(m_anmeldung, m_dm, Dat, sp, ErsterStart, m_fenster, m_mitKlassen)) {
+    tAnmeldeFenster fenster = m_fenster;
+    fenster.Ersteinrichtung = [&] { return Ersteinrichtung(Dat, Speicher); };
+    if (!StartMitAnmeldung(m_anmeldung, m_dm, Dat, sp, ErsterStart, fenster, m_mitKlassen)) {
         ProgrammStoppen(QString());
         return false;
     }
@@ -91,4 +105,9 @@ bool tVarnikStart::Anmelden(tQZ4Dat& Dat, bool ErsterStart, bool& Offline)
 bool tVarnikStart::IstModulAdministrator(const tQZ4Dat& Dat) const
 {
     return Dat.BenutzerDaten.B_InternAdmin;
+}
+
+bool tVarnikStart::IstAdministrator(const tQZ4Dat& Dat) const
+{
+    return IstAdmin(Dat, false);
 }

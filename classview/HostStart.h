@@ -30,13 +30,18 @@ public:
                  tSZLoginFenster* ZentralFenster);
 
     bool ZentralAnmelden(tQZ4Dat& Dat) override;
-    bool Anmelden(tQZ4Dat& Dat, bool ErsterStart, bool& Offline) override;
+    bool ErsteinrichtungBestaetigt(const tQZ4Dat& Dat) override;
+    bool Anmelden(tQZ4Dat& Dat, tEinstellungsSpeicher& Speicher, bool ErsterStart, bool& Offline) override;
     bool IstModulAdministrator(const tQZ4Dat& Dat) const override;
+    bool IstAdministrator(const tQZ4Dat& Dat) const override;
 
     // The user has classes in the chosen period: the commands that load one are enabled.
     bool MitKlassen() const { return m_mitKlassen; }
 
 private:
+    // The host access configured, then the settings window, then both kept.
+    bool Ersteinrichtung(tQZ4Dat& Dat, tEinstellungsSpeicher& Speicher) const;
+
     tAnmeldung& m_anmeldung;
     TDMQZ4& m_dm;
     const QSettings& m_einstellungen;

@@ -9,6 +9,7 @@
 #include "app/start/ProgrammPfade.h"
 #include "app/start/ProgrammStopp.h"
 #include "app/start/StartParameterLesen.h"
+#include "engine/StandardListen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +21,12 @@ bool tOhneHostStart::ZentralAnmelden(tQZ4Dat&)
     return false;
 }
 
-bool tOhneHostStart::Anmelden(tQZ4Dat&, bool, bool& Offline)
+bool tOhneHostStart::ErsteinrichtungBestaetigt(const tQZ4Dat&)
+{
+    return true;
+}
+
+bool tOhneHostStart::Anmelden(tQZ4Dat&, tEinstellungsSpeicher&, bool, bool& Offline)
 {
     ZeigeKurzMeldung(QStringLiteral("Die Varnik-Datenbank kann mit dieser Version von QZ4 noch nicht geöffnet "
                                     "werden.\rQZ4 startet ohne Varnik-Zugriff: Sie können QZ4-Notendateien "
@@ -44,14 +50,17 @@ bool ImHostProgrammordner(const tModulStartParameter& SP)
            QFileInfo::exists(ordner.filePath(QStringLiteral("VarnikExtMod.exe")));
 }
 
-std::unique_ptr<tEinstellungsSpeicher> SpeicherFuer(const tModulStartParameter& SP, const QRect& Desktop)
+// The host leaves the hand-over file in the system's temporary folder, not
+// in the module's own.
+std::unique_ptr<tEinstellungsSpeicher> SpeicherFuer(const tModulStartParameter& SP, const tStartUmgebung& Umgebung,
+                                                    const QRect& Desktop)
 {
     tEinstellungsPfade pfade;
     pfade.Schulpath = SP.Schulpath;
     pfade.IniPath = SP.IniPath;
     pfade.DatPath = SP.DatPath;
-    if (!SP.TempPath.isEmpty())
-        pfade.UebergabePath = SP.TempPath;
+    if (!Umgebung.Temporaerordner.isEmpty())
+        pfade.UebergabePath = Umgebung.Temporaerordner;
     pfade.VarnikzentralModus = SP.VarnikzentralModus;
     auto speicher = std::make_unique<tEinstellungsSpeicher>(pfade);
     if (Desktop.isValid())
@@ -67,7 +76,8 @@ void StartdateiOeffnen(const tModulStartParameter& SP, tStartFenster& Fenster)
     }
     if (!QFileInfo::exists(SP.StartDatei)) {
         ZeigeMeldung(QStringLiteral("Notendatei öffnen"), QStringLiteral("QZ4-Notendatei nicht gefunden!"),
-                     MeldungsDaten(SP.StartDatei) + QStringLiteral(" nicht gefunden"), miInformation, MeldungsButton::OK);
+                     MeldungsDaten(SP.StartDatei) + QStringLiteral(" nicht gefunden"), miInformation,
+                     MeldungsButton::OK);
         return;
     }
     Fenster.NotendateiOeffnen(SP.StartDatei);
@@ -94,24 +104,30 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     }
 
     bool offline = sp.OhneVarnikZugriff;
+    QString autorisiertFuer = Dat.AdminDaten.SchulNummerChecked;
     if (!offline && sp.VarnikzentralModus) {
         ErzeugeProgrammOrdner(sp);
-        ergebnis.Speicher = SpeicherFuer(sp, Desktop);
+        ergebnis.Speicher = SpeicherFuer(sp, Umgebung, Desktop);
         LiesStartEinstellungen(*ergebnis.Speicher, Dat, tStartArt::Zentral);
         if (!Host.ZentralAnmelden(Dat) || ProgrammGestoppt())
             return ergebnis;
     } else if (!offline) {
-        ergebnis.Speicher = SpeicherFuer(sp, Desktop);
+        ergebnis.Speicher = SpeicherFuer(sp, Umgebung, Desktop);
         ergebnis.ErsterStart = LiesStartEinstellungen(*ergebnis.Speicher, Dat, tStartArt::Normal);
+        autorisiertFuer = Dat.AdminDaten.SchulNummerChecked;
+        if (ergebnis.ErsterStart && !Host.ErsteinrichtungBestaetigt(Dat)) {
+            ProgrammStoppen(QString());
+            return ergebnis;
+        }
         ErzeugeProgrammOrdner(sp);
-        if (!Host.Anmelden(Dat, ergebnis.ErsterStart, offline) || ProgrammGestoppt())
+        if (!Host.Anmelden(Dat, *ergebnis.Speicher, ergebnis.ErsterStart, offline) || ProgrammGestoppt())
             return ergebnis;
     }
     if (offline) {
         // A login that chose to go on without the host has read the settings already.
         if (!ergebnis.Speicher) {
             ErzeugeProgrammOrdner(sp);
-            ergebnis.Speicher = SpeicherFuer(sp, Desktop);
+            ergebnis.Speicher = SpeicherFuer(sp, Umgebung, Desktop);
             LiesStartEinstellungen(*ergebnis.Speicher, Dat, tStartArt::Offline);
         }
         Fenster.HostBefehleVerbergen();
@@ -124,7 +140,12 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     tEinstellungsSpeicher& speicher = *ergebnis.Speicher;
     speicher.LiesGlobaleParameter(Dat);
     LiesProxyDaten(Dat.ProxyVD, speicher.Zugriff(), sp.ExePath, [](const QString& Text) { SchreibeLog(Text); });
-    if (Host.IstModulAdministrator(Dat))
+    // Without the host's grade table (offline, or the host has none) the standard grade words.
+    if (Dat.slNoten.isEmpty())
+        StandardNotenliste(Dat.slNoten);
+    // The authorisation for the host's Access file is kept even when the
+    // user working now is none of the administrators it took.
+    if (Host.IstAdministrator(Dat) || Dat.AdminDaten.SchulNummerChecked != autorisiertFuer)
         speicher.SchreibeAdminDaten(Dat);
     if (ProgrammGestoppt())
         return ergebnis;
@@ -132,23 +153,33 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     int startModus = sp.StartModus;
     if (startModus == amND)
         startModus = Dat.Parameter.Analyse.StartModus;
+    ergebnis.Offline = offline;
+    ergebnis.StartModus = tProgModus(startModus);
+    // A window may stop the program too (a setting it cannot apply, a
+    // question answered with a stop); nothing follows then.
     if (startModus != amEinzel) {
         speicher.LiesBenutzerParameter(Dat);
         Fenster.BenutzereinstellungenAnwenden();
+        if (ProgrammGestoppt())
+            return ergebnis;
     }
-    ergebnis.Offline = offline;
-    ergebnis.StartModus = tProgModus(startModus);
 
     // The start mode is known: unless it is the single analysis alone, the
     // window comes up now, so the chooser, a grade file's password prompt or
     // a missing file's message appear over it rather than over the desktop.
-    if (startModus != amEinzel || Host.IstModulAdministrator(Dat))
+    if (startModus != amEinzel || Host.IstModulAdministrator(Dat)) {
         Fenster.Zeigen();
+        if (ProgrammGestoppt())
+            return ergebnis;
+    }
     if (!Host.IstModulAdministrator(Dat)) {
         switch (startModus) {
         case amEinzel:
             speicher.LiesBenutzerParameter(Dat);
             Fenster.EinzelanalyseOhneHauptfenster();
+            // A stop closes the windows itself.
+            if (ProgrammGestoppt())
+                return ergebnis;
             Fenster.Schliessen();
             ergebnis.Gestartet = !ProgrammGestoppt();
             return ergebnis;

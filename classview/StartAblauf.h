@@ -38,8 +38,15 @@ public:
     // Normal mode after the settings were read: login and database checks.
     // False stops the program; Offline becomes true when the login chose to
     // go on without the host.
-    virtual bool Anmelden(tQZ4Dat& Dat, bool ErsterStart, bool& Offline) = 0;
+    // First start, before the program's folders are made: the hint on what
+    // the configuration asks; false stops the program.
+    virtual bool ErsteinrichtungBestaetigt(const tQZ4Dat& Dat) = 0;
+    // Speicher: the settings files, for the first start's configuration.
+    virtual bool Anmelden(tQZ4Dat& Dat, tEinstellungsSpeicher& Speicher, bool ErsterStart, bool& Offline) = 0;
     virtual bool IstModulAdministrator(const tQZ4Dat& Dat) const = 0;
+    // The module's own or a host administrator: the administrator file is
+    // written back at the end of the start-up.
+    virtual bool IstAdministrator(const tQZ4Dat& Dat) const { return IstModulAdministrator(Dat); }
 };
 
 // Until the host database can be reached, a normal start goes on without it
@@ -48,7 +55,8 @@ class tOhneHostStart : public tHostStart
 {
 public:
     bool ZentralAnmelden(tQZ4Dat& Dat) override;
-    bool Anmelden(tQZ4Dat& Dat, bool ErsterStart, bool& Offline) override;
+    bool ErsteinrichtungBestaetigt(const tQZ4Dat& Dat) override;
+    bool Anmelden(tQZ4Dat& Dat, tEinstellungsSpeicher& Speicher, bool ErsterStart, bool& Offline) override;
     bool IstModulAdministrator(const tQZ4Dat& Dat) const override;
 };
 

@@ -6,6 +6,7 @@
 #include "hostdb/Anmeldung.h"
 #include "hostdb/BenutzerLernabschnitte.h"
 #include "hostdb/DMQZ4.h"
+#include "hostdb/Rechte.h"
 #include "hostdb/Zugriffspruefung.h"
 
 bool StartAnmeldung(tAnmeldung& Anmeldung, tQZ4Dat& Dat, bool ErsterStart)
@@ -76,15 +77,20 @@ bool StartMitAnmeldung(tAnmeldung& Anmeldung, TDMQZ4& DM, tQZ4Dat& Dat, const tM
         return true;
     if (ErsterStart && (!Fenster.Ersteinrichtung || !Fenster.Ersteinrichtung()))
         return false;
+    // The command "Varnik-Zugriff" is QZ4Admin's alone, at start-up too: the
+    // user logged in so far has not even been checked against the host.
+    const auto varnikZugriff = [&] {
+        if (Fenster.VarnikZugriff && IstQZ4Admin(Dat, true))
+            Fenster.VarnikZugriff();
+    };
     const tVarnikZugriff& zugriff = Dat.AdminDaten.VarnikZugriff;
-    if (zugriff.ZugriffTyp != ztZentral && !IstVarnikDateiZugriffKonfiguriert(zugriff, true) && Fenster.VarnikZugriff)
-        Fenster.VarnikZugriff();
+    if (zugriff.ZugriffTyp != ztZentral && !IstVarnikDateiZugriffKonfiguriert(zugriff, true))
+        varnikZugriff();
     if (!DM.OpenDBVarnik(Dat, false)) {
         if (ZeigeKurzMeldung(QStringLiteral("Varnik-Datenbank konnte nicht geöffnet werden"), miFehler,
                              MeldungsButton::OK | MeldungsButton::Abbrechen) != MeldungsErgebnis::OK)
             return false;
-        if (Fenster.VarnikZugriff)
-            Fenster.VarnikZugriff();
+        varnikZugriff();
         if (!DM.OpenDBVarnik(Dat, true))
             return false;
     }

@@ -36,9 +36,12 @@ bool LiesBenutzerLernabschnitte(TDMQZ4& DM, tQZ4Dat& Dat);
 // The windows of the start-up that belong to other parts of the program.
 struct tAnmeldeFenster
 {
-    // First start: the host-access configuration, the settings window and
-    // writing the settings; false when cancelled.
+    // First start: the host-access configuration; false when cancelled (the
+    // program stops). The start-up joins the settings window and writing the
+    // settings to it.
     std::function<bool()> Ersteinrichtung;
+    // The settings window; true when confirmed.
+    std::function<bool()> Einstellungen;
     // The command "Varnik-Zugriff" (configure the host access).
     std::function<void()> VarnikZugriff;
 };

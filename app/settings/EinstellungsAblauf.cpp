@@ -11,6 +11,12 @@ bool LiesStartEinstellungen(tEinstellungsSpeicher& Speicher, tQZ4Dat& Dat, tStar
     return ersterStart;
 }
 
+void SpeichereNachErsteinrichtung(tEinstellungsSpeicher& Speicher, const tQZ4Dat& Dat)
+{
+    Speicher.SchreibeAdminDaten(Dat);
+    Speicher.SchreibeGlobaleParameter(Dat);
+}
+
 tGeaenderteFachregeln SpeichereNachEinstellungsDialog(tEinstellungsSpeicher& Speicher, const tQZ4Dat& Dat,
                                                       const tProgParameter& Vorher)
 {

@@ -15,6 +15,12 @@ enum class tStartArt {
 // start without "QZ4.INI").
 bool LiesStartEinstellungen(tEinstellungsSpeicher& Speicher, tQZ4Dat& Dat, tStartArt Art);
 
+// First start, after QZ4Admin configured the host access and the settings:
+// "QZ4.INI" with that configuration and "G_QZ4.INI". The configuration is kept
+// now, before a host user who is no administrator logs in (the end of the
+// start-up writes "QZ4.INI" only for administrators).
+void SpeichereNachErsteinrichtung(tEinstellungsSpeicher& Speicher, const tQZ4Dat& Dat);
+
 // What the caller must hand to the calculator after the settings dialog.
 struct tGeaenderteFachregeln
 {

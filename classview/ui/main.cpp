@@ -97,20 +97,24 @@ int main(int argc, char** argv)
     tDialogLoginPresenter loginFenster(&hauptfenster);
     LoginPresenter().Setze(&loginFenster);
     tAnmeldung anmeldung(dat, dm, ModulStartParameter());
-    const auto zugriffKonfigurieren = [&dat, &hauptfenster](bool Ersteinrichtung) {
+    // Always with the access and QZ4Admin's password (kept to the password
+    // rules); the internal users' entries are not edited here.
+    const auto zugriffKonfigurieren = [&dat, &hauptfenster] {
         const tModulStartParameter& sp = ModulStartParameter();
         return TfSBConfig::Konfiguriere(
-            dat.AdminDaten, Ersteinrichtung, Ersteinrichtung, true, GetVarnikProgrammverzeichnis(sp, QSettings()),
+            dat.AdminDaten, true, false, true, GetVarnikProgrammverzeichnis(sp, QSettings()),
             {dat.Parameter.Allgemein.HelpModus, sp.HelpPath, sp.ExeName, kStandardHilfeAdresse}, &hauptfenster);
     };
     tAnmeldeFenster anmeldeFenster;
-    anmeldeFenster.Ersteinrichtung = [zugriffKonfigurieren] { return zugriffKonfigurieren(true); };
-    anmeldeFenster.VarnikZugriff = [zugriffKonfigurieren] { zugriffKonfigurieren(false); };
+    anmeldeFenster.Ersteinrichtung = zugriffKonfigurieren;
+    // The settings window through the main window's services, as its command opens it.
+    anmeldeFenster.Einstellungen = [&einzelanalyse] { return einzelanalyse.Einstellungen(); };
+    anmeldeFenster.VarnikZugriff = [zugriffKonfigurieren] { zugriffKonfigurieren(); };
     TfSZLogin zentralFenster(&hauptfenster);
     const QSettings programmEinstellungen;
     tVarnikStart host(anmeldung, dm, programmEinstellungen, anmeldeFenster, &zentralFenster);
     tAktuelleRechte rechte(dat);
-    hauptfenster.SetzeHostZugang(dm, anmeldung, rechte, [zugriffKonfigurieren] { return zugriffKonfigurieren(false); });
+    hauptfenster.SetzeHostZugang(dm, anmeldung, rechte, zugriffKonfigurieren);
     tStartErgebnis start;
     // The start-up runs once the message loop exists, so a stop can end it;
     // the main window appears only when the start mode is known.

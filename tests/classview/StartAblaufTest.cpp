@@ -1,7 +1,12 @@
 #include "classview/StartAblauf.h"
+#include "ProtokollStartFenster.h"
 
+#include "app/settings/EinstellungsSchluessel.h"
 #include "app/settings/QZ4Dat.h"
+#include "app/settings/VerschluesselteIni.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/start/ParameterPassphrase.h"
+#include "app/start/ParameterTestKodierer.h"
 #include "app/start/ProgrammStopp.h"
 #include "support/SkriptPresenter.h"
 #include "support/TestDatei.h"
@@ -14,49 +19,54 @@
 
 namespace {
 
-class tProtokollFenster : public tStartFenster
-{
-public:
-    void HostBefehleVerbergen() override { Schritte << "HostVerbergen"; }
-    void BenutzereinstellungenAnwenden() override { Schritte << "Benutzereinstellungen"; }
-    void EinzelanalyseOhneHauptfenster() override { Schritte << "Einzelanalyse"; }
-    void HostKlasseLaden(const QString& Klasse) override { Schritte << "HostKlasse " + Klasse; }
-    void NotendateiOeffnen(const QString& Pfad) override { Schritte << "Datei " + QFileInfo(Pfad).fileName(); }
-    void StartAuswahl() override { Schritte << "StartAuswahl"; }
-    void Zeigen() override { Schritte << "Zeigen"; }
-    void Schliessen() override { Schritte << "Schliessen"; }
-
-    QStringList Schritte;
-};
-
 class tAdminHost : public tOhneHostStart
 {
 public:
-    bool Anmelden(tQZ4Dat&, bool, bool&) override { return true; }
+    bool Anmelden(tQZ4Dat&, tEinstellungsSpeicher&, bool, bool&) override { return true; }
     bool IstModulAdministrator(const tQZ4Dat&) const override { return true; }
 };
 
-// Notes which login the start-up asked for into the window's step list.
+// Notes the host steps the start-up asked for into the window's step list;
+// a step before the program's folders exist says so.
 class tProtokollHost : public tOhneHostStart
 {
 public:
-    explicit tProtokollHost(QStringList& Schritte) : m_schritte(Schritte) {}
-    bool ZentralAnmelden(tQZ4Dat&) override
+    tProtokollHost(QStringList& Schritte, QString Ordner) : m_schritte(Schritte), m_ordner(std::move(Ordner)) {}
+    // A refused login stops the program itself; the refused hint leaves that to the start-up.
+    bool ZentralAnmelden(tQZ4Dat&) override { return anmelden("ZentralAnmelden"); }
+    bool ErsteinrichtungBestaetigt(const tQZ4Dat&) override { return notiere("Hinweis") && HinweisBestaetigt; }
+    bool Anmelden(tQZ4Dat& Dat, tEinstellungsSpeicher&, bool ErsterStart, bool&) override
     {
-        m_schritte << "ZentralAnmelden";
-        if (!Erfolg)
-            ProgrammStoppen(QString());
-        return Erfolg;
+        if (!AutorisiertFuer.isEmpty())
+            Dat.AdminDaten.SchulNummerChecked = AutorisiertFuer;
+        return anmelden(ErsterStart ? "Anmelden erster Start" : "Anmelden");
     }
-    bool Anmelden(tQZ4Dat&, bool, bool&) override
-    {
-        m_schritte << "Anmelden";
-        return true;
-    }
+    bool IstModulAdministrator(const tQZ4Dat&) const override { return Admin; }
+    bool IstAdministrator(const tQZ4Dat&) const override { return Admin || HostAdmin; }
+
     bool Erfolg = true;
+    bool HinweisBestaetigt = true;
+    bool Admin = false;
+    bool HostAdmin = false;
+    QString AutorisiertFuer; // the login authorised the module for that school
+    QString StoppBei;
 
 private:
+    // False when the step is the one to stop at.
+    bool notiere(const QString& Schritt)
+    {
+        m_schritte << (QFileInfo(m_ordner).isDir() ? Schritt : Schritt + " ohne Ordner");
+        return m_schritte.last() != StoppBei;
+    }
+    bool anmelden(const QString& Schritt)
+    {
+        const bool ok = notiere(Schritt) && Erfolg;
+        if (!ok)
+            ProgrammStoppen(QString());
+        return ok;
+    }
     QStringList& m_schritte;
+    QString m_ordner;
 };
 
 class StartAblauf : public tTestOrdner
@@ -65,7 +75,10 @@ protected:
     void SetUp() override
     {
         SetzeProgrammStoppZurueck();
-        m_stopp = [this] { ++m_stopps; };
+        m_stopp = [this] {
+            ++m_stopps;
+            m_fenster.Schritte << "Stopp";
+        };
         m_vorherStopp = ProgrammStoppHandler().Setze(&m_stopp);
         QDir().mkpath(Pfad("arbeit"));
     }
@@ -88,7 +101,8 @@ protected:
 
     QSettings m_einstellungen{Pfad("einstellungen.ini"), QSettings::IniFormat};
     tQZ4Dat m_dat;
-    tProtokollFenster m_fenster;
+    QStringList m_schritte;
+    tProtokollStartFenster m_fenster{m_schritte};
     tSkriptPresenter m_meldungen;
     int m_stopps = 0;
     std::function<void()> m_stopp;
@@ -129,6 +143,8 @@ TEST_F(StartAblauf, OhneHostInDieserReihenfolge)
         EXPECT_EQ(m_fenster.Schritte, f.schritte);
         EXPECT_EQ(m_meldungen.Meldungen().size(), f.meldungen);
         EXPECT_EQ(m_stopps, 0);
+        // Without the host the standard grade words.
+        EXPECT_FALSE(m_dat.slNoten.isEmpty());
     }
 }
 
@@ -161,7 +177,7 @@ TEST_F(StartAblauf, ImProgrammordnerDesHostsNurOfflineOderZentral)
     const tStartErgebnis ergebnis = Starte({});
     EXPECT_FALSE(ergebnis.Gestartet);
     EXPECT_EQ(m_stopps, 1);
-    EXPECT_TRUE(m_fenster.Schritte.isEmpty());
+    EXPECT_EQ(m_fenster.Schritte, QStringList{"Stopp"});
     ASSERT_FALSE(m_meldungen.Meldungen().isEmpty());
     EXPECT_TRUE(m_meldungen.Letzte().Inhalt.contains(MeldungHostProgrammordner) ||
                 m_meldungen.Letzte().Anweisung.contains(MeldungHostProgrammordner));
@@ -190,29 +206,189 @@ TEST_F(StartAblauf, ModuladministratorWirdNieVerteilt)
     EXPECT_EQ(m_fenster.Schritte, QStringList({"Benutzereinstellungen", "Zeigen", "StartAuswahl"}));
 }
 
-TEST_F(StartAblauf, ZentralerStartMeldetZentralAnUndVerteilt)
+// With a host: the normal, the first and the central start, each with its
+// refusal. Beside the window's calls and the host's steps: the files read and
+// written and the folders made.
+TEST_F(StartAblauf, MitHostInDieserReihenfolge)
 {
-    tProtokollHost host(m_fenster.Schritte);
-    tStartErgebnis ergebnis = Starte({"SZSN=100001", "KLASSE=10a"}, &host);
-    EXPECT_TRUE(ergebnis.Gestartet);
-    EXPECT_FALSE(ergebnis.Offline);
-    EXPECT_EQ(m_fenster.Schritte,
-              (QStringList{"ZentralAnmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}));
+    // clang-format off
+    struct Fall {
+        const char* name; QStringList argumente; bool eingerichtet; bool erfolg; bool hinweis; bool admin;
+        QStringList schritte; bool gestartet; bool uebergabeGelesen; bool adminGeschrieben;
+    };
+    const Fall faelle[] = {
+        {"normal",                  {"KLASSE=10a"},                true,  true,  true,  false,
+         {"Anmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"},                true,  true,  false},
+        {"normal, Anmeldung abgelehnt", {"KLASSE=10a"},            true,  false, true,  false,
+         {"Anmelden", "Stopp"},                                                            false, true,  false},
+        {"normal als QZ4Admin",     {"KLASSE=10a"},                true,  true,  true,  true,
+         {"Anmelden", "Benutzereinstellungen", "Zeigen", "StartAuswahl"},                  true,  true,  true},
+        {"erster Start",            {},                            false, true,  true,  true,
+         {"Hinweis ohne Ordner", "Anmelden erster Start", "Benutzereinstellungen", "Zeigen", "StartAuswahl"},
+                                                                                           true,  true,  true},
+        {"erster Start, Hinweis abgebrochen", {},                  false, true,  false, false,
+         {"Hinweis ohne Ordner", "Stopp"},                                                 false, true,  false},
+        {"zentral",                 {"SZSN=100001", "KLASSE=10a"}, true,  true,  true,  false,
+         {"ZentralAnmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"},         true,  true,  false},
+        // The central start never writes the administrator file.
+        {"zentral als QZ4Admin",    {"SZSN=100001"},               false, true,  true,  true,
+         {"ZentralAnmelden", "Benutzereinstellungen", "Zeigen", "StartAuswahl"},           true,  true,  false},
+        {"zentral abgelehnt",       {"SZSN=100001", "KLASSE=10a"}, true,  false, true,  false,
+         {"ZentralAnmelden", "Stopp"},                                                     false, true,  false},
+        {"offline",                 {"OFFLINE"},                   true,  true,  true,  false,
+         {"HostVerbergen", "Benutzereinstellungen", "Zeigen", "StartAuswahl"},             true,  false, false},
+    };
+    // clang-format on
+    const QString ini = Pfad("arbeit/ini/");
+    const QString adminDatei = Pfad("arbeit/QZ4.INI");
+    const QString uebergabe = Pfad("tmp/QZ4Init.tmp");
+    QDir().mkpath(Pfad("tmp"));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(Pfad("arbeit")).removeRecursively();
+        QDir().mkpath(Pfad("arbeit"));
+        SetzeProgrammStoppZurueck();
+        m_fenster.Schritte.clear();
+        m_dat = tQZ4Dat();
+        QDir().mkpath(ini);
+        if (f.eingerichtet) {
+            tEinstellungsPfade pfade;
+            pfade.Schulpath = Pfad("arbeit/");
+            pfade.IniPath = ini;
+            ASSERT_TRUE(tEinstellungsSpeicher(pfade).SchreibeAdminDaten(m_dat));
+        }
+        // Encrypted with a fresh vector: every write changes the file.
+        const QByteArray vorher = Inhalt(adminDatei);
+        // The host's hand-over lies in the system's temporary folder; its key is
+        // the installation's. Read, it is deleted.
+        QByteArray schluessel;
+        ASSERT_NE(tEinstellungsSchluessel::Hole(ini, schluessel), tEinstellungsSchluessel::tErgebnis::Fehler);
+        tVerschluesselteIni uebergabeIni(uebergabe, schluessel);
+        ASSERT_TRUE(uebergabeIni.Oeffne());
+        uebergabeIni.SchreibeString("Analyse", "FullDokuMode", "0");
+        ASSERT_TRUE(uebergabeIni.Speichere());
+        tProtokollHost host(m_fenster.Schritte, Pfad("arbeit/archiv"));
+        host.Erfolg = f.erfolg;
+        host.HinweisBestaetigt = f.hinweis;
+        host.Admin = f.admin;
 
-    // A refused central login ends the start-up: nothing is shown.
-    SetzeProgrammStoppZurueck();
-    m_fenster.Schritte.clear();
-    host.Erfolg = false;
-    ergebnis = Starte({"SZSN=100001", "KLASSE=10a"}, &host);
-    EXPECT_FALSE(ergebnis.Gestartet);
-    EXPECT_EQ(m_fenster.Schritte, QStringList{"ZentralAnmelden"});
-    EXPECT_EQ(m_stopps, 1);
+        const tStartErgebnis ergebnis = Starte(f.argumente, &host);
+        EXPECT_EQ(m_fenster.Schritte, f.schritte);
+        EXPECT_EQ(ergebnis.Gestartet, f.gestartet);
+        EXPECT_EQ(ergebnis.ErsterStart, !f.eingerichtet && !QString(f.name).startsWith("zentral"));
+        EXPECT_EQ(m_stopps > 0, !f.gestartet);
+        m_stopps = 0;
+        EXPECT_EQ(QFileInfo::exists(uebergabe), !f.uebergabeGelesen);
+        EXPECT_EQ(QFileInfo::exists(adminDatei) && Inhalt(adminDatei) != vorher, f.adminGeschrieben);
+        if (f.gestartet) {
+            EXPECT_TRUE(QFileInfo(Pfad("arbeit/archiv")).isDir() && QFileInfo(Pfad("arbeit/temp")).isDir());
+        }
+        QFile::remove(uebergabe);
+    }
+}
+
+// "QZ4.INI" at the end of a normal start: for either administrator, and
+// after an authorisation whoever works now.
+TEST_F(StartAblauf, AdministratordateiAmEnde)
+{
+    // clang-format off
+    struct Fall { const char* name; bool hostAdmin; QString autorisiert; bool geschrieben; QStringList schritte; };
+    const Fall faelle[] = {
+        {"Klassenleitung",      false, "",       false, {"Anmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}},
+        {"Host-Administrator",  true,  "",       true,  {"Anmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}},
+        {"nach Autorisierung",  false, "187654", true,  {"Anmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}},
+    };
+    // clang-format on
+    tEinstellungsPfade pfade;
+    pfade.Schulpath = Pfad("arbeit/");
+    pfade.IniPath = Pfad("arbeit/ini/");
+    QDir().mkpath(pfade.IniPath);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        m_dat = tQZ4Dat();
+        ASSERT_TRUE(tEinstellungsSpeicher(pfade).SchreibeAdminDaten(m_dat));
+        const QByteArray vorher = Inhalt(Pfad("arbeit/QZ4.INI"));
+        m_fenster.Schritte.clear();
+        tProtokollHost host(m_fenster.Schritte, Pfad("arbeit/archiv"));
+        host.HostAdmin = f.hostAdmin;
+        host.AutorisiertFuer = f.autorisiert;
+        EXPECT_TRUE(Starte({"KLASSE=10a"}, &host).Gestartet);
+        EXPECT_EQ(m_fenster.Schritte, f.schritte);
+        EXPECT_EQ(Inhalt(Pfad("arbeit/QZ4.INI")) != vorher, f.geschrieben);
+        tQZ4Dat gelesen;
+        ASSERT_TRUE(tEinstellungsSpeicher(pfade).LiesAdminDaten(gelesen));
+        EXPECT_EQ(gelesen.AdminDaten.SchulNummerChecked, f.autorisiert);
+    }
+}
+
+// A stop at any step of the start-up, be it inside the host's login or
+// inside a window, is the last thing that happens; so is a stop before the
+// host is asked at all.
+TEST_F(StartAblauf, NachEinemStoppKeinWeitererSchritt)
+{
+    Schreibe(Pfad("klasse.qz4l"), "ID;Name\r\n");
+    // clang-format off
+    struct Fall { const char* name; QStringList argumente; bool eingerichtet; QStringList schritte; };
+    const Fall faelle[] = {
+        {"normal",       {"KLASSE=10a"},                   true,
+         {"Anmelden", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}},
+        {"erster Start", {},                               false,
+         {"Hinweis ohne Ordner", "Anmelden erster Start", "Benutzereinstellungen", "Zeigen", "StartAuswahl"}},
+        {"zentral",      {"SZSN=100001", "DATEI=" + Pfad("klasse.qz4l")}, false,
+         {"ZentralAnmelden", "Benutzereinstellungen", "Zeigen", "Datei klasse.qz4l"}},
+        {"offline",      {"OFFLINE"},                      true,
+         {"HostVerbergen", "Benutzereinstellungen", "Zeigen", "StartAuswahl"}},
+        {"Einzelanalyse", {"OFFLINE", "MODUS=E"},          true,
+         {"HostVerbergen", "Einzelanalyse", "Schliessen"}},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        for (qsizetype stoppBei = 0; stoppBei < f.schritte.size(); ++stoppBei) {
+            SCOPED_TRACE(std::string(f.name) + ", Stopp bei " + f.schritte[stoppBei].toStdString());
+            QDir(Pfad("arbeit")).removeRecursively();
+            QDir().mkpath(Pfad("arbeit/ini"));
+            if (f.eingerichtet) {
+                tEinstellungsPfade pfade;
+                pfade.Schulpath = Pfad("arbeit/");
+                pfade.IniPath = Pfad("arbeit/ini/");
+                ASSERT_TRUE(tEinstellungsSpeicher(pfade).SchreibeAdminDaten(m_dat));
+            }
+            SetzeProgrammStoppZurueck();
+            m_stopps = 0;
+            m_fenster.Schritte.clear();
+            tProtokollHost host(m_fenster.Schritte, Pfad("arbeit/archiv"));
+            host.StoppBei = m_fenster.StoppBei = f.schritte[stoppBei];
+
+            EXPECT_FALSE(Starte(f.argumente, &host).Gestartet);
+            EXPECT_EQ(m_fenster.Schritte, f.schritte.mid(0, stoppBei + 1) + QStringList{"Stopp"});
+            EXPECT_EQ(m_stopps, 1);
+        }
+    }
+    m_fenster.StoppBei.clear();
+
+    // Before the host: a faulty parameter, and the start inside the host's program folder.
+    const QStringList vorDemHost[] = {
+        {"P=" + KodiereParameterFuerTest("DV=$Schulverzeichnis$\\;", StandardParameterPassphrase())},
+        {"KLASSE=10a"},
+    };
+    Schreibe(Pfad("arbeit/VARNIKZentral.exe"), "x");
+    for (const QStringList& argumente : vorDemHost) {
+        SCOPED_TRACE(argumente.join(' ').toStdString());
+        SetzeProgrammStoppZurueck();
+        m_stopps = 0;
+        m_fenster.Schritte.clear();
+        tProtokollHost host(m_fenster.Schritte, Pfad("arbeit/archiv"));
+        EXPECT_FALSE(Starte(argumente, &host).Gestartet);
+        EXPECT_EQ(m_fenster.Schritte, QStringList{"Stopp"});
+        EXPECT_EQ(m_stopps, 1);
+    }
 }
 
 TEST_F(StartAblauf, NachEinemStoppGeschiehtNichts)
 {
     ProgrammStoppen(QString());
     m_meldungen.Leeren();
+    m_fenster.Schritte.clear();
     EXPECT_FALSE(Starte({"OFFLINE"}).Gestartet);
     EXPECT_TRUE(m_fenster.Schritte.isEmpty());
 }

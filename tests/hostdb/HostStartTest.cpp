@@ -1,4 +1,5 @@
 #include "classview/HostStart.h"
+#include "../classview/ProtokollStartFenster.h"
 #include "DemoAnmeldung.h"
 #include "app/settings/EinstellungsSpeicher.h"
 #include "app/start/ProgrammPfade.h"
@@ -14,22 +15,9 @@
 
 namespace {
 
-class tProtokollFenster : public tStartFenster
-{
-public:
-    explicit tProtokollFenster(QStringList& Schritte) : m_schritte(Schritte) {}
-    void HostBefehleVerbergen() override { m_schritte << "HostVerbergen"; }
-    void BenutzereinstellungenAnwenden() override { m_schritte << "Benutzereinstellungen"; }
-    void EinzelanalyseOhneHauptfenster() override { m_schritte << "Einzelanalyse"; }
-    void HostKlasseLaden(const QString& Klasse) override { m_schritte << "HostKlasse " + Klasse; }
-    void NotendateiOeffnen(const QString& Pfad) override { m_schritte << "Datei " + Pfad; }
-    void StartAuswahl() override { m_schritte << "StartAuswahl"; }
-    void Zeigen() override { m_schritte << "Zeigen"; }
-    void Schliessen() override { m_schritte << "Schliessen"; }
-
-private:
-    QStringList& m_schritte;
-};
+const QString kLogin = QStringLiteral("Login QZ4 -  Zugangskontrolle");
+const QString kAdminLogin = QStringLiteral("Login Als QZ4Admin anmelden!");
+const QString kNeuesAdminPasswort = QStringLiteral("Neu#Start-2024");
 
 class HostStart : public tTestOrdner
 {
@@ -41,16 +29,30 @@ protected:
         SetzeProgrammStoppZurueck();
         m_stopp = [this] { Schritte << "Stopp"; };
         m_vorherStopp = ProgrammStoppHandler().Setze(&m_stopp);
-        QDir().mkpath(Pfad("arbeit/ini"));
+        QDir().mkpath(Pfad("arbeit"));
         // The key tables come from the host's program folder.
         m_einstellungen.setValue(VarnikProgrammverzeichnisSchluessel, DemoHostPfad(""));
+        // QZ4Admin configures the demo school's access with a new password,
+        // then the subject rules in the settings window.
         Fenster.Ersteinrichtung = [this] {
             Schritte << "Ersteinrichtung";
+            OrdnerBeiErsteinrichtung = QFileInfo(Pfad("arbeit/ini")).isDir();
+            if (!ZugriffBestaetigen)
+                return false;
             A.Dat().AdminDaten.VarnikZugriff = m_zugriff;
+            A.Dat().AdminDaten.AdminPasswort = kNeuesAdminPasswort;
+            return true;
+        };
+        Fenster.Einstellungen = [this] {
+            Schritte << "Einstellungen";
+            A.Dat().Parameter.FachErsetzungen = ";WPU=IF;";
+            A.Dat().Parameter.ZusaetzlicheFS = "S8,";
             return true;
         };
         Fenster.VarnikZugriff = [this] { Schritte << "Varnik-Zugriff"; };
         m_zugriff = A.Dat().AdminDaten.VarnikZugriff;
+        A.Presenter.Protokolliere(&Schritte);
+        A.Login.Protokolliere(&Schritte);
     }
     void TearDown() override
     {
@@ -58,13 +60,22 @@ protected:
         SetzeProgrammStoppZurueck();
     }
 
-    // "QZ4.INI" with the demo school's access: no first start.
-    void Eingerichtet()
+    tEinstellungsPfade Pfade() const
     {
         tEinstellungsPfade pfade;
         pfade.Schulpath = Pfad("arbeit/");
         pfade.IniPath = Pfad("arbeit/ini/");
-        ASSERT_TRUE(tEinstellungsSpeicher(pfade).SchreibeAdminDaten(A.Dat()));
+        return pfade;
+    }
+
+    // "QZ4.INI" with the demo school's access (or another file): no first start.
+    void Eingerichtet(const QString& Datei = {})
+    {
+        QDir().mkpath(Pfad("arbeit/ini"));
+        tQZ4Dat dat = A.Dat();
+        if (!Datei.isEmpty())
+            dat.AdminDaten.VarnikZugriff.DBDateiname = Datei;
+        ASSERT_TRUE(tEinstellungsSpeicher(Pfade()).SchreibeAdminDaten(dat));
     }
 
     tStartErgebnis Starte(const QStringList& Argumente)
@@ -75,21 +86,12 @@ protected:
         umgebung.Argumente = Argumente;
         umgebung.Temporaerordner = Pfad("tmp");
         tVarnikStart host(Anmeldung, A.Demo.DM, m_einstellungen, Fenster, nullptr);
-        tProtokollFenster fenster(Schritte);
+        tProtokollStartFenster fenster(Schritte);
         A.Dat().AdminDaten = {};
         A.Dat().BenutzerDaten = {};
         tStartErgebnis ergebnis = FuehreStartAus(umgebung, m_einstellungen, A.Dat(), fenster, host);
         MitKlassen = host.MitKlassen();
         return ergebnis;
-    }
-
-    // The login windows shown, by title and pre-filled name.
-    QStringList Logins() const
-    {
-        QStringList l;
-        for (const tSkriptLogin::tGezeigt& g : A.Login.Gezeigt())
-            l << g.Titel + " / " + g.Name;
-        return l;
     }
 
     tDemoAnmeldung A{DemoHostPfad("Varnik.udl")};
@@ -98,6 +100,8 @@ protected:
     tAnmeldeFenster Fenster;
     QStringList Schritte;
     bool MitKlassen = false;
+    bool ZugriffBestaetigen = true;
+    bool OrdnerBeiErsteinrichtung = false;
     QSettings m_einstellungen{Pfad("einstellungen.ini"), QSettings::IniFormat};
     tVarnikZugriff m_zugriff;
     std::function<void()> m_stopp;
@@ -106,6 +110,83 @@ protected:
 
 } // namespace
 
+// Every step the user or the files can see, for the normal and the first
+// start and their refusals: messages, login windows, the first start's
+// windows, the window's calls, the stop; then the database and the files.
+TEST_F(HostStart, SchritteInDieserReihenfolge)
+{
+    struct tEingabe
+    {
+        QString Name, Passwort;
+        tLoginLogik::tErgebnis Ergebnis = tLoginLogik::tErgebnis::Anmelden;
+    };
+    // clang-format off
+    struct Fall {
+        const char* name;
+        bool eingerichtet; QList<int> antworten; QList<tEingabe> logins; bool zugriff; QStringList argumente;
+        QStringList schritte; bool gestartet; bool offen; bool qz4Ini; bool gQz4Ini;
+    };
+    const Fall faelle[] = {
+        {"Klassenleitung mit KLASSE=", true, {}, {{"KRA", kDemoPasswort}}, true, {"BN=KRA", "KLASSE=10a"},
+         {kLogin, "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}, true, true, true, false},
+        // The login comes before the opening; its check after it refuses the
+        // password, and the user logs in anew.
+        {"falsches Passwort, neu angemeldet", true, {}, {{"KRA", "falsch"}, {"KRA", kDemoPasswort}}, true, {},
+         {kLogin, "Meldung Fehler bei der Varnik - Anmeldung", kLogin, "Benutzereinstellungen", "Zeigen",
+          "StartAuswahl"}, true, true, true, false},
+        {"ohne Varnik", true, {}, {{"", "", tLoginLogik::tErgebnis::OhneVarnik}}, true, {},
+         {kLogin, "HostVerbergen", "Benutzereinstellungen", "Zeigen", "StartAuswahl"}, true, false, true, false},
+        {"Login abgebrochen", true, {}, {{"", "", tLoginLogik::tErgebnis::Abbrechen}}, true, {}, {kLogin, "Stopp"},
+         false, false, true, false},
+        {"erster Start", false, {MeldungsErgebnis::OK}, {{"", "Tumbra"}, {"KRA", kDemoPasswort}}, true, {},
+         {"Meldung Ersteinrichtung", kAdminLogin, "Ersteinrichtung", "Einstellungen",
+          "Meldung Melden Sie sich bitte neu an ...", kLogin, "Benutzereinstellungen", "Zeigen", "StartAuswahl"},
+         true, true, true, true},
+        {"erster Start, Hinweis abgebrochen", false, {MeldungsErgebnis::Abbrechen}, {}, true, {},
+         {"Meldung Ersteinrichtung", "Stopp"}, false, false, false, false},
+        {"erster Start, Zugriff abgebrochen", false, {MeldungsErgebnis::OK}, {{"", "Tumbra"}}, false, {},
+         {"Meldung Ersteinrichtung", kAdminLogin, "Ersteinrichtung", "Stopp"}, false, false, false, false},
+        // After the configuration QZ4Admin must log in as a host user; he
+        // cannot, and the program stops.
+        {"erster Start, keine Neuanmeldung", false, {MeldungsErgebnis::OK}, {{"", "Tumbra"}}, true, {},
+         {"Meldung Ersteinrichtung", kAdminLogin, "Ersteinrichtung", "Einstellungen",
+          "Meldung Melden Sie sich bitte neu an ...", kLogin, "Stopp"}, false, true, true, true},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(Pfad("arbeit")).removeRecursively();
+        QDir().mkpath(Pfad("arbeit"));
+        if (f.eingerichtet)
+            Eingerichtet();
+        A.Demo.DM.CloseDBVarnik();
+        SetzeProgrammStoppZurueck();
+        Schritte.clear();
+        A.Presenter.Leeren();
+        for (const int antwort : f.antworten)
+            A.Presenter.Antworte(antwort);
+        for (const tEingabe& e : f.logins) {
+            if (e.Ergebnis == tLoginLogik::tErgebnis::Anmelden)
+                A.Login.Anmelden(e.Name, e.Passwort);
+            else
+                A.Login.Schliesse(e.Ergebnis);
+        }
+        ZugriffBestaetigen = f.zugriff;
+
+        const tStartErgebnis e = Starte(f.argumente);
+        EXPECT_EQ(Schritte, f.schritte);
+        EXPECT_EQ(e.Gestartet, f.gestartet);
+        EXPECT_EQ(A.Demo.DM.IstVarnikDBOffen(), f.offen);
+        EXPECT_EQ(QFileInfo::exists(Pfad("arbeit/QZ4.INI")), f.qz4Ini);
+        EXPECT_EQ(QFileInfo::exists(Pfad("arbeit/ini/G_QZ4.INI")), f.gQz4Ini);
+        // The program's folders are made after the first start's hint, before the login.
+        EXPECT_EQ(QFileInfo(Pfad("arbeit/ini")).isDir(), f.schritte.size() > 2 || f.eingerichtet);
+        if (Schritte.contains("Ersteinrichtung")) {
+            EXPECT_TRUE(OrdnerBeiErsteinrichtung);
+        }
+    }
+}
+
 TEST_F(HostStart, KlassenleitungMitKlasseAusDemStartaufruf)
 {
     Eingerichtet();
@@ -113,37 +194,26 @@ TEST_F(HostStart, KlassenleitungMitKlasseAusDemStartaufruf)
     const tStartErgebnis e = Starte({"BN=KRA", "KLASSE=10a"});
     EXPECT_TRUE(e.Gestartet);
     EXPECT_FALSE(e.Offline);
-    EXPECT_EQ(Schritte, (QStringList{"Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}));
     ASSERT_EQ(A.Login.Gezeigt().size(), 1);
     EXPECT_EQ(A.Login.Gezeigt().at(0).Name, "KRA");
     EXPECT_TRUE(A.Presenter.Meldungen().isEmpty());
-    EXPECT_TRUE(A.Demo.DM.IstVarnikDBOffen());
     EXPECT_TRUE(MitKlassen);
     EXPECT_EQ(A.Dat().BenutzerDaten.B_LoginName, "KRA");
     EXPECT_EQ(A.Dat().slUserLAKlassen, QStringList{"10a — KRA — SEN — 10"});
     EXPECT_FALSE(A.Dat().slNoten.isEmpty());
 }
 
-TEST_F(HostStart, OhneVarnikGehtOfflineWeiter)
+TEST_F(HostStart, ErsterStartHinweisUndGeschriebeneEinstellungen)
 {
-    Eingerichtet();
-    A.Login.Schliesse(tLoginLogik::tErgebnis::OhneVarnik);
+    A.Presenter.Antworte(MeldungsErgebnis::OK);
+    A.Login.Anmelden("", "Tumbra");
+    A.Login.Anmelden("KRA", kDemoPasswort);
     const tStartErgebnis e = Starte({});
-    EXPECT_TRUE(e.Gestartet);
-    EXPECT_TRUE(e.Offline);
-    EXPECT_EQ(Schritte, (QStringList{"HostVerbergen", "Benutzereinstellungen", "Zeigen", "StartAuswahl"}));
-    EXPECT_FALSE(A.Demo.DM.IstVarnikDBOffen());
-}
+    ASSERT_TRUE(e.Gestartet);
+    EXPECT_TRUE(e.ErsterStart);
+    EXPECT_TRUE(MitKlassen);
 
-TEST_F(HostStart, ErsterStartZuerstDerHinweis)
-{
-    // Cancelled: nothing else happens.
-    A.Presenter.Antworte(MeldungsErgebnis::Abbrechen);
-    EXPECT_FALSE(Starte({}).Gestartet);
-    EXPECT_EQ(Schritte, QStringList{"Stopp"});
-    EXPECT_TRUE(A.Login.Gezeigt().isEmpty());
-    ASSERT_EQ(A.Presenter.Meldungen().size(), 1);
-    const tMeldung& hinweis = A.Presenter.Letzte();
+    const tMeldung& hinweis = A.Presenter.Meldungen().at(0);
     EXPECT_EQ(hinweis.Titel, "QZ4 - Prognosemodul für Varnik");
     EXPECT_EQ(hinweis.Anweisung, "Ersteinrichtung");
     EXPECT_TRUE(hinweis.AnzeigeInhalt.startsWith("1. Melden Sie sich als Benutzer \"QZ4Admin\" an\r    (Das "
@@ -152,49 +222,74 @@ TEST_F(HostStart, ErsterStartZuerstDerHinweis)
               "Erst wenn die Ersteinrichtung abgeschlossen ist, erfolgt der eigentliche Programmstart.");
     EXPECT_EQ(hinweis.Buttons, MeldungsButton::OK | MeldungsButton::Abbrechen);
     EXPECT_EQ(hinweis.Icon, miAnwendung);
+    ASSERT_EQ(A.Login.Gezeigt().size(), 2);
+    EXPECT_EQ(A.Login.Gezeigt().at(0).Name, "QZ4Admin");
+    EXPECT_TRUE(A.Login.Gezeigt().at(0).NameNurLesen);
 
-    // Confirmed: QZ4Admin configures, is told to log in anew, a host user does.
-    SetzeProgrammStoppZurueck();
+    // What QZ4Admin configured is kept although a class teacher works now:
+    // the next start is a normal one with the new password and the access.
+    tEinstellungsSpeicher speicher(Pfade());
+    tQZ4Dat gelesen;
+    ASSERT_TRUE(speicher.LiesAdminDaten(gelesen));
+    EXPECT_EQ(gelesen.AdminDaten.AdminPasswort, kNeuesAdminPasswort);
+    EXPECT_EQ(gelesen.AdminDaten.VarnikZugriff.ZugriffTyp, m_zugriff.ZugriffTyp);
+    EXPECT_EQ(gelesen.AdminDaten.VarnikZugriff.DBDateiname, m_zugriff.DBDateiname);
+    speicher.LiesGlobaleParameter(gelesen);
+    EXPECT_EQ(gelesen.Parameter.FachErsetzungen, ";WPU=IF;");
+    EXPECT_EQ(gelesen.Parameter.ZusaetzlicheFS, "S8,");
+
     Schritte.clear();
     A.Presenter.Leeren();
-    A.Presenter.Antworte(MeldungsErgebnis::OK);
-    A.Login.Anmelden("", "Tumbra");
     A.Login.Anmelden("KRA", kDemoPasswort);
-    const tStartErgebnis e = Starte({});
-    EXPECT_TRUE(e.Gestartet);
-    EXPECT_TRUE(e.ErsterStart);
-    EXPECT_EQ(Schritte, (QStringList{"Ersteinrichtung", "Benutzereinstellungen", "Zeigen", "StartAuswahl"}));
-    EXPECT_EQ(Logins(), (QStringList{"Als QZ4Admin anmelden! / QZ4Admin", A.Login.Gezeigt().at(1).Titel + " / "}));
-    QStringList anweisungen;
-    for (const tMeldung& m : A.Presenter.Meldungen())
-        anweisungen << m.Anweisung;
-    EXPECT_EQ(anweisungen, (QStringList{"Ersteinrichtung", "Melden Sie sich bitte neu an ..."}));
-    EXPECT_TRUE(MitKlassen);
+    EXPECT_TRUE(Starte({}).Gestartet);
+    EXPECT_EQ(Schritte, (QStringList{kLogin, "Benutzereinstellungen", "Zeigen", "StartAuswahl"}));
 }
 
-TEST_F(HostStart, FehlgeschlageneOeffnungAbgebrochenStopptDasProgramm)
+// A failed opening: cancelled, the program stops; confirmed, the command
+// "Varnik-Zugriff" runs for QZ4Admin alone, and a second failure stops.
+TEST_F(HostStart, FehlgeschlageneOeffnung)
 {
-    Eingerichtet();
-    QFile kaputt(Pfad("Kaputt.udl"));
-    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
-    kaputt.write("kein Datenlink");
-    kaputt.close();
-    tEinstellungsPfade pfade;
-    pfade.Schulpath = Pfad("arbeit/");
-    pfade.IniPath = Pfad("arbeit/ini/");
-    tQZ4Dat dat = A.Dat();
-    dat.AdminDaten.VarnikZugriff.DBDateiname = kaputt.fileName();
-    ASSERT_TRUE(tEinstellungsSpeicher(pfade).SchreibeAdminDaten(dat));
-    A.Login.Anmelden("KRA", kDemoPasswort);
-    A.Presenter.Antworte(MeldungsErgebnis::OK); // the opening's own message
-    A.Presenter.Antworte(MeldungsErgebnis::Abbrechen);
-    EXPECT_FALSE(Starte({}).Gestartet);
-    EXPECT_EQ(Schritte, QStringList{"Stopp"});
-    EXPECT_EQ(A.Presenter.Letzte().Anweisung, "Varnik-Datenbank konnte nicht geöffnet werden");
+    Schreibe(Pfad("Kaputt.udl"), "kein Datenlink");
+    // The opening's own message, then the question; the second opening is silent.
+    const QString datenlink = "Meldung MS-Verknüpfungsdatei: Keine Provider-Information gefunden!";
+    const QString oeffnen = "Meldung Varnik-Datenbank konnte nicht geöffnet werden";
+    // clang-format off
+    struct Fall { const char* name; bool ersterStart; QList<int> antworten; QStringList schritte; };
+    const Fall faelle[] = {
+        {"abgebrochen",       false, {MeldungsErgebnis::OK, MeldungsErgebnis::Abbrechen},
+         {kLogin, datenlink, oeffnen, "Stopp"}},
+        {"Klassenleitung",    false, {MeldungsErgebnis::OK, MeldungsErgebnis::OK},
+         {kLogin, datenlink, oeffnen, "Meldung Unzureichende Rechte!", "Stopp"}},
+        {"QZ4Admin",          true,  {MeldungsErgebnis::OK, MeldungsErgebnis::OK, MeldungsErgebnis::OK},
+         {"Meldung Ersteinrichtung", kAdminLogin, "Ersteinrichtung", "Einstellungen",
+          datenlink, oeffnen, "Varnik-Zugriff", "Stopp"}},
+    };
+    // clang-format on
+    m_zugriff.DBDateiname = Pfad("Kaputt.udl");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(Pfad("arbeit")).removeRecursively();
+        QDir().mkpath(Pfad("arbeit"));
+        if (!f.ersterStart)
+            Eingerichtet(Pfad("Kaputt.udl"));
+        SetzeProgrammStoppZurueck();
+        Schritte.clear();
+        A.Presenter.Leeren();
+        for (const int antwort : f.antworten)
+            A.Presenter.Antworte(antwort);
+        if (f.ersterStart)
+            A.Login.Anmelden("", "Tumbra");
+        else
+            A.Login.Anmelden("KRA", kDemoPasswort);
+        EXPECT_FALSE(Starte({}).Gestartet);
+        EXPECT_EQ(Schritte, f.schritte) << Schritte.join(" | ").toStdString();
+        EXPECT_FALSE(A.Demo.DM.IstVarnikDBOffen());
+    }
 }
 
 TEST_F(HostStart, ZentralerStartGehtAnSeineAnmeldung)
 {
     EXPECT_FALSE(Starte({"SZSN=187654"}).Gestartet);
     EXPECT_TRUE(A.Login.Gezeigt().isEmpty());
+    EXPECT_EQ(Schritte.last(), "Stopp");
 }

@@ -25,6 +25,8 @@ public:
     {
         m_gezeigt.append(
             {Logik.Fenstertitel(), Logik.Name(), Logik.Passwort(), Logik.NameNurLesen(), Logik.ZeigtOhneVarnik()});
+        if (m_protokoll)
+            *m_protokoll << QStringLiteral("Login ") + Logik.Fenstertitel();
         if (m_eingaben.isEmpty())
             return tLoginLogik::tErgebnis::Abbrechen;
         const tEingabe e = m_eingaben.dequeue();
@@ -39,6 +41,8 @@ public:
     }
     void Schliesse(tLoginLogik::tErgebnis Ergebnis) { m_eingaben.enqueue({Ergebnis, {}, {}}); }
     const QList<tGezeigt>& Gezeigt() const { return m_gezeigt; }
+    // Each opening also notes "Login " + its title in Schritte.
+    void Protokolliere(QStringList* Schritte) { m_protokoll = Schritte; }
 
 private:
     struct tEingabe
@@ -49,5 +53,6 @@ private:
     };
     QQueue<tEingabe> m_eingaben;
     QList<tGezeigt> m_gezeigt;
+    QStringList* m_protokoll = nullptr;
     tEingesetzt<tLoginPresenter> m_eingesetzt{LoginPresenter(), *this};
 };

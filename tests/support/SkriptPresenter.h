@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <QStringList>
 
 // Records every message and answers from a queue; with an empty queue it
 // answers like the console (the harmless button). Installs itself for its
@@ -17,6 +18,9 @@ public:
     void Antworte(int Ergebnis) { m_antworten.enqueue(Ergebnis); }
     const QList<tMeldung>& Meldungen() const { return m_meldungen; }
     const tMeldung& Letzte() const { return m_meldungen.last(); }
+    // Each message also notes "Meldung " + its instruction (or, without one,
+    // its content) in Schritte, for tests of an order of steps.
+    void Protokolliere(QStringList* Schritte) { m_protokoll = Schritte; }
     void Leeren()
     {
         m_meldungen.clear();
@@ -26,5 +30,6 @@ public:
 private:
     QList<tMeldung> m_meldungen;
     QQueue<int> m_antworten;
+    QStringList* m_protokoll = nullptr;
     tEingesetzt<tMeldungsPresenter> m_eingesetzt{MeldungsPresenter(), *this};
 };

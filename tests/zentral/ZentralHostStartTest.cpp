@@ -1,15 +1,23 @@
+#include "../classview/ProtokollStartFenster.h"
 #include "StammdatenAbzug.h"
 #include "ZentralHost.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/start/ParameterPassphrase.h"
+#include "app/start/ParameterTestKodierer.h"
 #include "app/start/ProgrammStopp.h"
+#include "app/start/StartUmgebung.h"
 #include "classview/HostStart.h"
+#include "classview/StartAblauf.h"
 #include "hostdb/Anmeldung.h"
 #include "hostdb/DMQZ4.h"
 #include "hostdb/SZLoginLogik.h"
 #include "support/PostgresTestServer.h"
 #include "support/SkriptPresenter.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -181,4 +189,70 @@ TEST_F(ZentralHostStart, AbgebrochenerLoginStopptOhneMeldung)
     EXPECT_EQ(Schritte, (QStringList{"Login", "Stopp"}));
     EXPECT_TRUE(m_presenter.Meldungen().isEmpty());
     EXPECT_FALSE(m_dm.IstVarnikDBOffen());
+}
+
+// The whole start-up as the host calls the module: everything it hands over,
+// the host's program folder among it, arrives inside the encoded "P="; the
+// user comes in it too, or logs in through the central login window.
+TEST_F(ZentralHostStart, GanzerStartMitKodiertemParameter)
+{
+    // Templates and help where the host keeps them: no message about them.
+    QDir().mkpath(m_host.Pfad("vorlagen"));
+    QDir().mkpath(m_host.Pfad("Hilfe/Module"));
+    QFile(m_host.Pfad("vorlagen/QZ4_Rpt.Vorlage")).open(QIODevice::WriteOnly);
+    QFile(m_host.Pfad("Hilfe/Module/QZ4.chm")).open(QIODevice::WriteOnly);
+    const QString schule = m_host.Pfad("schule/");
+    // clang-format off
+    struct Fall { const char* name; QString inP; QStringList argumente; QList<tSZLoginEingabe> login;
+                  QStringList schritte; QStringList aufrufe; bool gestartet; };
+    const Fall faelle[] = {
+        {"Benutzer im Parameter", "BN=admin;", {"PW=" + QString(kPasswort100001), "KLASSE=10a"}, {},
+         {"Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}, {"Init", "CheckLoginParams"}, true},
+        {"Anmeldefenster",        "",          {"KLASSE=10a"}, {{true, "admin", kPasswort100001}},
+         {"Login", "Benutzereinstellungen", "Zeigen", "HostKlasse 10a"}, {"Init", "CheckLoginParams"}, true},
+        {"Anmeldung abgebrochen", "",          {"KLASSE=10a"}, {},
+         {"Login", "Stopp"}, {}, false},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(schule).removeRecursively();
+        m_host.KonfiguriereSchulen(m_odbc);
+        ModulStartParameter() = tModulStartParameter();
+        Schritte.clear();
+        m_presenter.Leeren();
+        SetzeProgrammStoppZurueck();
+        // A run of the program each: the data module reads the master data once a run.
+        tQZ4Dat dat;
+        TDMQZ4 dm;
+        tAnmeldung anmeldung(dat, dm, ModulStartParameter());
+        tProtokollLogin login(Schritte, dm);
+        login.Antworten = f.login;
+
+        tStartUmgebung umgebung;
+        umgebung.Arbeitsordner = m_host.Pfad("arbeit");
+        umgebung.Programmdatei = m_host.Pfad("arbeit/qz4");
+        umgebung.Temporaerordner = m_host.Pfad("tmp");
+        umgebung.Argumente =
+            QStringList{"P=" + KodiereParameterFuerTest("SZSN=100001;" + f.inP + "SV=" + m_host.Ordner() +
+                                                            ";DV=" + schule + ";",
+                                                        StandardParameterPassphrase())} +
+            f.argumente;
+        tVarnikStart host(anmeldung, dm, m_einstellungen, {}, &login);
+        tProtokollStartFenster fenster(Schritte);
+        const tStartErgebnis e = FuehreStartAus(umgebung, m_einstellungen, dat, fenster, host);
+
+        EXPECT_EQ(Schritte, f.schritte);
+        EXPECT_EQ(e.Gestartet, f.gestartet);
+        EXPECT_FALSE(e.Offline);
+        EXPECT_EQ(m_presenter.Meldungen().size(), 0);
+        EXPECT_EQ(m_host.Aufrufe(), f.aufrufe);
+        EXPECT_EQ(ModulStartParameter().VarnikzentralPath, m_host.Ordner());
+        EXPECT_EQ(dm.IstVarnikDBOffen(), f.gestartet);
+        EXPECT_EQ(dat.BenutzerDaten.B_VarnikLoggedIn, f.gestartet);
+        EXPECT_EQ(host.MitKlassen(), f.gestartet);
+        // The school's folder holds the module's folders, never its administrator file.
+        EXPECT_TRUE(QFileInfo(schule + "QZ4/ini").isDir());
+        EXPECT_FALSE(QFileInfo::exists(schule + "QZ4/QZ4.INI"));
+    }
 }
