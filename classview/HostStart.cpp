@@ -15,11 +15,7 @@
 
 QString ErsteinrichtungsText(const tAdmindaten& Admin)
 {
-    // The built-in start password is spelled as users know it; passwords
-    // compare without regard to letter case.
-    const QString kennwort = Admin.AdminPasswort.compare(StandardAdminPasswort(), Qt::CaseInsensitive) == 0
-                                 ? QStringLiteral("Tumbra")
-                                 : MeldungsDaten(Admin.AdminPasswort);
+    const QString kennwort = MeldungsDaten(StartkennwortText(Admin));
     return QStringLiteral("1. Melden Sie sich als Benutzer \"QZ4Admin\" an\r    (Das Startkennwort lautet \"%1\").\r\r"
                           "2. Konfigurieren Sie den Varnik-Zugriff\r    und testen Sie die Verbindung.\r\r"
                           "3. Konfigurieren Sie die Einstellungen (optional)\r    (Fachersetzungen, sonst. "

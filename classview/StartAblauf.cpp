@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 bool tOhneHostStart::ZentralAnmelden(tQZ4Dat&)
 {
@@ -98,6 +99,8 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
         return ergebnis;
     }
     SetzeProgrammPfade(sp, Einstellungen);
+    // Before the administrator file is read: its passwords default to it.
+    SetzeStartkennwort(Dat.AdminDaten, Einstellungen.value(StartkennwortSchluessel).toString());
     if (ImHostProgrammordner(sp) && !sp.VarnikzentralModus && !sp.OhneVarnikZugriff) {
         ProgrammStoppen(MeldungHostProgrammordner);
         return ergebnis;

@@ -91,7 +91,7 @@ bool tAnmeldung::PruefeAnmeldung(const QString& Name, const QString& Passwort, i
     if (!VarnikAdminModus && Name.toUpper() == QLatin1String("QZ4ADMIN")) {
         // The start password counts in any letter case while it is in use;
         // a changed password only exactly.
-        const QString start = StandardAdminPasswort();
+        const QString& start = admin.Startkennwort;
         const bool ok =
             Passwort == admin.AdminPasswort || (Passwort.compare(start, Qt::CaseInsensitive) == 0 &&
                                                 admin.AdminPasswort.compare(start, Qt::CaseInsensitive) == 0);

@@ -80,9 +80,10 @@ void tSBConfigLogik::SetzeIntBenutzer(int Nr, const QString& Name, const QString
 
 bool tSBConfigLogik::ZeigeSicherheitshinweis() const
 {
-    if (!m_mitAdminPW || m_daten.AdminPasswort.compare(StandardAdminPasswort(), Qt::CaseInsensitive) != 0)
+    if (!m_mitAdminPW || !IstStartkennwort())
         return false;
-    ZeigeMeldung(QStringLiteral("Sicherheitshinweis"), QStringLiteral("Startkennwort \"Tumbra\""),
+    ZeigeMeldung(QStringLiteral("Sicherheitshinweis"),
+                 QStringLiteral("Startkennwort \"%1\"").arg(StartkennwortText(m_daten)),
                  QStringLiteral("Ändern Sie das Startkennwort des Benutzers \"QZ4Admin\""), miWarnung,
                  MeldungsButton::OK);
     return true;
@@ -105,13 +106,20 @@ bool tSBConfigLogik::VerbindungTesten() const
     return ok;
 }
 
+bool tSBConfigLogik::IstStartkennwort() const
+{
+    return m_daten.AdminPasswort.compare(m_daten.Startkennwort, Qt::CaseInsensitive) == 0;
+}
+
 bool tSBConfigLogik::PruefeSpeichern() const
 {
     if (!m_mitAdminPW)
         return true;
     QString meldung;
     double staerke = 0;
-    if (PruefePasswortRichtlinie(m_daten.AdminPasswort, tPasswortRichtlinie{8, 1, 1, 1, 1}, meldung, staerke))
+    if (IstStartkennwort())
+        meldung = QStringLiteral("Ändern Sie das Startkennwort des Benutzers \"QZ4Admin\"");
+    else if (PruefePasswortRichtlinie(m_daten.AdminPasswort, tPasswortRichtlinie{8, 1, 1, 1, 1}, meldung, staerke))
         return true;
     ZeigeMeldung(QStringLiteral("QZ4Admin - Kennwortprüfung"),
                  QStringLiteral("Die Sicherheitsrichtlinie für das Kennwort des Benutzers \"QZ4Admin\" wird nicht "

@@ -52,8 +52,10 @@ public:
     // "Verbindung testen" on a connection of its own, with what is on screen.
     bool VerbindungTesten() const;
 
-    // "Speichern": the password rules for the administrator; false with their
-    // message when they are not met (the window stays open).
+    // "Speichern": the password rules for the administrator, and a password
+    // other than the start password (which may meet the rules when an
+    // installation configured its own); false with the message when they are
+    // not met (the window stays open).
     bool PruefeSpeichern() const;
     bool IstGeaendert() const;
 
@@ -66,6 +68,8 @@ public:
     void UebernimmNach(tAdmindaten& Ziel) const;
 
 private:
+    bool IstStartkennwort() const;
+
     tAdmindaten m_daten;
     tAdmindaten m_start;
     tVarnikZugriffTyp m_artVorher;

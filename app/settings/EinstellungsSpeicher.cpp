@@ -108,14 +108,13 @@ bool tEinstellungsSpeicher::LiesAdminDaten(tQZ4Dat& Dat)
         return existierte;
 
     tAdmindaten& a = Dat.AdminDaten;
-    const tAdmindaten vorgabe;
     const QString admin = QStringLiteral("Admin");
-    a.AdminPasswort = ini->LiesString(admin, QStringLiteral("Admin-Passwort"), vorgabe.AdminPasswort);
+    a.AdminPasswort = ini->LiesString(admin, QStringLiteral("Admin-Passwort"), a.Startkennwort);
     a.SchulNummerChecked = ini->LiesString(admin, QStringLiteral("SchulNummerChecked"), QString());
     const QString benutzer = QStringLiteral("Benutzerdaten");
     for (int i = 0; i < int(a.IntBenutzer.size()); ++i) {
         a.IntBenutzer[size_t(i)].BN = ini->LiesString(benutzer, Nr("BN", i + 1), Nr("BN", i + 1));
-        a.IntBenutzer[size_t(i)].PW = ini->LiesString(benutzer, Nr("PW", i + 1), StandardAdminPasswort());
+        a.IntBenutzer[size_t(i)].PW = ini->LiesString(benutzer, Nr("PW", i + 1), a.Startkennwort);
     }
     const QString varnik = QStringLiteral("Varnik");
     tVarnikZugriff& z = a.VarnikZugriff;

@@ -58,6 +58,8 @@ struct tInternerBenutzer
 
 // The start password of the configuration user QZ4Admin and of the internal
 // users: the value an installation has until an administrator changes it.
+// An installation may set its own (program setting "QZ4Admin/Startkennwort");
+// this is the value without one.
 inline QString StandardAdminPasswort()
 {
     return QStringLiteral("tumbra");
@@ -79,6 +81,9 @@ constexpr int kKeineVarnikPasswortMaske = -1;
 // Administrator data, kept in the administrator settings file.
 struct tAdmindaten
 {
+    // The installation's start password (a program setting, not kept in the
+    // administrator file): the passwords below until they are changed.
+    QString Startkennwort = StandardAdminPasswort();
     QString AdminPasswort = StandardAdminPasswort();
     QString SchulNummerChecked; // school-owner number the module was authorised for
     std::array<tInternerBenutzer, 3> IntBenutzer{{{QStringLiteral("BN1"), StandardAdminPasswort(), false},
@@ -90,3 +95,31 @@ struct tAdmindaten
     QString JetDatenbankPasswort = StandardJetDatenbankPasswort();
     int VarnikPasswortMaske = kKeineVarnikPasswortMaske; // 0 to 15 when configured
 };
+
+// The start password as messages name it: the built-in one spelled as users
+// know it, a configured one as it is.
+inline QString StartkennwortText(const tAdmindaten& Admin)
+{
+    return Admin.Startkennwort.compare(StandardAdminPasswort(), Qt::CaseInsensitive) == 0 ? QStringLiteral("Tumbra")
+                                                                                        : Admin.Startkennwort;
+}
+
+// The program setting of an installation's own start password.
+inline const QString StartkennwortSchluessel = QStringLiteral("QZ4Admin/Startkennwort");
+
+// A configured start password replaces the built-in one in every password
+// that still has the start value.
+inline void SetzeStartkennwort(tAdmindaten& Admin, const QString& Startkennwort)
+{
+    if (Startkennwort.isEmpty())
+        return;
+    const auto unveraendert = [&Admin](const QString& P) {
+        return P.compare(Admin.Startkennwort, Qt::CaseInsensitive) == 0;
+    };
+    if (unveraendert(Admin.AdminPasswort))
+        Admin.AdminPasswort = Startkennwort;
+    for (tInternerBenutzer& b : Admin.IntBenutzer)
+        if (unveraendert(b.PW))
+            b.PW = Startkennwort;
+    Admin.Startkennwort = Startkennwort;
+}

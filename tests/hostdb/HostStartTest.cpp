@@ -245,6 +245,23 @@ TEST_F(HostStart, ErsterStartHinweisUndGeschriebeneEinstellungen)
     EXPECT_EQ(Schritte, (QStringList{kLogin, "Benutzereinstellungen", "Zeigen", "StartAuswahl"}));
 }
 
+// An installation's own start password: the hint names it, QZ4Admin logs in
+// with it, and the built-in one no longer opens the configuration.
+TEST_F(HostStart, EigenesStartkennwortDerInstallation)
+{
+    m_einstellungen.setValue(StartkennwortSchluessel, "Schule#Anfang-1");
+    A.Presenter.Antworte(MeldungsErgebnis::OK);
+    A.Login.Anmelden("", "Tumbra");
+    A.Presenter.Antworte(MeldungsErgebnis::OK); // "Passwort falsch"
+    A.Login.Anmelden("", "Schule#Anfang-1");
+    A.Login.Anmelden("KRA", kDemoPasswort);
+    ASSERT_TRUE(Starte({}).Gestartet);
+    EXPECT_TRUE(A.Presenter.Meldungen().at(0).AnzeigeInhalt.contains(
+        "(Das Startkennwort lautet \"Schule#Anfang-1\")."));
+    EXPECT_EQ(A.Presenter.Meldungen().at(1).Anweisung, "Fehler bei der QZ4Admin - Anmeldung");
+    EXPECT_TRUE(Schritte.contains("Ersteinrichtung"));
+}
+
 // A failed opening: cancelled, the program stops; confirmed, the command
 // "Varnik-Zugriff" runs for QZ4Admin alone, and a second failure stops.
 TEST_F(HostStart, FehlgeschlageneOeffnung)

@@ -92,6 +92,25 @@ TEST(SBConfigLogik, SicherheitshinweisBeimStartkennwort)
     }
 }
 
+// An installation's own start password may meet the rules; it is refused
+// all the same, and the hint names it.
+TEST(SBConfigLogik, EigenesStartkennwort)
+{
+    tSkriptPresenter presenter;
+    tAdmindaten a;
+    SetzeStartkennwort(a, "Schule#Anfang-1");
+    EXPECT_EQ(a.AdminPasswort, "Schule#Anfang-1");
+    EXPECT_EQ(a.IntBenutzer[0].PW, "Schule#Anfang-1");
+    EXPECT_TRUE(tSBConfigLogik(a, true, false, true).ZeigeSicherheitshinweis());
+    EXPECT_EQ(presenter.Letzte().Anweisung, "Startkennwort \"Schule#Anfang-1\"");
+    a.AdminPasswort = "SCHULE#ANFANG-1";
+    EXPECT_FALSE(tSBConfigLogik(a, true, false, true).PruefeSpeichern());
+    EXPECT_EQ(presenter.Letzte().Titel, "QZ4Admin - Kennwortprüfung");
+    EXPECT_EQ(presenter.Letzte().Inhalt, "Ändern Sie das Startkennwort des Benutzers \"QZ4Admin\"");
+    a.AdminPasswort = "Schule#Weiter-2";
+    EXPECT_TRUE(tSBConfigLogik(a, true, false, true).PruefeSpeichern());
+}
+
 TEST(SBConfigLogik, KennwortregelnBeimSpeichern)
 {
     const struct
