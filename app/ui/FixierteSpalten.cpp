@@ -16,7 +16,7 @@ tFixierteSpalten::tFixierteSpalten(QTableView& Gitter, QHeaderView* Kopf) : QObj
     m_fest->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_fest->setVerticalScrollMode(Gitter.verticalScrollMode());
     m_fest->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_fest->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
+    m_fest->setFrameShape(QFrame::NoFrame);
     m_fest->hide();
     connect(m_fest->verticalScrollBar(), &QScrollBar::valueChanged, m_gitter.verticalScrollBar(),
             &QScrollBar::setValue);
@@ -55,6 +55,8 @@ void tFixierteSpalten::Abgleichen()
         return;
     }
     m_fest->setFont(m_gitter.font());
+    // A header of another size would shift the fixed rows against the grid's.
+    m_fest->horizontalHeader()->setFont(m_gitter.horizontalHeader()->font());
     m_fest->verticalHeader()->setDefaultSectionSize(m_gitter.verticalHeader()->defaultSectionSize());
     // isHidden, not isVisible: before the window is shown every child counts as
     // invisible, and the overlay would lose the row header the grid gets later.

@@ -1,5 +1,7 @@
 #include "single/ui/HistorienGitter.h"
 
+#include "app/ui/FixierteSpalten.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -22,7 +24,8 @@ Qt::Alignment Ausrichtung(int Spalte)
 
 } // namespace
 
-tHistorienGitter::tHistorienGitter(QWidget* Parent) : QTableWidget(0, 8, Parent)
+tHistorienGitter::tHistorienGitter(QWidget* Parent)
+    : QTableWidget(0, 8, Parent), m_nummernSpalte(new tFixierteSpalten(*this))
 {
     setObjectName(QStringLiteral("Historie"));
     setToolTip(QStringLiteral("Bisher für den Schüler / die Schülerin erstellte Abschluss-Prognosen"));
@@ -83,6 +86,7 @@ void tHistorienGitter::Einpassen()
 {
     resizeColumnsToContents();
     resizeRowsToContents();
+    m_nummernSpalte->SetzeAnzahl(rowCount() > 0 ? 1 : 0);
     setMinimumHeight(qMin(PassendeHoehe(), horizontalHeader()->sizeHint().height() + 2 * frameWidth() +
                                                verticalHeader()->defaultSectionSize()));
 }

@@ -4,6 +4,8 @@
 
 #include <QTableWidget>
 
+class tFixierteSpalten;
+
 // The student's earlier forecasts below the grade grid: one row per learning
 // period, the running number as the fixed column, as high as its rows.
 class tHistorienGitter : public QTableWidget
@@ -21,4 +23,6 @@ public:
 
 private:
     void Einpassen();
+
+    tFixierteSpalten* m_nummernSpalte; // "#" stays while the grid scrolls sideways
 };

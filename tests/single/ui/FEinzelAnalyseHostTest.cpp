@@ -76,12 +76,22 @@ TEST(FEinzelAnalyseHost, HistorieFotoUndUebersichtAusDerHostdatenbank)
     ASSERT_EQ(historie->rowCount(), 2);
     EXPECT_EQ(HistorienZeile(historie, 0), QStringList({"1", "2023/2", "MEI", "09a", "GE/KLW-SI05/", "+", "", "MSA"}));
     EXPECT_EQ(HistorienZeile(historie, 1), QStringList({"2", "2024/1", "KRA", "10a", "GE/KLW-SI05/", "+", "", "MSA"}));
+    // "#" stays in place while the grid scrolls sideways.
+    const auto* nummern = historie->findChild<QTableView*>(QStringLiteral("FixierteSpalten"));
+    ASSERT_NE(nummern, nullptr);
+    EXPECT_TRUE(nummern->isVisible());
+    EXPECT_FALSE(nummern->isColumnHidden(0));
+    EXPECT_TRUE(nummern->isColumnHidden(1));
+    EXPECT_EQ(nummern->width(), historie->columnWidth(0) + 1);
     // Not a row cut off, also at the largest zoom.
     EXPECT_GE(historie->viewport()->height(), historie->verticalHeader()->length());
     const int zeilenhoehe = historie->rowHeight(0);
     f->findChild<QSlider*>(QStringLiteral("Zoom"))->setValue(6);
     EXPECT_GT(historie->rowHeight(0), zeilenhoehe);
     EXPECT_GE(historie->viewport()->height(), historie->verticalHeader()->length());
+    EXPECT_EQ(nummern->horizontalHeader()->height(), historie->horizontalHeader()->height());
+    EXPECT_EQ(nummern->horizontalHeader()->font(), historie->horizontalHeader()->font());
+    EXPECT_EQ(nummern->rowHeight(1), historie->rowHeight(1));
     f->findChild<QSlider*>(QStringLiteral("Zoom"))->setValue(1);
 
     const auto* foto = f->findChild<QLabel*>(QStringLiteral("Foto"));
