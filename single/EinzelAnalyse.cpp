@@ -170,7 +170,7 @@ void tEinzelAnalyse::StudentenPanel()
     FFoto.clear();
     FHistorie.clear();
     const int ID = HostSchuelerID();
-    if (ID == -1 || !FHost.DatenbankBereit())
+    if (ID == -1 || !FHost.DatenbankBereit(true))
         return;
     if (FDat.Parameter.Allgemein.ZeigeSchuelerFoto)
         FFoto = FHost.SchuelerFoto(ID);
@@ -184,7 +184,7 @@ void tEinzelAnalyse::Leistungsdatenuebersicht()
         return;
     const int SI = FTabelle.GetSI(Zeile);
     const taKLeistungsDaten* S = SI == -1 ? nullptr : FDat.KlasseLeistungsdaten.Schueler(SI);
-    if (!S || !FHost.DatenbankOeffnen())
+    if (!S || !FHost.DatenbankBereit(false))
         return;
     FHost.Leistungsdatenuebersicht({SI, S->SID, S->NachVorName});
 }

@@ -36,10 +36,9 @@ class tEinzelAnalyseHostDienste
 {
 public:
     virtual ~tEinzelAnalyseHostDienste() = default;
-    // The host database is open or could be opened; a failed opening says nothing.
-    virtual bool DatenbankBereit() = 0;
-    // The same, but a failed opening shows its messages.
-    virtual bool DatenbankOeffnen() = 0;
+    // The host database is open or could be opened; Still: a failed opening
+    // says nothing, else it shows its messages.
+    virtual bool DatenbankBereit(bool Still) = 0;
     virtual QList<tSchuelerAbschnitt> Schuelerhistorie(int SchuelerID) = 0;
     // The photo's bytes; empty without one.
     virtual QByteArray SchuelerFoto(int SchuelerID) = 0;
@@ -52,8 +51,7 @@ public:
 class tKeineHostDienste : public tEinzelAnalyseHostDienste
 {
 public:
-    bool DatenbankBereit() override { return false; }
-    bool DatenbankOeffnen() override { return false; }
+    bool DatenbankBereit(bool) override { return false; }
     QList<tSchuelerAbschnitt> Schuelerhistorie(int) override { return {}; }
     QByteArray SchuelerFoto(int) override { return {}; }
     void Leistungsdatenuebersicht(const tLDUebersichtAuftrag&) override {}

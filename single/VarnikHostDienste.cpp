@@ -8,14 +8,9 @@
 #include "hostdb/DMQZ4.h"
 #include "hostdb/LernabschnittLeistungsdaten.h"
 
-bool tVarnikHostDienste::DatenbankBereit()
+bool tVarnikHostDienste::DatenbankBereit(bool Still)
 {
-    return m_dm.IstVarnikDBOffen() || m_dm.OpenDBVarnik(m_dat, true);
-}
-
-bool tVarnikHostDienste::DatenbankOeffnen()
-{
-    return m_dm.IstVarnikDBOffen() || m_dm.OpenDBVarnik(m_dat, false);
+    return m_dm.IstVarnikDBOffen() || m_dm.OpenDBVarnik(m_dat, Still);
 }
 
 QList<tSchuelerAbschnitt> tVarnikHostDienste::Schuelerhistorie(int SchuelerID)

@@ -13,8 +13,7 @@ class tVarnikHostDienste : public tEinzelAnalyseHostDienste
 public:
     tVarnikHostDienste(TDMQZ4& DM, tQZ4Dat& Dat) : m_dm(DM), m_dat(Dat) {}
 
-    bool DatenbankBereit() override;
-    bool DatenbankOeffnen() override;
+    bool DatenbankBereit(bool Still) override;
     QList<tSchuelerAbschnitt> Schuelerhistorie(int SchuelerID) override;
     QByteArray SchuelerFoto(int SchuelerID) override;
     void Leistungsdatenuebersicht(const tLDUebersichtAuftrag& Auftrag) override;

@@ -142,7 +142,7 @@ TEST(FQZ4Host, HistorieUndFotoFuerDieEinzelanalyse)
 
     tVarnikHostDienste dienste(h.DM, h.Dat);
     h.DM.CloseDBVarnik();
-    EXPECT_TRUE(dienste.DatenbankBereit());
+    EXPECT_TRUE(dienste.DatenbankBereit(true));
 
     const QList<tSchuelerAbschnitt> historie = dienste.Schuelerhistorie(1025);
     ASSERT_EQ(historie.size(), 1); // only the periods with a forecast

@@ -277,10 +277,10 @@ namespace {
 class tSkriptHost : public tEinzelAnalyseHostDienste
 {
 public:
-    bool DatenbankBereit() override { return Offen; }
-    bool DatenbankOeffnen() override
+    bool DatenbankBereit(bool Still) override
     {
-        ++MitMeldungGeoeffnet;
+        if (!Still)
+            ++MitMeldungGeoeffnet;
         return Offen;
     }
     QList<tSchuelerAbschnitt> Schuelerhistorie(int ID) override
