@@ -21,13 +21,8 @@ tEinstellungsErgebnis Action_ParameterIO(tQZ4Dat& Dat, tFensterDienste& Fenster,
 
     if (Anbindung.FormularMerken)
         Anbindung.FormularMerken();
-    tGeaenderteFachregeln Fachregeln;
-    if (Speicher) {
-        Fachregeln = SpeichereNachEinstellungsDialog(*Speicher, Dat, Vorher);
-    } else {
-        Fachregeln.FachErsetzungen = Dat.Parameter.FachErsetzungen != Vorher.FachErsetzungen;
-        Fachregeln.ZusaetzlicheFS = Dat.Parameter.ZusaetzlicheFS != Vorher.ZusaetzlicheFS;
-    }
+    const tGeaenderteFachregeln Fachregeln = Speicher ? SpeichereNachEinstellungsDialog(*Speicher, Dat, Vorher)
+                                                      : GeaenderteFachregeln(Dat.Parameter, Vorher);
     if (Fachregeln.FachErsetzungen || Fachregeln.ZusaetzlicheFS)
         UebergibFachregeln(Dat.Parameter, PB);
     if (Anbindung.Anwenden)

@@ -17,6 +17,14 @@ void SpeichereNachErsteinrichtung(tEinstellungsSpeicher& Speicher, const tQZ4Dat
     Speicher.SchreibeGlobaleParameter(Dat);
 }
 
+tGeaenderteFachregeln GeaenderteFachregeln(const tProgParameter& Neu, const tProgParameter& Vorher)
+{
+    tGeaenderteFachregeln geaendert;
+    geaendert.FachErsetzungen = Neu.FachErsetzungen != Vorher.FachErsetzungen;
+    geaendert.ZusaetzlicheFS = Neu.ZusaetzlicheFS != Vorher.ZusaetzlicheFS;
+    return geaendert;
+}
+
 tGeaenderteFachregeln SpeichereNachEinstellungsDialog(tEinstellungsSpeicher& Speicher, const tQZ4Dat& Dat,
                                                       const tProgParameter& Vorher)
 {
@@ -24,9 +32,7 @@ tGeaenderteFachregeln SpeichereNachEinstellungsDialog(tEinstellungsSpeicher& Spe
     Speicher.SchreibeBenutzerParameter(Dat);
     if (neu.IgnoALs != Vorher.IgnoALs || neu.PMALs != Vorher.PMALs)
         Speicher.SchreibeAdminDaten(Dat);
-    tGeaenderteFachregeln geaendert;
-    geaendert.FachErsetzungen = neu.FachErsetzungen != Vorher.FachErsetzungen;
-    geaendert.ZusaetzlicheFS = neu.ZusaetzlicheFS != Vorher.ZusaetzlicheFS;
+    const tGeaenderteFachregeln geaendert = GeaenderteFachregeln(neu, Vorher);
     // One write holds both keys; the file is the same whichever of them changed.
     if (geaendert.FachErsetzungen || geaendert.ZusaetzlicheFS)
         Speicher.SchreibeGlobaleParameter(Dat);

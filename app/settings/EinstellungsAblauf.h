@@ -28,6 +28,9 @@ struct tGeaenderteFachregeln
     bool ZusaetzlicheFS = false;
 };
 
+// Which of the calculator's subject rules differ between the two records.
+tGeaenderteFachregeln GeaenderteFachregeln(const tProgParameter& Neu, const tProgParameter& Vorher);
+
 // Settings dialog confirmed: the user file (with "QZ4.INI" first for
 // administrators), "QZ4.INI" when the department settings changed, "G_QZ4.INI"
 // when subject replacements or additional foreign languages changed. Vorher is
