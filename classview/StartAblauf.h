@@ -35,13 +35,13 @@ public:
     virtual ~tHostStart() = default;
     // Central mode; false stops the program.
     virtual bool ZentralAnmelden(tQZ4Dat& Dat) = 0;
-    // Normal mode after the settings were read: login and database checks.
-    // False stops the program; Offline becomes true when the login chose to
-    // go on without the host.
     // First start, before the program's folders are made: the hint on what
     // the configuration asks; false stops the program.
     virtual bool ErsteinrichtungBestaetigt(const tQZ4Dat& Dat) = 0;
-    // Speicher: the settings files, for the first start's configuration.
+    // Normal mode after the settings were read: login and database checks.
+    // False stops the program; Offline becomes true when the login chose to
+    // go on without the host. Speicher: the settings files, for the first
+    // start's configuration.
     virtual bool Anmelden(tQZ4Dat& Dat, tEinstellungsSpeicher& Speicher, bool ErsterStart, bool& Offline) = 0;
     virtual bool IstModulAdministrator(const tQZ4Dat& Dat) const = 0;
     // The module's own or a host administrator: the administrator file is

@@ -124,6 +124,8 @@ private:
     void HostKlasseGezeigt();
     void InfoZeileAktualisieren();
     void Action_Formulardruck();
+    // A host class with the host reachable: forms can be printed for it.
+    bool FormulardruckMoeglich() const { return !m_hostVerborgen && m_tabelle.FormulardruckMoeglich(); }
     void Action_PrognoseBerechnen();
     void Action_Prognose2Referenz();
     void Action_KLWSIKAWechsel();

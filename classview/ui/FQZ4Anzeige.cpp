@@ -203,7 +203,7 @@ void TFQZ4::AnsichtAktualisieren()
         GitterbreitenAnpassen();
     }
     // Forms are printed for a host class only.
-    Aktion(QStringLiteral("Action_Formulardruck"))->setVisible(!m_hostVerborgen && m_tabelle.FormulardruckMoeglich());
+    Aktion(QStringLiteral("Action_Formulardruck"))->setVisible(FormulardruckMoeglich());
     // A command that does not apply has no button either.
     for (QToolButton* knopf : m_leiste->findChildren<QToolButton*>())
         if (knopf->defaultAction())

@@ -115,8 +115,8 @@ void TFQZ4::BaueMenues()
     m_drucken->setStatusTip(m_drucken->toolTip());
     m_aktionen.insert(m_drucken->objectName(), m_drucken);
     connect(m_drucken, &QAction::triggered, this, [this] {
-        const bool formular = !m_hostVerborgen && m_tabelle.FormulardruckMoeglich();
-        Aktion(QString::fromLatin1(formular ? "Action_Formulardruck" : "Action_KlassenAnalyseDruck"))->trigger();
+        Aktion(QString::fromLatin1(FormulardruckMoeglich() ? "Action_Formulardruck" : "Action_KlassenAnalyseDruck"))
+            ->trigger();
     });
     m_druckMenue = new QMenu(this);
     m_druckMenue->addAction(Aktion(QStringLiteral("Action_Formulardruck")));
