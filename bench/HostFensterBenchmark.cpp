@@ -29,6 +29,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -39,26 +41,20 @@ struct tJaPresenter : tMeldungsPresenter
     int Zeige(const tMeldung&) override { return MeldungsErgebnis::Ja; }
 };
 
-// The host administrator logs in.
-struct tAdminLogin : tLoginPresenter
+// A demo user logs in with the demo password: Name, or the name the start
+// pre-filled when it is empty.
+struct tDemoLogin : tLoginPresenter
 {
+    explicit tDemoLogin(QString Name = {}) : Name(std::move(Name)) {}
     tLoginLogik::tErgebnis Zeige(tLoginLogik& Logik) override
     {
-        Logik.SetzeName(QStringLiteral("ADMIN"));
-        Logik.SetzePasswort(QStringLiteral("Demo-Schule-2024"));
-        return tLoginLogik::tErgebnis::Anmelden;
-    }
-};
-
-// The class teacher of 09a logs in (the start pre-fills his name).
-struct tKlassenleitungLogin : tLoginPresenter
-{
-    tLoginLogik::tErgebnis Zeige(tLoginLogik& Logik) override
-    {
+        if (!Name.isEmpty())
+            Logik.SetzeName(Name);
         Logik.SetzePasswort(QStringLiteral("Demo-Schule-2024"));
         ++Gezeigt;
         return tLoginLogik::tErgebnis::Anmelden;
     }
+    QString Name;
     int Gezeigt = 0;
 };
 
@@ -202,7 +198,7 @@ void BM_StartBisHostKlasse(benchmark::State& State)
     umgebung.Temporaerordner = QDir(schule.path()).filePath(QStringLiteral("tmp"));
     umgebung.Argumente = {QStringLiteral("BN=MEI"), QStringLiteral("KLASSE=09a")};
 
-    tKlassenleitungLogin login;
+    tDemoLogin login; // the class teacher of 09a, pre-filled by "BN="
     const auto vorherLogin = LoginPresenter().Setze(&login);
     tZaehlPresenter meldungen;
     const auto vorherMeldungen = MeldungsPresenter().Setze(&meldungen);
@@ -247,7 +243,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     tJaPresenter meldungen;
     MeldungsPresenter().Setze(&meldungen);
-    tAdminLogin login;
+    tDemoLogin login(QStringLiteral("ADMIN"));
     LoginPresenter().Setze(&login);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
