@@ -1,63 +1,20 @@
 #include "hostdb/Zurueckschreiben.h"
+#include "AndererBenutzer.h"
 #include "HostKlasse.h"
 #include "support/SkriptPresenter.h"
 
 #include <QElapsedTimer>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
 
 // Writing back a class is all or nothing per student, never overwrites what
 // another user changed since loading, and ends at once when the database
 // goes away or stays locked.
 
 namespace {
-
-// Another user's transaction on the copy, in a thread of its own: it runs
-// its statements, holds its locks for Halten, then commits.
-class tAndererBenutzer
-{
-public:
-    tAndererBenutzer(const tDemoHostKopie& Kopie, QStringList Anweisungen, std::chrono::milliseconds Halten)
-        : m_faden([this, &Kopie, Anweisungen, Halten] {
-              {
-                  QSqlDatabase Db = Kopie.AndereVerbindung(QStringLiteral("anderer-benutzer"));
-                  QSqlQuery Q(Db);
-                  bool Ok =
-                      Db.isOpen() && (Kopie.Art() == tDemoHostKopie::SQLite ? Q.exec(QStringLiteral("BEGIN IMMEDIATE"))
-                                                                            : Db.transaction());
-                  for (const QString& Sql : Anweisungen)
-                      Ok = Ok && Q.exec(Sql);
-                  if (!Ok)
-                      m_fehler = Q.lastError().text() + Db.lastError().text();
-                  m_bereit = true;
-                  std::this_thread::sleep_for(Halten);
-                  if (Kopie.Art() == tDemoHostKopie::SQLite)
-                      Q.exec(QStringLiteral("COMMIT"));
-                  else
-                      Db.commit();
-                  Q = QSqlQuery();
-                  Db.close();
-              }
-              QSqlDatabase::removeDatabase(QStringLiteral("anderer-benutzer"));
-          })
-    {
-        while (!m_bereit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ~tAndererBenutzer() { m_faden.join(); }
-    const QString& Fehler() const { return m_fehler; }
-
-private:
-    std::atomic<bool> m_bereit{false};
-    QString m_fehler;
-    std::thread m_faden;
-};
 
 int mitVermerk(const tKlassenTabelle& T)
 {
@@ -274,4 +231,27 @@ TEST_P(Zurueckschreiben, SperreLaengerAlsDasZeitlimit)
     EXPECT_TRUE(Presenter.Letzte().Inhalt.startsWith(
         "Ein anderer Benutzer oder ein anderes Programm hält die Daten länger als 1 Sekunde gesperrt."));
     EXPECT_EQ(ZeilenMitPrognose(), Vorher);
+}
+
+// A database that cannot grow any more ends the run at its first student
+// instead of failing every further one, and leaves nobody half-written.
+TEST_P(Zurueckschreiben, VolleDatenbankBeendetDenLauf)
+{
+    if (!IstSQLite())
+        GTEST_SKIP() << "der Datenträger des Servers lässt sich im Test nicht füllen";
+    auto S = Sitzung();
+    QSqlQuery Q(S->DM.Verbindung());
+    ASSERT_TRUE(Q.exec("PRAGMA page_count") && Q.next());
+    const QString Seiten = Q.value(0).toString();
+    ASSERT_TRUE(Q.exec("PRAGMA max_page_count = " + Seiten));
+    const tZurueckschreibBilanz B = S->Befehle.PrognosedatenZurueckschreiben(false);
+    EXPECT_EQ(B.Abbruch, tAbbruchGrund::Voll);
+    EXPECT_EQ(B.Geschrieben + B.Fehlgeschlagen + B.NichtVersucht, 26);
+    EXPECT_EQ(B.Fehlgeschlagen, 1);
+    EXPECT_EQ(ZeilenMitPrognose(), B.Geschrieben);
+    EXPECT_EQ(Kopie->Lies("SELECT COUNT(*) FROM SchuelerLernabschnittsdaten WHERE AbschlIstPrognose = '+' AND "
+                          "PruefAlgoErgebnis IS NULL"),
+              "0");
+    ASSERT_EQ(Presenter.Meldungen().size(), 1);
+    EXPECT_EQ(Presenter.Letzte().Anweisung, "Die Varnik-Datenbank kann keine Daten mehr aufnehmen!");
 }
