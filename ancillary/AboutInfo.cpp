@@ -58,8 +58,9 @@ QStringList AboutZeilen(const tAboutEingaben& E)
     return z;
 }
 
-tAboutEingaben AboutEingabenAus(const tQZ4Dat& Dat, const tModulStartParameter& SP, const tHerstellerAngaben& Hersteller,
-                                const QString& Version, const QString& Programmdatum)
+tAboutEingaben AboutEingabenAus(const tQZ4Dat& Dat, const tModulStartParameter& SP,
+                                const tHerstellerAngaben& Hersteller, const QString& Version,
+                                const QString& Programmdatum)
 {
     tAboutEingaben e;
     e.HerstellerName = Hersteller.Name;
@@ -83,7 +84,8 @@ tAboutEingaben AboutEingabenAus(const tQZ4Dat& Dat, const tModulStartParameter& 
         e.Benutzer = tAboutEingaben::tBenutzer::QZ4Admin;
     } else if (b.B_VarnikLoggedIn) {
         e.Benutzer = tAboutEingaben::tBenutzer::Varnik;
-        e.BenutzerBeschreibung = b.B_Name.isEmpty() ? b.B_LoginName : b.B_Name + QStringLiteral(" (") + b.B_LoginName + u')';
+        e.BenutzerBeschreibung =
+            b.B_Name.isEmpty() ? b.B_LoginName : b.B_Name + QStringLiteral(" (") + b.B_LoginName + u')';
         const int rolle = b.AktUserLA.UserRole;
         const QString rechte = GetRollenRechte(rolle);
         e.RechteBeschreibung = GetRollenName(rolle) + (rechte.isEmpty() ? QString() : QStringLiteral(": ") + rechte);

@@ -14,7 +14,7 @@ struct tAboutEingaben
     QString HerstellerName;
     QStringList HerstellerAdresse;
     QString HerstellerWebadresse;
-    QString Version;      // four-part version
+    QString Version;       // four-part version
     QString Programmdatum; // the same text as in the splash window
     QString ExePath;
     QString Schulpath;
@@ -37,5 +37,6 @@ struct tAboutEingaben
 QStringList AboutZeilen(const tAboutEingaben& E);
 
 // The values of this run.
-tAboutEingaben AboutEingabenAus(const tQZ4Dat& Dat, const tModulStartParameter& SP, const tHerstellerAngaben& Hersteller,
-                                const QString& Version, const QString& Programmdatum);
+tAboutEingaben AboutEingabenAus(const tQZ4Dat& Dat, const tModulStartParameter& SP,
+                                const tHerstellerAngaben& Hersteller, const QString& Version,
+                                const QString& Programmdatum);

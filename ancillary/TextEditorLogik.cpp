@@ -96,8 +96,9 @@ bool tTextEditorLogik::DarfSchliessen(bool Geaendert, const QString& Text)
 {
     if (!Geaendert || NoEdit)
         return true;
-    const int antwort = ZeigeKurzMeldung(QStringLiteral("Änderungen speichern in %1?").arg(MeldungsDaten(Pfad)), miFrage,
-                                         MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen);
+    const int antwort =
+        ZeigeKurzMeldung(QStringLiteral("Änderungen speichern in %1?").arg(MeldungsDaten(Pfad)), miFrage,
+                         MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen);
     if (antwort == MeldungsErgebnis::Ja)
         return Speichern(Text);
     return antwort == MeldungsErgebnis::Nein;

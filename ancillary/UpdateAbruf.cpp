@@ -31,8 +31,8 @@ QString ohneZugangsdaten(const QUrl& Adresse)
 // Qt's error texts name the address as it was asked, password included.
 QString ohnePasswoerter(QString Text, const QUrl& Adresse, const tProxyVD& Proxy)
 {
-    for (const QString& geheim : {Adresse.password(QUrl::FullyDecoded), Adresse.password(QUrl::FullyEncoded),
-                                  Proxy.ProxyUserPW})
+    for (const QString& geheim :
+         {Adresse.password(QUrl::FullyDecoded), Adresse.password(QUrl::FullyEncoded), Proxy.ProxyUserPW})
         if (!geheim.isEmpty())
             Text.replace(geheim, QStringLiteral("***"));
     return Text;
@@ -43,7 +43,8 @@ QString ohnePasswoerter(QString Text, const QUrl& Adresse, const tProxyVD& Proxy
 bool IstErlaubteUpdateAdresse(const QUrl& Adresse, QString& Grund)
 {
     if (!Adresse.isValid() || Adresse.host().isEmpty()) {
-        Grund = QStringLiteral("Die Update-Adresse \"%1\" ist keine gültige Internetadresse.").arg(ohneZugangsdaten(Adresse));
+        Grund = QStringLiteral("Die Update-Adresse \"%1\" ist keine gültige Internetadresse.")
+                    .arg(ohneZugangsdaten(Adresse));
         return false;
     }
     if (Adresse.scheme() == u"https")
@@ -139,6 +140,14 @@ tAbrufErgebnis tNetzUpdateAbruf::Hole(const QUrl& Adresse, const tProxyVD& Proxy
     zeitlimit.stop();
 
     e.HttpStatus = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Qt refuses a redirect to a scheme it does not speak before asking us;
+    // the user learns the same reason as for any other refused redirect.
+    const QVariant ziel = antwort->header(QNetworkRequest::LocationHeader);
+    if (abbruchGrund.isEmpty() && e.HttpStatus >= 300 && e.HttpStatus < 400 && ziel.isValid()) {
+        QString grund;
+        if (!IstErlaubteWeiterleitung(bisher, bisher.resolved(ziel.toUrl()), grund))
+            abbruchGrund = grund;
+    }
     if (abbruchGrund.isEmpty() && antwort->error() == QNetworkReply::NoError && e.Daten.size() <= MaxBytes)
         e.Daten += antwort->read(MaxBytes + 1 - e.Daten.size());
     if (!abbruchGrund.isEmpty()) {

@@ -94,8 +94,7 @@ bool LiesUpdateInfo(const QByteArray& Daten, tUpdateInfo& Info, QString& Fehler)
     Info.Version = version;
     // The browser opens it; only web pages, never files or scripts.
     const QUrl adresse(info, QUrl::StrictMode);
-    if (adresse.isValid() && !adresse.host().isEmpty() &&
-        (adresse.scheme() == u"https" || adresse.scheme() == u"http"))
+    if (adresse.isValid() && !adresse.host().isEmpty() && (adresse.scheme() == u"https" || adresse.scheme() == u"http"))
         Info.Info = adresse;
     return true;
 }

@@ -16,11 +16,11 @@ const QString kTitel = QStringLiteral("Update");
 void protokolliere(const tUpdateKontext& K, const QUrl& Adresse, int HttpStatus, const QString& Verfuegbar,
                    const QString& Ergebnis)
 {
-    const QString text = QStringLiteral("Update-Prüfung: Adresse ") + Adresse.toString(QUrl::RemoveUserInfo) +
-                         QStringLiteral(", HTTP-Status ") + (HttpStatus > 0 ? QString::number(HttpStatus) : QStringLiteral("-")) +
-                         QStringLiteral(", installierte Version ") + K.InstallierteVersion +
-                         QStringLiteral(", verfügbare Version ") + (Verfuegbar.isEmpty() ? QStringLiteral("-") : Verfuegbar) +
-                         QStringLiteral(": ") + Ergebnis;
+    const QString text =
+        QStringLiteral("Update-Prüfung: Adresse ") + Adresse.toString(QUrl::RemoveUserInfo) +
+        QStringLiteral(", HTTP-Status ") + (HttpStatus > 0 ? QString::number(HttpStatus) : QStringLiteral("-")) +
+        QStringLiteral(", installierte Version ") + K.InstallierteVersion + QStringLiteral(", verfügbare Version ") +
+        (Verfuegbar.isEmpty() ? QStringLiteral("-") : Verfuegbar) + QStringLiteral(": ") + Ergebnis;
     SchreibeLog(QDir(K.TempPath).filePath(kUpdateLogDateiname), text);
 }
 
@@ -81,8 +81,8 @@ tUpdateErgebnis PruefeAufUpdate(const tUpdateKontext& K, tUpdateAbruf& Abruf)
         ZeigeMeldung(kTitel, anweisung, inhalt, miInformation, MeldungsButton::OK);
     } else {
         const int ok = MeldungsErgebnis::ErsteAuswahl + 1;
-        if (ZeigeAuswahl(kTitel, anweisung, inhalt, ok, 0, QStringLiteral("Weitere Informationen,OK"),
-                         miInformation) == MeldungsErgebnis::ErsteAuswahl)
+        if (ZeigeAuswahl(kTitel, anweisung, inhalt, ok, 0, QStringLiteral("Weitere Informationen,OK"), miInformation) ==
+            MeldungsErgebnis::ErsteAuswahl)
             UrlOeffner()->Oeffne(info.Info);
     }
     return tUpdateErgebnis::NeueVersion;

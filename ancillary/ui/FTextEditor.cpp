@@ -59,7 +59,8 @@ void TFTextEditor::baueMenues(QMenuBar* Leiste)
     datei->addAction(neueAktion(QStringLiteral("Beenden"), QStringLiteral("Beenden")));
 
     QMenu* bearbeiten = Leiste->addMenu(QStringLiteral("&Bearbeiten"));
-    bearbeiten->addAction(neueAktion(QStringLiteral("Ausschneiden"), QStringLiteral("Ausschneiden"), QKeySequence::Cut));
+    bearbeiten->addAction(
+        neueAktion(QStringLiteral("Ausschneiden"), QStringLiteral("Ausschneiden"), QKeySequence::Cut));
     bearbeiten->addAction(neueAktion(QStringLiteral("Kopieren"), QStringLiteral("Kopieren"), QKeySequence::Copy));
     bearbeiten->addAction(neueAktion(QStringLiteral("Einfuegen"), QStringLiteral("Einfügen"), QKeySequence::Paste));
     bearbeiten->addAction(neueAktion(QStringLiteral("Loeschen"), QStringLiteral("Löschen"), QKeySequence::Delete));

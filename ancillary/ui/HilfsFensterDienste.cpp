@@ -31,8 +31,7 @@ private:
 
 } // namespace
 
-tHilfsFensterDienste::tHilfsFensterDienste(tQZ4Dat& Dat, const tModulStartParameter& SP,
-                                           tProgrammErstellung Erstellung,
+tHilfsFensterDienste::tHilfsFensterDienste(tQZ4Dat& Dat, const tModulStartParameter& SP, tProgrammErstellung Erstellung,
                                            std::function<tHerstellerAngaben()> Hersteller, tUpdateAbruf& Abruf,
                                            tFensterDienste& Andere, QWidget* Parent)
     : FDat(Dat), FSP(SP), FErstellung(std::move(Erstellung)), FHersteller(std::move(Hersteller)), FAbruf(Abruf),
@@ -43,8 +42,8 @@ tHilfsFensterDienste::tHilfsFensterDienste(tQZ4Dat& Dat, const tModulStartParame
 void tHilfsFensterDienste::ModulInfo()
 {
     const tHerstellerAngaben hersteller = FHersteller();
-    const QStringList zeilen = AboutZeilen(AboutEingabenAus(FDat, FSP, hersteller, ProgrammVersion(),
-                                                            ErstellungsZeitText(FErstellung.Zeit)));
+    const QStringList zeilen =
+        AboutZeilen(AboutEingabenAus(FDat, FSP, hersteller, ProgrammVersion(), ErstellungsZeitText(FErstellung.Zeit)));
     std::function<void()> update;
     if (IstUpdatePruefungMoeglich(FSP, hersteller.UpdateAdresse))
         update = [this] { UpdatePruefen(); };

@@ -19,8 +19,8 @@ class tHilfsFensterDienste : public tFensterDienste
 public:
     // Hersteller is asked at every opening, so a changed setting shows at once.
     tHilfsFensterDienste(tQZ4Dat& Dat, const tModulStartParameter& SP, tProgrammErstellung Erstellung,
-                         std::function<tHerstellerAngaben()> Hersteller, tUpdateAbruf& Abruf,
-                         tFensterDienste& Andere, QWidget* Parent);
+                         std::function<tHerstellerAngaben()> Hersteller, tUpdateAbruf& Abruf, tFensterDienste& Andere,
+                         QWidget* Parent);
 
     void PrognosenUebersicht(const QStringList& Liste) override { FAndere.PrognosenUebersicht(Liste); }
     bool Einstellungen() override { return FAndere.Einstellungen(); }
