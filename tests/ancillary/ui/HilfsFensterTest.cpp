@@ -181,8 +181,8 @@ TEST(HilfsFensterDienste, ErgebnisseImTextEditor)
     tSkriptDateiAuswahl dialoge;
     QTemporaryDir ordner;
     tQZ4Dat dat;
-    // Exports as plain text (the markup would be the other choice of the setting).
-    dat.Parameter.Allgemein.ErgebnisCodierung2 = ErgebnisCodierungText;
+    // Exports keep the markup by default; the editor still gets plain text.
+    ASSERT_EQ(dat.Parameter.Allgemein.ErgebnisCodierung2, ErgebnisCodierungHTML);
     TFQZ4 fenster(dat);
     tModulStartParameter sp;
     tKeinNetz netz;
@@ -206,6 +206,7 @@ TEST(HilfsFensterDienste, ErgebnisseImTextEditor)
     EXPECT_TRUE(meldungen.Meldungen().isEmpty());
     const QStringList bloecke = gezeigt.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(bloecke.size(), 3) << gezeigt.toStdString();
+    EXPECT_FALSE(gezeigt.contains("<B>") || gezeigt.contains("<HR>")) << gezeigt.left(300).toStdString();
     QStringList namen;
     for (const QString& block : bloecke) {
         EXPECT_TRUE(block.startsWith("Name")) << block.toStdString();
