@@ -32,6 +32,15 @@ tFormular& tTextEditorLogik::Geometrie()
     return formular;
 }
 
+tDateiDialog tTextEditorLogik::dateiDialog() const
+{
+    tDateiDialog dialog;
+    dialog.Pfad = Pfad == kUnbenannt ? QString() : Pfad;
+    dialog.Filter = DateiFilter();
+    dialog.StandardEndung = QStringLiteral("txt");
+    return dialog;
+}
+
 bool tTextEditorLogik::LadeDatei(const QString& Datei, QString& Text)
 {
     if (Datei.isEmpty() || !QFileInfo(Datei).isFile())
@@ -49,11 +58,7 @@ bool tTextEditorLogik::Oeffnen(QString& Text)
 {
     if (NoEdit)
         return false;
-    tDateiDialog dialog;
-    dialog.Pfad = Pfad == kUnbenannt ? QString() : Pfad;
-    dialog.Filter = DateiFilter();
-    dialog.StandardEndung = QStringLiteral("txt");
-    const QString datei = DateiAuswahl()->Oeffnen(dialog);
+    const QString datei = DateiAuswahl()->Oeffnen(dateiDialog());
     return !datei.isEmpty() && LadeDatei(datei, Text);
 }
 
@@ -84,11 +89,7 @@ bool tTextEditorLogik::SpeichernAls(const QString& Text)
 {
     if (NoEdit)
         return false;
-    tDateiDialog dialog;
-    dialog.Pfad = Pfad == kUnbenannt ? QString() : Pfad;
-    dialog.Filter = DateiFilter();
-    dialog.StandardEndung = QStringLiteral("txt");
-    const QString datei = DateiAuswahl()->Speichern(dialog);
+    const QString datei = DateiAuswahl()->Speichern(dateiDialog());
     return !datei.isEmpty() && schreibe(datei, Text);
 }
 

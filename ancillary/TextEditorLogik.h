@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/messages/DateiAuswahl.h"
 #include "app/settings/Formular.h"
 
 #include <QString>
@@ -51,6 +52,7 @@ public:
     static tFormular& Geometrie();
 
 private:
+    tDateiDialog dateiDialog() const;
     bool schreibe(const QString& Datei, const QString& Text);
 
     bool FDateiModus = true;

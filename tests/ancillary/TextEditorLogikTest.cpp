@@ -2,29 +2,13 @@
 #include "support/FehlerGeraet.h"
 #include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptPresenter.h"
+#include "support/TestDatei.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QByteArray inhalt(const QString& Pfad)
-{
-    QFile datei(Pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
-
-void schreibe(const QString& Pfad, const QByteArray& Daten)
-{
-    QFile datei(Pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(Daten);
-}
-
-} // namespace
 
 TEST(TextEditorLogik, NeuerTextUnbenanntBisZumSpeichern)
 {
@@ -46,7 +30,7 @@ TEST(TextEditorLogik, NeuerTextUnbenanntBisZumSpeichern)
     const QString datei = ordner.filePath("ergebnisse.txt");
     dialoge.Antworte(datei);
     ASSERT_TRUE(logik.Speichern(QStringLiteral("Prüfung\nÄnderung")));
-    EXPECT_EQ(inhalt(datei), "Pr\xC3\xBC"
+    EXPECT_EQ(Inhalt(datei), "Pr\xC3\xBC"
                              "fung\n\xC3\x84nderung"); // UTF-8, no byte-order mark
     EXPECT_EQ(logik.Pfad, datei);
     EXPECT_EQ(logik.Titel(), datei);
@@ -54,7 +38,7 @@ TEST(TextEditorLogik, NeuerTextUnbenanntBisZumSpeichern)
     // Now "Speichern" writes there without a dialog.
     ASSERT_TRUE(logik.Speichern("neu"));
     EXPECT_EQ(dialoge.Dialoge().size(), 2);
-    EXPECT_EQ(inhalt(datei), "neu");
+    EXPECT_EQ(Inhalt(datei), "neu");
     EXPECT_TRUE(meldungen.Meldungen().isEmpty());
 }
 
@@ -64,7 +48,7 @@ TEST(TextEditorLogik, FehlgeschlagenesSpeichernBehaeltDieDatei)
     tSkriptPresenter meldungen;
     QTemporaryDir ordner;
     const QString datei = ordner.filePath("alt.txt");
-    schreibe(datei, "alter Inhalt");
+    Schreibe(datei, "alter Inhalt");
     tTextEditorLogik logik;
     logik.Pfad = datei;
     for (const qint64 nach : {qint64(3), tSpeicherFehler::BeimUebernehmen}) {
@@ -73,7 +57,7 @@ TEST(TextEditorLogik, FehlgeschlagenesSpeichernBehaeltDieDatei)
         tSpeicherFehler fehler(nach);
         EXPECT_FALSE(logik.Speichern(QStringLiteral("ganz neuer Inhalt")));
         EXPECT_EQ(fehler.Speicherungen(), 1);
-        EXPECT_EQ(inhalt(datei), "alter Inhalt");
+        EXPECT_EQ(Inhalt(datei), "alter Inhalt");
         ASSERT_EQ(meldungen.Meldungen().size(), 1);
         EXPECT_EQ(meldungen.Letzte().Anweisung, "Die Datei konnte nicht gespeichert werden.");
         EXPECT_EQ(meldungen.Letzte().Icon, miFehler);
@@ -95,7 +79,7 @@ TEST(TextEditorLogik, LadeDatei)
 
     // A name without a dot, as "Alle Dateien" finds it on Linux.
     const QString datei = ordner.filePath("NOTIZEN");
-    schreibe(datei, "\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F"
+    Schreibe(datei, "\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F"
                     "e\r\nzweite Zeile\r\n");
     dialoge.Antworte(datei);
     ASSERT_TRUE(logik.Oeffnen(text));

@@ -12,6 +12,7 @@
 #include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptPresenter.h"
 #include "support/SkriptUrlOeffner.h"
+#include "support/TestDatei.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,12 +35,6 @@ namespace {
 QString demo(const char* Name)
 {
     return QStringLiteral(QZ4_SOURCE_DIR "/demo/") + QLatin1String(Name);
-}
-
-QByteArray inhalt(const QString& Pfad)
-{
-    QFile datei(Pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
 }
 
 // Runs Schritt on the modal window that opens next, once it is shown.
@@ -151,7 +146,7 @@ TEST(FTextEditor, SpeichernLadenUndSchliessen)
 
         dialoge.Antworte(datei);
         editor.Aktion("Speichern")->trigger();
-        EXPECT_EQ(QString::fromUtf8(inhalt(datei)), "Nachpruefung in Mathematik (Prüfung)");
+        EXPECT_EQ(QString::fromUtf8(Inhalt(datei)), "Nachpruefung in Mathematik (Prüfung)");
         EXPECT_EQ(editor.windowTitle(), datei);
         EXPECT_TRUE(editor.Logik().Gespeichert);
         editor.move(40, 50);
@@ -223,7 +218,7 @@ TEST(HilfsFensterDienste, ErgebnisseImTextEditor)
         editor.close();
     });
     fenster.Aktion("Action_ExportPrognoseErgebnisse")->trigger();
-    EXPECT_EQ(QString::fromUtf8(inhalt(datei)), gezeigt);
+    EXPECT_EQ(QString::fromUtf8(Inhalt(datei)), gezeigt);
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"ergebnisse.txt"});
     EXPECT_TRUE(meldungen.Meldungen().isEmpty());
 }
