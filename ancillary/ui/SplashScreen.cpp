@@ -12,8 +12,9 @@ TSplashScreen::TSplashScreen(const QString& VersionsText, QWidget* Parent)
     setObjectName(QStringLiteral("SplashScreen"));
     setWindowTitle(QStringLiteral("QZ4"));
     auto* rahmen = new QFrame(this);
-    rahmen->setFrameShape(QFrame::Box);
-    rahmen->setLineWidth(1);
+    rahmen->setObjectName(QStringLiteral("Rahmen"));
+    // A frameless window needs an edge of its own against the desktop behind it.
+    rahmen->setStyleSheet(QStringLiteral("QFrame#Rahmen { border: 1px solid palette(shadow); }"));
     auto* name = new QLabel(QStringLiteral("QZ4"), rahmen);
     QFont gross = name->font();
     gross.setBold(true);
