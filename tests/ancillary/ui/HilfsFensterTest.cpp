@@ -311,3 +311,34 @@ TEST(TSplashScreen, Versionszeile)
     EXPECT_EQ(splash.Versionszeile()->text(), "Programmversion: 0.1.0.0 - Erstellt am 01.08.2026 07:05:09");
     EXPECT_GE(splash.width(), splash.Versionszeile()->sizeHint().width());
 }
+
+// The main window's "Informationen" (Ctrl+Alt+F1) and "Update ?" reach these windows.
+TEST(HilfsFensterDienste, BefehleDesHauptfensters)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    tModulStartParameter sp;
+    tKeinNetz netz;
+    tFehlendeFensterDienste andere;
+    tHerstellerAngaben hersteller;
+    hersteller.UpdateAdresse = QStringLiteral("https://update.example.org");
+    tHilfsFensterDienste dienste(
+        dat, sp, {"0.1", QDateTime()}, [hersteller] { return hersteller; }, netz, andere, &fenster);
+    fenster.SetzeFensterDienste(&dienste);
+    EXPECT_EQ(fenster.Aktion("Action_ModulInfo")->shortcut(), QKeySequence("Ctrl+Alt+F1"));
+    bool gezeigt = false;
+    imModalenFenster<TAbout>([&gezeigt](TAbout& about) {
+        gezeigt = about.UpdateButton()->isVisible();
+        about.close();
+    });
+    fenster.Aktion("Action_ModulInfo")->trigger();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(meldungen.Meldungen().isEmpty());
+
+    fenster.Aktion("Action_ModulUpdateCheck")->trigger();
+    EXPECT_EQ(netz.Anfragen, 1);
+    ASSERT_EQ(meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(meldungen.Letzte().Anweisung, "Update-Fehler!\r\rDie Update-Information konnte nicht gelesen werden.");
+    EXPECT_EQ(meldungen.Letzte().Details, "kein Netz im Test");
+}
