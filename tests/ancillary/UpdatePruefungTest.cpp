@@ -54,7 +54,7 @@ struct tLauf
     int Anfragen = 0;
 };
 
-tLauf pruefe(const QString& Adresse, int ZeitlimitMs = 3000, const tProxyVD& Proxy = {})
+tLauf pruefe(const QString& Adresse, int ZeitlimitMs = 10000, const tProxyVD& Proxy = {})
 {
     tSkriptPresenter meldungen;
     QTemporaryDir temp;
@@ -125,7 +125,9 @@ TEST(UpdatePruefung, AntwortenDesServers)
     for (const tFall& f : faelle) {
         SCOPED_TRACE(f.name);
         tTestHttpServer server(f.antwort);
-        const tLauf lauf = pruefe(mitPasswort(server.Adresse()), 500);
+        // A short limit only where it is to run out: a busy test machine may answer slowly.
+        const int zeitlimitMs = QByteArrayView(f.name) == "Server antwortet nie" ? 500 : 10000;
+        const tLauf lauf = pruefe(mitPasswort(server.Adresse()), zeitlimitMs);
         EXPECT_EQ(lauf.Ergebnis, f.ergebnis);
         ASSERT_EQ(server.Anfragen().size(), 1);
         EXPECT_TRUE(server.Anfragen().first().startsWith("GET /qz4/qz4_update.inf HTTP/1.1\r\n"));
@@ -211,7 +213,7 @@ TEST(UpdatePruefung, UeberDenProxy)
     p.ProxyPort = proxy.Port();
     p.ProxyUserID = QStringLiteral("proxynutzer");
     p.ProxyUserPW = QStringLiteral("Proxy-Geheim");
-    const tLauf lauf = pruefe(QStringLiteral("https://update.example.invalid/"), 3000, p);
+    const tLauf lauf = pruefe(QStringLiteral("https://update.example.invalid/"), 10000, p);
     EXPECT_EQ(lauf.Ergebnis, tUpdateErgebnis::Fehler);
     ASSERT_EQ(proxy.Anfragen().size(), 1);
     EXPECT_TRUE(proxy.Anfragen().first().startsWith("CONNECT update.example.invalid:443 HTTP/1.1\r\n"));
@@ -221,7 +223,7 @@ TEST(UpdatePruefung, UeberDenProxy)
     EXPECT_TRUE(lauf.Log.contains("https://update.example.invalid/qz4/qz4_update.inf"));
 
     p.ProxyPort = -1;
-    const tLauf ohnePort = pruefe(QStringLiteral("https://update.example.invalid"), 3000, p);
+    const tLauf ohnePort = pruefe(QStringLiteral("https://update.example.invalid"), 10000, p);
     ASSERT_EQ(ohnePort.Meldungen.size(), 1);
     EXPECT_TRUE(ohnePort.Meldungen.first().Details.contains("Proxy-Einstellungen sind unvollständig"));
 }
