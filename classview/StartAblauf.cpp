@@ -144,7 +144,8 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     Dat.Parameter.Steuerung.ReferenzModus = sp.ReferenzModus;
     tEinstellungsSpeicher& speicher = *ergebnis.Speicher;
     speicher.LiesGlobaleParameter(Dat);
-    LiesProxyDaten(Dat.ProxyVD, speicher.Zugriff(), sp.ExePath, [](const QString& Text) { SchreibeLog(Text); });
+    // An installed program keeps "Proxy.ini" with its settings, not in whatever folder it was started from.
+    LiesProxyDaten(Dat.ProxyVD, speicher.Zugriff(), sp.InBenutzerOrdnern ? sp.Schulpath : sp.ExePath, [](const QString& Text) { SchreibeLog(Text); });
     // Without the host's grade table (offline, or the host has none) the standard grade words.
     if (Dat.slNoten.isEmpty())
         StandardNotenliste(Dat.slNoten);

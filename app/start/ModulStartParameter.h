@@ -38,6 +38,12 @@ struct tModulStartParameter
     bool VarnikzentralModus = false;
     QString VarnikzentralPath;
     bool ProgrammStopp = false; // a start-parameter error requires the program to stop
+    // Ours: the shipped data (help, icon store, templates, demo) and whether
+    // the program runs installed (then a start without a folder of its own
+    // keeps its files in the user's XDG folders).
+    QString ProgrammDatenPath;
+    bool Installiert = false;
+    bool InBenutzerOrdnern = false; // the folders are the user's XDG folders
 };
 
 void InitStartParameter(tModulStartParameter& SP);

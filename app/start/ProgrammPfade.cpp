@@ -1,6 +1,7 @@
 #include "app/start/ProgrammPfade.h"
 
 #include "app/messages/Meldung.h"
+#include "app/start/Installation.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,6 +96,11 @@ QString LoeseDVMarkeAuf(const QString& StartDatei, const QString& Schulpath)
 
 void SetzeProgrammPfade(tModulStartParameter& SP, const QSettings& Einstellungen)
 {
+    if (NutztBenutzerOrdner(SP)) {
+        SetzeBenutzerOrdner(SP, tBenutzerOrdner::AusUmgebung());
+        SP.StartDatei = LoeseDVMarkeAuf(SP.StartDatei, SP.Schulpath);
+        return;
+    }
     if (SP.Schulpath.isEmpty())
         SP.Schulpath = SP.ExePath;
     else if (SP.VarnikzentralModus)
@@ -124,6 +130,8 @@ void SetzeProgrammPfade(tModulStartParameter& SP, const QSettings& Einstellungen
         SP.VorlagenPath = Unterordner(SP.Schulpath, QStringLiteral("Vorlagen"));
     }
 
+    // A school folder without help pages of its own shows the shipped ones.
+    SP.HelpPath = HilfeOrdnerMitSeiten(SP.HelpPath, SP.ProgrammDatenPath);
     SP.StartDatei = LoeseDVMarkeAuf(SP.StartDatei, SP.Schulpath);
 }
 

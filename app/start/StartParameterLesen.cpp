@@ -2,6 +2,7 @@
 
 #include "app/messages/Meldung.h"
 #include "app/passwords/PasswortMaskierung.h"
+#include "app/start/Installation.h"
 #include "app/start/LogDatei.h"
 #include "app/start/ParameterChiffre.h"
 #include "app/start/ParameterPassphrase.h"
@@ -185,6 +186,8 @@ void LiesStartParameter(tModulStartParameter& SP, const tStartUmgebung& Umgebung
     if (!SP.ExePath.endsWith(QDir::separator()))
         SP.ExePath += QDir::separator();
     SP.ExeName = QFileInfo(Umgebung.Programmdatei).completeBaseName();
+    SP.ProgrammDatenPath = ProgrammDatenOrdner(Umgebung.Programmdatei);
+    SP.Installiert = IstInstalliert(Umgebung.Programmdatei);
 
     // The parameter file and the command line are never mixed.
     QStringList eintraege;
