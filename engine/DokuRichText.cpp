@@ -191,3 +191,8 @@ QString DokuAlsRichText(const QString& Markup)
     umsetzer.Schliessen();
     return umsetzer.Ergebnis;
 }
+
+QString HilfethemaDesVerweises(const QString& Verweis)
+{
+    return Verweis == u"KLWVer" ? QStringLiteral("Vierte_Verordnung_KLW-S1") : Verweis;
+}

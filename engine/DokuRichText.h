@@ -15,3 +15,7 @@ QString DokuAlsRichText(const QString& Markup);
 
 inline constexpr char DokuBildSchema[] = "bild";
 inline constexpr char DokuHilfeSchema[] = "hilfe";
+
+// The help topic a link of the documentation opens: the link "KLWVer" the
+// page on the regulation versions, every other link the topic of its name.
+QString HilfethemaDesVerweises(const QString& Verweis);

@@ -1,5 +1,7 @@
 #include "single/EinzelAnalyse.h"
 
+#include "engine/DokuRichText.h"
+
 #include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
 #include "classview/KlassenTabelle.h"
@@ -189,7 +191,7 @@ QString tEinzelAnalyse::HilfethemaFuer(const QString& Zeile)
 
 QString tEinzelAnalyse::HilfethemaDesLinks(const QString& Link)
 {
-    return Link == u"KLWVer" ? QStringLiteral("Vierte_Verordnung_KLW-S1") : Link;
+    return HilfethemaDesVerweises(Link);
 }
 
 QString tEinzelAnalyse::DruckTitel(const QStringList& Ergebniszeilen, const QString& Kommentar)

@@ -6,20 +6,51 @@
 #include <QDir>
 #include <QFileInfo>
 
-QUrl HilfeAdresseFuer(const QString& Thema, const tHilfeEinstellungen& Einstellungen)
+namespace {
+
+// Without the program's window the page goes to the browser.
+class tHilfeImBrowser : public tHilfeAnzeige
 {
-    if (Einstellungen.HelpModus == 0 && !Einstellungen.HelpPath.isEmpty() && !Einstellungen.ExeName.isEmpty()) {
-        const QDir ordner(QDir(Einstellungen.HelpPath).filePath(Einstellungen.ExeName));
-        if (QFileInfo(ordner.filePath(QStringLiteral("index.html"))).isFile()) {
-            for (const QString& seite : {Thema + QStringLiteral(".htm"), (Thema + QStringLiteral(".htm")).toLower()}) {
-                // A topic names a page, never a way out of the help folder.
-                if (!Thema.isEmpty() && !Thema.contains(QLatin1Char('/')) && !Thema.contains(QLatin1Char('\\')) &&
-                    QFileInfo(ordner.filePath(seite)).isFile())
-                    return QUrl::fromLocalFile(ordner.filePath(seite));
-            }
-            return QUrl::fromLocalFile(ordner.filePath(QStringLiteral("index.html")));
+public:
+    bool Zeige(const QUrl& Seite, const QString&) override { return UrlOeffner()->Oeffne(Seite); }
+};
+
+bool IstSeitenname(const QString& Thema)
+{
+    return !Thema.isEmpty() && !Thema.contains(QLatin1Char('/')) && !Thema.contains(QLatin1Char('\\')) &&
+           !Thema.startsWith(QLatin1Char('.'));
+}
+
+} // namespace
+
+tAustauschbar<tHilfeAnzeige>& HilfeAnzeige()
+{
+    static tHilfeImBrowser browser;
+    static tAustauschbar<tHilfeAnzeige> anbindung(browser);
+    return anbindung;
+}
+
+QUrl HilfeSeiteFuer(const QString& Thema, const QString& HelpPath)
+{
+    if (HelpPath.isEmpty())
+        return {};
+    const QDir ordner(HelpPath);
+    if (!QFileInfo(ordner.filePath(QLatin1String(kHilfeStartseite))).isFile())
+        return {};
+    if (IstSeitenname(Thema)) {
+        for (const QString& seite : {Thema + QStringLiteral(".htm"), (Thema + QStringLiteral(".htm")).toLower()}) {
+            if (QFileInfo(ordner.filePath(seite)).isFile())
+                return QUrl::fromLocalFile(QDir::cleanPath(ordner.absoluteFilePath(seite)));
         }
     }
+    return QUrl::fromLocalFile(QDir::cleanPath(ordner.absoluteFilePath(QLatin1String(kHilfeStartseite))));
+}
+
+QUrl HilfeAdresseFuer(const QString& Thema, const tHilfeEinstellungen& Einstellungen)
+{
+    const QUrl seite = HilfeSeiteFuer(Thema, Einstellungen.HelpPath);
+    if (seite.isValid())
+        return seite;
     if (Einstellungen.HilfeAdresse.trimmed().isEmpty())
         return {};
     QString basis = Einstellungen.HilfeAdresse.trimmed();
@@ -39,5 +70,7 @@ bool ZeigeHilfe(const QString& Thema, const tHilfeEinstellungen& Einstellungen)
                          miInformation, MeldungsButton::OK);
         return false;
     }
+    if (adresse.isLocalFile() && Einstellungen.HelpModus != kHelpModusBrowser)
+        return HilfeAnzeige()->Zeige(adresse, Einstellungen.HelpPath);
     return UrlOeffner()->Oeffne(adresse);
 }

@@ -6,6 +6,7 @@
 #include "app/start/ModulStartParameter.h"
 #include "classview/Fenstertitel.h"
 #include "classview/HostBefehle.h"
+#include "engine/DokuRichText.h"
 #include "app/ui/FilterAuswahl.h"
 #include "app/ui/FilterKopf.h"
 #include "app/ui/FixierteSpalten.h"
@@ -149,7 +150,7 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     });
     for (tErgebnisAnzeige* pane : {m_ergebnisse->Pane05(), m_ergebnisse->Pane20()}) {
         connect(pane, &tErgebnisAnzeige::HilfethemaGewaehlt, this, [this](const QString& Thema) {
-            ZeigeHilfethema(Thema == QLatin1String("KLWVer") ? QStringLiteral("Vierte_Verordnung_KLW-S1") : Thema);
+            ZeigeHilfethema(HilfethemaDesVerweises(Thema));
         });
         pane->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(pane, &QWidget::customContextMenuRequested, this, [this, pane](const QPoint& Ort) {

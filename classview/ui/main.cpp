@@ -21,6 +21,7 @@
 #include "app/ui/ExportFormatFenster.h"
 #include "app/ui/FAusWahl.h"
 #include "app/ui/FortschrittsFenster.h"
+#include "app/ui/HilfeFenster.h"
 #include "classview/AktuelleRechte.h"
 #include "classview/HostStart.h"
 #include "classview/StartAblauf.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv)
     MeldungsPresenter().Setze(&meldungen);
     tDesktopUrlOeffner oeffner;
     UrlOeffner().Setze(&oeffner);
+    tDesktopHilfeAnzeige hilfe;
+    HilfeAnzeige().Setze(&hilfe);
     tDesktopZwischenablage zwischenablage;
     Zwischenablage().Setze(&zwischenablage);
     tDesktopDateiAuswahl dateiAuswahl;

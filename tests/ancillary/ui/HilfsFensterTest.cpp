@@ -287,8 +287,7 @@ TEST(TAbout, HilfeMitF1)
 {
     tSkriptOeffner browser;
     QTemporaryDir hilfe;
-    QDir().mkpath(hilfe.filePath("qz4"));
-    QFile index(hilfe.filePath("qz4/index.html"));
+    QFile index(hilfe.filePath("index.html"));
     ASSERT_TRUE(index.open(QIODevice::WriteOnly));
     index.close();
     TAbout about({"QZ4-Prognosemodul für Varnik"}, {0, hilfe.path() + u'/', "qz4", {}}, {});
@@ -297,7 +296,7 @@ TEST(TAbout, HilfeMitF1)
     EXPECT_FALSE(about.UpdateButton()->isVisible());
     QTest::keyClick(&about, Qt::Key_F1);
     ASSERT_EQ(browser.Geoeffnet.size(), 1);
-    EXPECT_TRUE(browser.Geoeffnet.first().toString().contains("qz4"))
+    EXPECT_TRUE(browser.Geoeffnet.first().toString().endsWith("/index.html"))
         << browser.Geoeffnet.first().toString().toStdString();
     QTest::keyClick(&about, Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());
