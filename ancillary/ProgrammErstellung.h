@@ -19,5 +19,9 @@ tProgrammErstellung ProgrammErstellung();
 // "dd.MM.yyyy hh:mm:ss" in local time, as the splash and the about window show it.
 QString ErstellungsZeitText(const QDateTime& Zeit);
 
+// The answer to "--version" of both programs: program name, version and
+// build time ("qz4 0.1 (erstellt am 03.01.2027 17:00:00)").
+QString VersionsZeile(const QString& Programm, const tProgrammErstellung& Erstellung);
+
 // The splash window's line: "Programmversion: " + version + " - Erstellt am " + date and time.
 QString SplashText(const QString& Version, const QDateTime& Zeit);

@@ -45,6 +45,8 @@ tBatchAufruf LiesBatchOptionen(const QStringList& Argumente)
         const QString name = arg.section(QLatin1Char('='), 0, 0);
         if (name == QLatin1String("-h") || name == QLatin1String("--hilfe")) {
             opt.Hilfe = true;
+        } else if (arg == QLatin1String("--version")) {
+            opt.Version = true;
         } else if (name == QLatin1String("--beratung")) {
             opt.Beratung = true;
         } else if (name == QLatin1String("--lb-noten")) {
@@ -155,7 +157,7 @@ tBatchAufruf LiesBatchOptionen(const QStringList& Argumente)
         }
     }
 
-    if (!opt.Hilfe && opt.HostModus()) {
+    if (!opt.Hilfe && !opt.Version && opt.HostModus()) {
         const QString modus = opt.Zentral.isEmpty() ? QStringLiteral("--datenbank") : QStringLiteral("--zentral");
         if (!opt.Datenbank.isEmpty() && !opt.Zentral.isEmpty()) {
             aufruf.Fehler = QStringLiteral("--datenbank und --zentral schließen sich aus");
@@ -182,7 +184,7 @@ tBatchAufruf LiesBatchOptionen(const QStringList& Argumente)
             aufruf.Fehler = QStringLiteral("Das Format notendatei gibt es nur für eine Notentabelle");
             return aufruf;
         }
-    } else if (!opt.Hilfe) {
+    } else if (!opt.Hilfe && !opt.Version) {
         if (!opt.VarnikOrdner.isEmpty()) {
             aufruf.Fehler = QStringLiteral("--varnik-ordner gilt nur mit --zentral");
             return aufruf;
@@ -230,6 +232,7 @@ QString BatchHilfeText()
         "                             QZ4_PASSWORT\n"
         "  -o, --ausgabe DATEI        Ausgabe in diese Datei statt auf die Standardausgabe\n"
         "  -h, --hilfe                diese Hilfe\n"
+        "  --version                  Version und Erstellungsdatum\n"
         "\n"
         "Varnik-Datenbank:\n"
         "  --datenbank DATEI          Datenverknüpfung (.udl) oder die Datenbankdatei selbst\n"

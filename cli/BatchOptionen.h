@@ -22,6 +22,7 @@ struct tBatchOptionen
     QString PasswortDatei;
     QString Ausgabe; // empty: standard output
     bool Hilfe = false;
+    bool Version = false; // --version: version and build date
 
     // The host database instead of a grade table.
     QString Datenbank;   // data-link file (".udl") or the database file itself

@@ -1,3 +1,4 @@
+#include "ancillary/ProgrammErstellung.h"
 #include "app/messages/KonsolenPresenter.h"
 #include "app/messages/Meldung.h"
 #include "classview/VarnikHostAnmeldung.h"
@@ -28,6 +29,10 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "qz4-prognose: " << aufruf.Fehler << Qt::endl
                             << "Hilfe: qz4-prognose --hilfe" << Qt::endl;
         return BatchStatus::Aufruffehler;
+    }
+    if (aufruf.Optionen->Version) {
+        QTextStream(stdout) << VersionsZeile(QStringLiteral("qz4-prognose"), ProgrammErstellung()) << Qt::endl;
+        return BatchStatus::Erfolg;
     }
     if (aufruf.Optionen->Hilfe) {
         QTextStream(stdout) << BatchHilfeText();

@@ -41,9 +41,14 @@ QString Programm()
     if (!eingesetzt.isEmpty())
         return eingesetzt;
     if (QCoreApplication::instance()) {
-        const QString daneben = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("qz4-xls"));
-        if (QFileInfo(daneben).isExecutable())
-            return daneben;
+        const QDir programmordner(QCoreApplication::applicationDirPath());
+        // Beside the program, or where the package puts its helpers (/usr/lib/qz4 for /usr/bin).
+        for (const QString& daneben :
+             {programmordner.filePath(QStringLiteral("qz4-xls")),
+              QDir::cleanPath(programmordner.filePath(QStringLiteral("../lib/qz4/qz4-xls")))}) {
+            if (QFileInfo(daneben).isExecutable())
+                return daneben;
+        }
     }
     return QStringLiteral(QZ4_XLS_HILFSPROGRAMM);
 }

@@ -43,9 +43,16 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Answered before any window or display is needed.
+    if (argc == 2 && qstrcmp(argv[1], "--version") == 0) {
+        std::printf("%s\n", qPrintable(VersionsZeile(QStringLiteral("qz4"), ProgrammErstellung())));
+        return 0;
+    }
     QApplication app(argc, argv);
     // QSettings of the program (pass phrase, host program folder) live under these names.
     QApplication::setOrganizationName(QStringLiteral("QZ4"));

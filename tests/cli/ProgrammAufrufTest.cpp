@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -281,4 +283,32 @@ TEST(Programmaufruf, FehlerUndRueckgabewerte)
     const tLauf Hilfe = Starte({QStringLiteral("--hilfe")});
     EXPECT_EQ(Hilfe.Status, 0);
     EXPECT_TRUE(Hilfe.Ausgabe.startsWith("Aufruf: qz4-prognose"));
+}
+
+// Both programs answer "--version" with their name, version and build time,
+// without a display and without reading any start parameter.
+TEST(ProgrammAufruf, VersionBeiderProgramme)
+{
+    const QRegularExpression zeile(QStringLiteral(
+        "^(qz4|qz4-prognose) [0-9]+(\\.[0-9]+)+ \\(erstellt am [0-3][0-9]\\.[01][0-9]\\.[0-9]{4} [0-9:]{8}\\)\n$"));
+    for (const QString& programm : {QStringLiteral(QZ4_PROGNOSE_EXE), QStringLiteral(QZ4_DESKTOP_EXE)}) {
+        SCOPED_TRACE(programm.toStdString());
+        QProcess prozess;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.remove(QStringLiteral("DISPLAY"));
+        umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        prozess.setProcessEnvironment(umgebung);
+        QTemporaryDir arbeit;
+        // A parameter file in the working folder must not hide the answer.
+        Schreibe(arbeit, QStringLiteral("QZ4.cfg"), "OFFLINE\n");
+        prozess.setWorkingDirectory(arbeit.path());
+        prozess.start(programm, {QStringLiteral("--version")});
+        ASSERT_TRUE(prozess.waitForFinished(30000));
+        EXPECT_EQ(prozess.exitCode(), 0);
+        const QString ausgabe = QString::fromUtf8(prozess.readAllStandardOutput());
+        const QRegularExpressionMatch treffer = zeile.match(ausgabe);
+        EXPECT_TRUE(treffer.hasMatch()) << ausgabe.toStdString();
+        EXPECT_EQ(treffer.captured(1), QFileInfo(programm).fileName());
+        EXPECT_TRUE(prozess.readAllStandardError().isEmpty());
+    }
 }
