@@ -2,14 +2,16 @@
 #   make run   installs what is missing, builds and runs the program on the demo data
 #   make test  installs what is missing, builds and runs all tests
 #   make fuzz  installs clang, builds the fuzz targets and runs each for FUZZ_SECONDS
+#   make deb   installs the Debian tools and builds the package in build-deb/
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
+BUILD_DEB  ?= build-deb
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps test-deps fuzz-deps build run test test-asan fuzz bench format clean
+.PHONY: all deps test-deps fuzz-deps deb-deps build run test test-asan fuzz deb bench format clean
 
 all: build
 
@@ -51,6 +53,14 @@ fuzz: fuzz-deps $(BUILD_FUZZ)/build.ninja
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target qz4-fuzz
 	scripts/run-fuzz $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
+deb-deps:
+	scripts/install-deps --deb
+
+# The package the Debian way (debhelper, dpkg-buildpackage -b -us -uc), built
+# from a copy of the tree in $(BUILD_DEB)/, reproducible through SOURCE_DATE_EPOCH.
+deb: deb-deps
+	scripts/baue-deb $(BUILD_DEB) $(JOBS)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
@@ -58,4 +68,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_DEB)
