@@ -194,6 +194,13 @@ void THilfeFenster::OeffneVerweis(const QUrl& Adresse)
     Zeige(ziel, m_ordner);
 }
 
+void THilfeFenster::showEvent(QShowEvent* Ereignis)
+{
+    QWidget::showEvent(Ereignis);
+    // Shown for the first time, the list forgets its current row.
+    MarkiereInhalt();
+}
+
 void THilfeFenster::MarkiereInhalt()
 {
     const QString datei = QFileInfo(m_browser->source().toLocalFile()).fileName();

@@ -43,6 +43,9 @@ public:
     QLineEdit* Suchfeld() const { return m_suchfeld; }
     QTabWidget* Seitenleiste() const { return m_leiste; }
 
+protected:
+    void showEvent(QShowEvent* Ereignis) override;
+
 private:
     void LadeOrdner(const QString& Ordner);
     void OeffneVerweis(const QUrl& Adresse);
