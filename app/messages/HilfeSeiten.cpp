@@ -64,9 +64,9 @@ QString Titel(const QString& Html, const QString& Datei)
 
 QString tHilfeSeiten::SichtbarerText(const QString& Html)
 {
-    static const QRegularExpression unsichtbar(QStringLiteral("<(script|style|title)[^>]*>.*?</\\1>|<!--.*?-->"),
-                                               QRegularExpression::CaseInsensitiveOption |
-                                                   QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression unsichtbar(
+        QStringLiteral("<(script|style|title)[^>]*>.*?</\\1>|<!--.*?-->|<p class=\"navi\">.*?</p>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression markierung(QStringLiteral("<[^>]*>"));
     QString text = Html;
     text.remove(unsichtbar);

@@ -54,14 +54,15 @@ THilfeFenster::THilfeFenster(QWidget* Eltern) : QWidget(Eltern, Qt::Window)
 {
     setObjectName(QStringLiteral("HilfeFenster"));
     setWindowTitle(QStringLiteral("QZ4 - Hilfe"));
-    resize(1000, 700);
+    resize(1100, 760);
 
     m_browser = new tHilfeBrowser;
     m_browser->setObjectName(QStringLiteral("HilfeSeite"));
     connect(m_browser, &QTextBrowser::anchorClicked, this, &THilfeFenster::OeffneVerweis);
-    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
+    // The signal comes before source() names the new page.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl& Seite) {
         setWindowTitle(QStringLiteral("QZ4 - Hilfe: ") + m_browser->documentTitle());
-        MarkiereInhalt();
+        MarkiereInhalt(Seite);
     });
 
     auto* leiste = new QToolBar;
@@ -94,6 +95,8 @@ THilfeFenster::THilfeFenster(QWidget* Eltern) : QWidget(Eltern, Qt::Window)
     m_treffer = new QListWidget;
     m_treffer->setObjectName(QStringLiteral("HilfeTreffer"));
     m_treffer->setWordWrap(true);
+    m_treffer->setSpacing(3);
+    m_treffer->setAlternatingRowColors(true);
     connect(m_suchfeld, &QLineEdit::returnPressed, this, [this] { Suche(m_suchfeld->text()); });
     connect(suchen, &QPushButton::clicked, this, [this] { Suche(m_suchfeld->text()); });
     connect(m_treffer, &QListWidget::itemActivated, this, [this](QListWidgetItem* Eintrag) {
@@ -118,7 +121,7 @@ THilfeFenster::THilfeFenster(QWidget* Eltern) : QWidget(Eltern, Qt::Window)
     teiler->addWidget(m_leiste);
     teiler->addWidget(m_browser);
     teiler->setStretchFactor(1, 1);
-    teiler->setSizes({280, 720});
+    teiler->setSizes({340, 760});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -198,12 +201,12 @@ void THilfeFenster::showEvent(QShowEvent* Ereignis)
 {
     QWidget::showEvent(Ereignis);
     // Shown for the first time, the list forgets its current row.
-    MarkiereInhalt();
+    MarkiereInhalt(m_browser->source());
 }
 
-void THilfeFenster::MarkiereInhalt()
+void THilfeFenster::MarkiereInhalt(const QUrl& Seite)
 {
-    const QString datei = QFileInfo(m_browser->source().toLocalFile()).fileName();
+    const QString datei = QFileInfo(Seite.toLocalFile()).fileName();
     for (int i = 0; i < m_inhalt->count(); ++i) {
         if (m_inhalt->item(i)->data(kDateiRolle).toString() == datei) {
             m_inhalt->setCurrentRow(i);

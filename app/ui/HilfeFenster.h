@@ -49,7 +49,7 @@ protected:
 private:
     void LadeOrdner(const QString& Ordner);
     void OeffneVerweis(const QUrl& Adresse);
-    void MarkiereInhalt();
+    void MarkiereInhalt(const QUrl& Seite);
 
     QString m_ordner;
     std::unique_ptr<tHilfeSeiten> m_seiten;

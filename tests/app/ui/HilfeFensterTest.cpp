@@ -73,6 +73,8 @@ TEST_F(HilfeFensterTest, InhaltThemaUndSuche)
     EXPECT_FALSE(fenster->Browser()->toPlainText().contains("nicht zeigen"));
     emit fenster->Browser()->anchorClicked(QUrl("MSA.htm#ausgleich"));
     EXPECT_EQ(fenster->Browser()->source().adjusted(QUrl::RemoveFragment), Seite("MSA.htm"));
+    EXPECT_EQ(fenster->InhaltsListe()->currentRow(), 1);
+    EXPECT_EQ(fenster->windowTitle(), "QZ4 - Hilfe: MSA");
     EXPECT_TRUE(fenster->Browser()->loadResource(QTextDocument::HtmlResource, QUrl("../geheim.htm")).isNull());
 
     // The search over all pages; a hit opens its page.
