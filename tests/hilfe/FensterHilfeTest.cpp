@@ -1,0 +1,94 @@
+// F1 in each window opens that window's own page of the help.
+#include "ancillary/ui/About.h"
+#include "app/messages/Hilfe.h"
+#include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
+#include "classview/KlassenTabelle.h"
+#include "classview/ui/FQZ4.h"
+#include "hostdb/SBConfigLogik.h"
+#include "hostdb/ui/SBConfig.h"
+#include "single/HostDienste.h"
+#include "single/ui/FEinzelAnalyse.h"
+#include "support/Eingesetzt.h"
+#include "support/SkriptPresenter.h"
+
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHilfe = QStringLiteral(QZ4_SOURCE_DIR "/hilfe/");
+
+class tSkriptHilfe : public tHilfeAnzeige
+{
+public:
+    bool Zeige(const QUrl& Seite, const QString&) override
+    {
+        Gezeigt.append(Seite);
+        return true;
+    }
+    QList<QUrl> Gezeigt;
+
+private:
+    tEingesetzt<tHilfeAnzeige> m_eingesetzt{HilfeAnzeige(), *this};
+};
+
+// The windows, each as the program opens it.
+struct tFenster
+{
+    tQZ4Dat Dat;
+    std::unique_ptr<tKlassenTabelle> Tabelle;
+    tKeineHostDienste Host;
+    std::unique_ptr<QWidget> Widget;
+};
+
+} // namespace
+
+TEST(FensterHilfe, F1ZeigtDieSeiteDesFensters)
+{
+    tModulStartParameter& sp = ModulStartParameter();
+    const tModulStartParameter vorher = sp;
+    sp.HelpPath = kHilfe;
+    sp.ExeName = QStringLiteral("qz4");
+    const tHilfeEinstellungen hilfe{kStandardHelpModus, kHilfe, QStringLiteral("qz4"), {}};
+
+    // clang-format off
+    struct Fall { const char* name; std::function<void(tFenster&)> oeffne; QString thema; };
+    const Fall faelle[] = {
+        {"Hauptfenster", [](tFenster& f) { f.Widget = std::make_unique<TFQZ4>(f.Dat); }, "Vorbemerkungen"},
+        {"Einzelanalyse", [](tFenster& f) {
+             f.Tabelle = std::make_unique<tKlassenTabelle>(f.Dat);
+             f.Widget = std::make_unique<TfEinzelAnalyse>(f.Dat, *f.Tabelle, f.Host);
+         }, "RechtlicheGrundlagen"},
+        {"Varnik-Zugriff", [&hilfe](tFenster& f) {
+             tAdmindaten a;
+             a.AdminPasswort = "Sicher#2024";
+             f.Widget = std::make_unique<TfSBConfig>(a, true, false, true, QString(), hilfe);
+         }, kSBConfigHilfeThema},
+        {"Informationen", [&hilfe](tFenster& f) {
+             f.Widget = std::make_unique<TAbout>(QStringList{"QZ4"}, hilfe, std::function<void()>{});
+         }, TAbout::kHilfeThema},
+    };
+    // clang-format on
+    tSkriptPresenter meldungen;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        tSkriptHilfe anzeige;
+        tFenster fenster;
+        f.oeffne(fenster);
+        fenster.Widget->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.Widget.get()));
+        QTest::keyClick(fenster.Widget.get(), Qt::Key_F1);
+        ASSERT_EQ(anzeige.Gezeigt.size(), 1);
+        const QUrl seite = anzeige.Gezeigt.first();
+        EXPECT_EQ(seite, HilfeSeiteFuer(f.thema, kHilfe));
+        EXPECT_TRUE(seite.toLocalFile().endsWith(u'/' + f.thema + QStringLiteral(".htm")))
+            << seite.toString().toStdString();
+        fenster.Widget->close();
+    }
+    sp = vorher;
+}
