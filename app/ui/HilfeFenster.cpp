@@ -1,6 +1,7 @@
 #include "app/ui/HilfeFenster.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -228,6 +229,14 @@ bool tDesktopHilfeAnzeige::Zeige(const QUrl& Seite, const QString& Ordner)
         m_fenster->setAttribute(Qt::WA_DeleteOnClose);
         // The program ends with its main window, also while the help is open.
         m_fenster->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    // F1 in a modal dialog: a help window of its own would be blocked by the
+    // dialog, so it is modal itself until it is closed.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality art = modal && modal != m_fenster ? Qt::ApplicationModal : Qt::NonModal;
+    if (m_fenster->windowModality() != art) {
+        m_fenster->hide();
+        m_fenster->setWindowModality(art);
     }
     m_fenster->Zeige(Seite, Ordner);
     m_fenster->show();

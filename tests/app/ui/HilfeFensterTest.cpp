@@ -2,6 +2,8 @@
 
 #include "support/Eingesetzt.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -91,4 +94,27 @@ TEST_F(HilfeFensterTest, InhaltThemaUndSuche)
 
     QTest::keyClick(fenster, Qt::Key_Escape);
     EXPECT_TRUE(anzeige.Fenster() == nullptr || !anzeige.Fenster()->isVisible());
+}
+
+// F1 in a modal dialog: the help window is not blocked by it.
+TEST_F(HilfeFensterTest, UeberEinemModalenDialogBedienbar)
+{
+    tDesktopHilfeAnzeige anzeige;
+    tEingesetzt<tHilfeAnzeige> eingesetzt(HilfeAnzeige(), anzeige);
+    QDialog dialog;
+    bool geprueft = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        ASSERT_TRUE(ZeigeHilfe("ESA", {0, Hilfe(), "qz4", {}}));
+        EXPECT_EQ(anzeige.Fenster()->windowModality(), Qt::ApplicationModal);
+        // On top of the modal stack: the dialog below blocks it no more.
+        EXPECT_EQ(QApplication::activeModalWidget(), anzeige.Fenster());
+        anzeige.Fenster()->close();
+        geprueft = true;
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(geprueft);
+    // Without a modal dialog it stays beside the main window.
+    ASSERT_TRUE(ZeigeHilfe("MSA", {0, Hilfe(), "qz4", {}}));
+    EXPECT_EQ(anzeige.Fenster()->windowModality(), Qt::NonModal);
 }
