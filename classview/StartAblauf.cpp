@@ -145,7 +145,8 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     tEinstellungsSpeicher& speicher = *ergebnis.Speicher;
     speicher.LiesGlobaleParameter(Dat);
     // An installed program keeps "Proxy.ini" with its settings, not in whatever folder it was started from.
-    LiesProxyDaten(Dat.ProxyVD, speicher.Zugriff(), sp.InBenutzerOrdnern ? sp.Schulpath : sp.ExePath, [](const QString& Text) { SchreibeLog(Text); });
+    LiesProxyDaten(Dat.ProxyVD, speicher.Zugriff(), sp.InBenutzerOrdnern ? sp.Schulpath : sp.ExePath,
+                   [](const QString& Text) { SchreibeLog(Text); });
     // Without the host's grade table (offline, or the host has none) the standard grade words.
     if (Dat.slNoten.isEmpty())
         StandardNotenliste(Dat.slNoten);
