@@ -3,8 +3,8 @@
 #include "app/messages/Hilfe.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/ui/GitterDruck.h"
 #include "classview/ui/ErgebnisBereich.h"
-#include "classview/ui/KlassenDruck.h"
 #include "export/GridExport.h"
 #include "single/ui/EinzelAnalyseGitter.h"
 
@@ -257,5 +257,5 @@ void TfEinzelAnalyse::Drucken()
 {
     const QString titel = tEinzelAnalyse::DruckTitel(FErgebnis->toPlainText().split(u'\n'), FAnalyse.Kommentar());
     const tEinzelAnalyseExport tabelle(*FModell, FAnalyse);
-    GitterDrucken(tabelle, titel, QStringLiteral("Einzelanalyse"), this);
+    GitterDrucken(tabelle, {.Titel = {}, .Vorspann = titel, .Dokumentname = QStringLiteral("Einzelanalyse")}, this);
 }
