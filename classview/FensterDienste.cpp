@@ -8,7 +8,7 @@ void MeldeFehlendesFenster(const QString& Fenster)
                      miInformation, MeldungsButton::OK);
 }
 
-void tFehlendeFensterDienste::PrognosenUebersicht(const QStringList&)
+void tFehlendeFensterDienste::PrognosenUebersicht(const tProgKlassenStat&, const QStringList&)
 {
     MeldeFehlendesFenster(QStringLiteral("Die Übersicht der Prognosen"));
 }

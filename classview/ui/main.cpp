@@ -25,6 +25,7 @@
 #include "hostdb/ui/FSZLogin.h"
 #include "hostdb/ui/LoginFenster.h"
 #include "hostdb/ui/SBConfig.h"
+#include "overviews/ui/UebersichtsDienste.h"
 #include "single/VarnikHostDienste.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
 
@@ -66,9 +67,10 @@ int main(int argc, char** argv)
     // The host database for the whole run: the start-up's login, the host
     // commands and the single analysis's history and photo.
     TDMQZ4 dm;
-    tVarnikHostDienste hostDienste(dm, dat);
-    tFehlendeFensterDienste andereFenster;
-    tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, andereFenster);
+    tUebersichtsHostDienste hostDienste(dm, dat);
+    tFehlendeFensterDienste fehlendeFenster;
+    tUebersichtsFensterDienste uebersichten(dat, &hauptfenster, fehlendeFenster);
+    tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, uebersichten);
     hauptfenster.SetzeFensterDienste(&einzelanalyse);
     tDialogPasswortPresenter passwoerter(&hauptfenster);
     PasswortPresenter().Setze(&passwoerter);
