@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -301,7 +302,7 @@ void TFLDUebersicht::ZoomAnwenden()
 void TFLDUebersicht::Action_Export()
 {
     tLDGitterExport tabelle(m_gitter, FarbeAusFarbwert(quint32(m_dat.Parameter.Allgemein.ZeilenwechselFarbe)), true);
-    ExportiereGrid(tabelle, QChar(), QString());
+    ExportiereGrid(tabelle, ExportFormat::Beibehalten, QString());
 }
 
 void TFLDUebersicht::Action_Drucken()
@@ -319,8 +320,13 @@ void TFLDUebersicht::showEvent(QShowEvent* Ereignis)
         return;
     m_aufgeteilt = true;
     const int hoehe = m_dat.LDUebersichtFenster.Aufteilung[1];
-    if (hoehe > 0)
-        m_teiler->setSizes({qMax(120, m_teiler->height() - hoehe), hoehe});
+    if (hoehe <= 0)
+        return;
+    // Once the window's layout has settled: the parts share what the handle leaves.
+    QTimer::singleShot(0, this, [this, hoehe] {
+        const int summe = m_teiler->sizes().value(0) + m_teiler->sizes().value(1);
+        m_teiler->setSizes({qMax(120, summe - hoehe), hoehe});
+    });
 }
 
 void TFLDUebersicht::done(int Ergebnis)

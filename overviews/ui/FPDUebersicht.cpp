@@ -199,7 +199,7 @@ void TFPDUebersicht::SetzeZoomFaktor(int Zoom)
 
 void TFPDUebersicht::Action_Export()
 {
-    ExportiereGrid(m_zaehlExport, QChar(), QString());
+    ExportiereGrid(m_zaehlExport, ExportFormat::Beibehalten, QString());
 }
 
 void TFPDUebersicht::Action_Drucken()
@@ -215,13 +215,15 @@ void TFPDUebersicht::showEvent(QShowEvent* Ereignis)
         return;
     m_aufgeteilt = true;
     const tFormular& f = m_dat.PDUebersichtFenster;
+    // The parts share what the handles leave.
+    const auto summe = [](const QSplitter* S) { return S->sizes().value(0) + S->sizes().value(1); };
     if (f.Aufteilung[1] > 0)
-        m_links->setSizes({qMax(80, m_links->height() - f.Aufteilung[1]), f.Aufteilung[1]});
+        m_links->setSizes({qMax(80, summe(m_links) - f.Aufteilung[1]), f.Aufteilung[1]});
     else
         m_links->setSizes({m_zaehltabelle->verticalHeader()->length() + m_zaehltabelle->horizontalHeader()->height() + 4,
                            m_links->height()});
     if (f.Aufteilung[2] > 0)
-        m_teiler->setSizes({qMax(200, m_teiler->width() - f.Aufteilung[2]), f.Aufteilung[2]});
+        m_teiler->setSizes({qMax(200, summe(m_teiler) - f.Aufteilung[2]), f.Aufteilung[2]});
 }
 
 void TFPDUebersicht::done(int Ergebnis)
