@@ -59,17 +59,23 @@ tGitterDruckEinstellungen& LetzteEinstellungen()
 bool FrageEinstellungen(tGitterDruckEinstellungen& Einstellungen, QWidget* Eltern)
 {
     QDialog dialog(Eltern);
+    dialog.setObjectName(QStringLiteral("Druckeinstellungen"));
     dialog.setWindowTitle(QStringLiteral("Druckeinstellungen"));
     auto* titel = new QLineEdit(Einstellungen.Titel);
+    titel->setObjectName(QStringLiteral("Ueberschrift"));
     // The whole heading in sight, as long as the screen allows.
     titel->setMinimumWidth(qBound(420, titel->fontMetrics().horizontalAdvance(Einstellungen.Titel) + 24, 900));
     auto* ausrichtung = new QComboBox;
+    ausrichtung->setObjectName(QStringLiteral("Ausrichtung"));
     ausrichtung->addItems({QStringLiteral("Querformat"), QStringLiteral("Hochformat")});
     ausrichtung->setCurrentIndex(Einstellungen.Querformat ? 0 : 1);
     auto* groesse = new QSpinBox;
     groesse->setRange(5, 14);
     groesse->setSuffix(QStringLiteral(" pt"));
     groesse->setValue(Einstellungen.Schriftgroesse);
+    auto* breite = new QCheckBox(QStringLiteral("An Seitenbreite anpassen"));
+    breite->setObjectName(QStringLiteral("AnSeitenbreite"));
+    breite->setChecked(Einstellungen.AnSeitenbreite);
     auto* linien = new QCheckBox(QStringLiteral("Gitterlinien drucken"));
     linien->setChecked(Einstellungen.Gitterlinien);
     auto* farben = new QCheckBox(QStringLiteral("Farben drucken"));
@@ -83,6 +89,7 @@ bool FrageEinstellungen(tGitterDruckEinstellungen& Einstellungen, QWidget* Elter
     form->addRow(QStringLiteral("Überschrift:"), titel);
     form->addRow(QStringLiteral("Ausrichtung:"), ausrichtung);
     form->addRow(QStringLiteral("Schriftgröße:"), groesse);
+    form->addRow(QString(), breite);
     form->addRow(QString(), linien);
     form->addRow(QString(), farben);
     form->addRow(knoepfe);
@@ -91,6 +98,7 @@ bool FrageEinstellungen(tGitterDruckEinstellungen& Einstellungen, QWidget* Elter
     Einstellungen.Titel = titel->text();
     Einstellungen.Querformat = ausrichtung->currentIndex() == 0;
     Einstellungen.Schriftgroesse = groesse->value();
+    Einstellungen.AnSeitenbreite = breite->isChecked();
     Einstellungen.Gitterlinien = linien->isChecked();
     Einstellungen.Farben = farben->isChecked();
     return true;
@@ -106,8 +114,9 @@ void Vorschau(const QString& Html, const tGitterDruckEinstellungen& Einstellunge
     dokument.setHtml(Html);
     QPrintPreviewDialog vorschau(&drucker, Eltern);
     vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
+    const double vergroesserung = Einstellungen.AnSeitenbreite ? kMaxSeitenVergroesserung : 1.0;
     QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
-                     [&dokument](QPrinter* Ziel) { DruckeAufSeitenbreite(dokument, *Ziel); });
+                     [&dokument, vergroesserung](QPrinter* Ziel) { DruckeAufSeitenbreite(dokument, *Ziel, vergroesserung); });
     vorschau.resize(1000, 750);
     vorschau.exec();
 }

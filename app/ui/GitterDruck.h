@@ -10,7 +10,10 @@ struct tGitterDruckEinstellungen
 {
     QString Titel;          // heads the first page; empty for none
     bool Querformat = true; // forty columns and more want the width
-    int Schriftgroesse = 7; // points
+    int Schriftgroesse = 7; // points, before the table is fitted to the page
+    // A table narrower than the page is enlarged to its width (a wider one is
+    // always reduced to it), so that a few columns do not stand in 7 points.
+    bool AnSeitenbreite = true;
     bool Gitterlinien = true;
     bool Farben = true; // the grid's cell colours
 };
@@ -31,6 +34,9 @@ struct tGitterDruckAuftrag
 // preview lays out; the header rows repeat on every page.
 QString GitterDruckHtml(const tExportTabelle& Ansicht, const tGitterDruckEinstellungen& Einstellungen,
                         const tGitterDruckAuftrag& Auftrag);
+
+// How much a narrow table may grow to reach the page width: 7 points become 17 at most.
+inline constexpr double kMaxSeitenVergroesserung = 2.5;
 
 // The print settings and then the preview ("Druckvorschau") with its print
 // button. The settings but the title stay for the next print while the

@@ -4,6 +4,8 @@
 #include "app/ui/FensterStilAnwenden.h"
 #include "app/ui/FixierteSpalten.h"
 #include "app/ui/GitterDruck.h"
+#include "classview/Drucktitel.h"
+#include "engine/Uhr.h"
 #include "app/ui/WarteCursor.h"
 #include "export/Farbe.h"
 #include "export/GridExport.h"
@@ -47,7 +49,7 @@ template <typename tWidget> tWidget* MitHinweis(tWidget* W, const QString& Hinwe
 
 TFLDUebersicht::TFLDUebersicht(tQZ4Dat& Dat, tHistorienLeser Leser, int SID, const QString& NachVorName,
                                QWidget* Eltern)
-    : QDialog(Eltern), m_dat(Dat), m_leser(std::move(Leser)), m_sid(SID)
+    : QDialog(Eltern), m_dat(Dat), m_leser(std::move(Leser)), m_sid(SID), m_name(NachVorName)
 {
     setObjectName(QStringLiteral("FLDUebersicht"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -309,8 +311,8 @@ void TFLDUebersicht::Action_Drucken()
 {
     const tLDGitterExport tabelle(m_gitter, FarbeAusFarbwert(quint32(m_dat.Parameter.Allgemein.ZeilenwechselFarbe)),
                                   true);
-    GitterDrucken(tabelle, {.Titel = QStringLiteral("Schülerdaten"), .Vorspann = {}, .Dokumentname = windowTitle()},
-                  this);
+    const QString kopf = Druckkopfzeile({QStringLiteral("Schülerdaten"), m_name, {}, {}, tUhr::Jetzt()});
+    GitterDrucken(tabelle, {.Titel = kopf, .Vorspann = {}, .Dokumentname = QStringLiteral("Schülerdaten")}, this);
 }
 
 void TFLDUebersicht::showEvent(QShowEvent* Ereignis)

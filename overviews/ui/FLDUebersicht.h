@@ -75,6 +75,7 @@ private:
     tQZ4Dat& m_dat;
     tHistorienLeser m_leser;
     int m_sid;
+    QString m_name;
     bool m_querschnittModus = true;
     tSchuelerLeistungsdaten m_historie;
     tLDGitter m_gitter;

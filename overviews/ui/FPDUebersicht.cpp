@@ -3,6 +3,9 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/ui/FensterStilAnwenden.h"
 #include "app/ui/GitterDruck.h"
+#include "classview/Drucktitel.h"
+#include "engine/PruefOrdnung.h"
+#include "engine/Uhr.h"
 #include "export/GridExport.h"
 #include "overviews/ui/DiagrammBefehle.h"
 #include "overviews/ui/UebersichtsDiagramm.h"
@@ -73,13 +76,16 @@ TFPDUebersicht::TFPDUebersicht(tQZ4Dat& Dat, const tProgKlassenStat& Statistik, 
     WaehleZeile(1);
 }
 
-QString TFPDUebersicht::Grundtitel() const
+QString TFPDUebersicht::Klasse() const
 {
     const tProgSteuerParameter& s = m_dat.Parameter.Steuerung;
     // A grade file has no host class; its name tells which class it holds.
-    const QString klasse = !s.VarnikKlasse.isEmpty() || s.DateiFN.isEmpty() ? s.VarnikKlasse
-                                                                            : QFileInfo(s.DateiFN).fileName();
-    return tPrognosenUebersicht::Fenstertitel(klasse);
+    return !s.VarnikKlasse.isEmpty() || s.DateiFN.isEmpty() ? s.VarnikKlasse : QFileInfo(s.DateiFN).fileName();
+}
+
+QString TFPDUebersicht::Grundtitel() const
+{
+    return tPrognosenUebersicht::Fenstertitel(Klasse());
 }
 
 void TFPDUebersicht::BaueFenster()
@@ -204,7 +210,9 @@ void TFPDUebersicht::Action_Export()
 
 void TFPDUebersicht::Action_Drucken()
 {
-    GitterDrucken(m_zaehlExport, {.Titel = windowTitle(), .Vorspann = {}, .Dokumentname = QStringLiteral("Übersicht Prognosen")},
+    const QString kopf = Druckkopfzeile({QStringLiteral("Übersicht Prognosen"), Klasse(), DruckLernabschnitt(m_dat),
+                                         PruefOrdText(m_dat.Parameter.KlassenAnalyse.PruefOrdID, 0), tUhr::Jetzt()});
+    GitterDrucken(m_zaehlExport, {.Titel = kopf, .Vorspann = {}, .Dokumentname = QStringLiteral("Übersicht Prognosen")},
                   this);
 }
 

@@ -44,6 +44,7 @@ protected:
 private:
     void BaueFenster();
     void SchuelerZeigen();
+    QString Klasse() const;
     QString Grundtitel() const;
 
     tQZ4Dat& m_dat;

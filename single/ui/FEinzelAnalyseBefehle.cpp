@@ -4,7 +4,10 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "app/ui/GitterDruck.h"
+#include "classview/Drucktitel.h"
 #include "classview/ui/ErgebnisBereich.h"
+#include "engine/PruefOrdnung.h"
+#include "engine/Uhr.h"
 #include "export/GridExport.h"
 #include "single/ui/EinzelAnalyseGitter.h"
 
@@ -257,5 +260,11 @@ void TfEinzelAnalyse::Drucken()
 {
     const QString titel = tEinzelAnalyse::DruckTitel(FErgebnis->toPlainText().split(u'\n'), FAnalyse.Kommentar());
     const tEinzelAnalyseExport tabelle(*FModell, FAnalyse);
-    GitterDrucken(tabelle, {.Titel = {}, .Vorspann = titel, .Dokumentname = QStringLiteral("Einzelanalyse")}, this);
+    const QString klasse = FAnalyse.Rechner().Klasse();
+    const QString kopf = Druckkopfzeile({QStringLiteral("Einzelanalyse"),
+                                         klasse.isEmpty() ? FAnalyse.NamensZeile()
+                                                          : FAnalyse.NamensZeile() + QStringLiteral(" (") + klasse + u')',
+                                         DruckLernabschnitt(FDat), PruefOrdText(FAnalyse.AngezeigteVersion(), 0),
+                                         tUhr::Jetzt()});
+    GitterDrucken(tabelle, {.Titel = kopf, .Vorspann = titel, .Dokumentname = QStringLiteral("Einzelanalyse")}, this);
 }

@@ -3,6 +3,8 @@
 #include "overviews/ui/UebersichtsDiagramm.h"
 #include "overviews/ui/UebersichtsDienste.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
+#include "support/DruckeinstellungenBlick.h"
+#include "support/FesteUhr.h"
 
 #include <QAction>
 #include <QApplication>
@@ -291,4 +293,16 @@ TEST(FLDUebersicht, OhneLernabschnitte)
         EXPECT_EQ(x.Wert, 0);
     u.SetzeQuerschnittModus(false);
     EXPECT_TRUE(diagramm->Punkte().isEmpty());
+}
+
+// "Drucken" prints the grid as "Schülerdaten" of the student, with the date.
+TEST(FLDUebersicht, DruckenMitKopfzeile)
+{
+    const tFesteUhr uhr(QDateTime(QDate(2025, 3, 4), QTime(9, 5)));
+    tQZ4Dat dat;
+    TFLDUebersicht u(dat, FesteHistorie, 7, "Muster, Max");
+    const tDruckeinstellungenBlick g = BlickInDruckeinstellungen([&u] { u.Action_Drucken(); });
+    ASSERT_TRUE(g.Gesehen);
+    EXPECT_EQ(g.Ueberschrift, "Schülerdaten: Muster, Max - Datum: 04.03.2025 - Zeit: 09:05");
+    EXPECT_EQ(g.Ausrichtung, "Querformat");
 }

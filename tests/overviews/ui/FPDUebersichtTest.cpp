@@ -6,6 +6,8 @@
 #include "overviews/ui/FPDUebersicht.h"
 #include "overviews/ui/UebersichtsDiagramm.h"
 #include "overviews/ui/UebersichtsDienste.h"
+#include "support/DruckeinstellungenBlick.h"
+#include "support/FesteUhr.h"
 #include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptFormatWaehler.h"
 #include "support/SkriptPresenter.h"
@@ -305,4 +307,24 @@ TEST(FPDUebersicht, DiagrammZwischenablageUndBild)
     EXPECT_FALSE(DiagrammSpeichern(*diagramm, ordner.filePath("ordner.png")));
     EXPECT_TRUE(QFileInfo(ordner.filePath("ordner.png")).isDir());
     EXPECT_EQ(meldungen.Meldungen().size(), 3);
+}
+
+// "Drucken" prints the count table under a heading of class, learning
+// period, regulation version and date, in landscape fitted to the page.
+TEST(FPDUebersicht, DruckenMitKopfzeile)
+{
+    const tFesteUhr uhr(QDateTime(QDate(2025, 3, 4), QTime(9, 5)));
+    tQZ4Dat dat;
+    dat.Parameter.Steuerung.AnalyseModus = amVarnik;
+    dat.Parameter.Steuerung.VarnikKlasse = "10a";
+    dat.Parameter.KlassenAnalyse.PruefOrdID = 1;
+    dat.Schuljahr = 2024;
+    dat.Abschnitt = 2;
+    TFPDUebersicht u(dat, Statistik(), kListe);
+    const tDruckeinstellungenBlick g = BlickInDruckeinstellungen([&u] { u.Action_Drucken(); });
+    ASSERT_TRUE(g.Gesehen);
+    EXPECT_EQ(g.Ueberschrift,
+              "Übersicht Prognosen: 10a - Lernabschnitt: 2024 / 2 - KLW-SI 20 - Datum: 04.03.2025 - Zeit: 09:05");
+    EXPECT_EQ(g.Ausrichtung, "Querformat");
+    EXPECT_TRUE(g.AnSeitenbreite);
 }
