@@ -69,7 +69,8 @@ void tUebersichtsDiagramm::ZeigeBalken(const QString& Titel, const QList<tDiagra
     y->setRange(0, oben);
     y->setTickType(QValueAxis::TicksDynamic);
     y->setTickAnchor(0);
-    y->setTickInterval(qMax(1, (oben + 7) / 8));
+    // At most five steps: a low chart elides crowded labels.
+    y->setTickInterval(qMax(1, (oben + 4) / 5));
     y->setLabelFormat(QStringLiteral("%d"));
     c->addAxis(y, Qt::AlignLeft);
     reihe->attachAxis(y);
@@ -104,7 +105,8 @@ void tUebersichtsDiagramm::ZeigeNotenverlauf(const QString& Titel, const QList<t
         const tPunkt& p = punkte.at(i);
         linie->append(p.X, p.Y);
         marken->append(p.X, p.Y);
-        QString beschriftung = p.Beschriftung;
+        // The axis draws its labels as rich text: the line break becomes one there.
+        QString beschriftung = p.Beschriftung.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
         // The axis wants distinct labels; two periods may read alike.
         while (x->categoriesLabels().contains(beschriftung))
             beschriftung += QChar(0x200B);
