@@ -139,8 +139,8 @@ void tLDGitter::Baue(const tSchuelerLeistungsdaten& Historie, const tLDGitterVor
     m_zellen = QList<QStringList>(zeilen, QStringList{QString()});
     m_zellen[0][0] = QStringLiteral("Sj./LA");
     m_zellen[1][0] = QStringLiteral("Kla./KL.");
-    m_zellen[2][0] = Historie.Jahrgang > 8 && Vorgaben.SchulformGEGMSK ? QStringLiteral("Fehl. / Prog.")
-                                                                       : QStringLiteral("Fehl.");
+    m_zellen[2][0] =
+        Historie.Jahrgang > 8 && Vorgaben.SchulformGEGMSK ? QStringLiteral("Fehl. / Prog.") : QStringLiteral("Fehl.");
     m_zellen[3][0] = QStringLiteral("sonst.");
     for (int i = 0; i < faecher.size(); ++i)
         m_zellen[LDHeaderAnzahl + i][0] = faecher.at(i);
@@ -274,8 +274,7 @@ tNotenLaengsschnitt tLDGitter::BerechneLaengsschnitt(int Zeile) const
             if (g < 1 || g > 6)
                 continue;
             l.Werte.append({periode, g,
-                            Zelle(1, C - 1) + QStringLiteral(" / ") + Zelle(0, C - 1).mid(2, 2) + u'\n' +
-                                Zelle(0, C)});
+                            Zelle(1, C - 1) + QStringLiteral(" / ") + Zelle(0, C - 1).mid(2, 2) + u'\n' + Zelle(0, C)});
         }
     }
     l.NAnzahl = int(l.Werte.size());

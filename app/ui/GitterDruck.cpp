@@ -115,8 +115,9 @@ void Vorschau(const QString& Html, const tGitterDruckEinstellungen& Einstellunge
     QPrintPreviewDialog vorschau(&drucker, Eltern);
     vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
     const double vergroesserung = Einstellungen.AnSeitenbreite ? kMaxSeitenVergroesserung : 1.0;
-    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
-                     [&dokument, vergroesserung](QPrinter* Ziel) { DruckeAufSeitenbreite(dokument, *Ziel, vergroesserung); });
+    QObject::connect(
+        &vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
+        [&dokument, vergroesserung](QPrinter* Ziel) { DruckeAufSeitenbreite(dokument, *Ziel, vergroesserung); });
     vorschau.resize(1000, 750);
     vorschau.exec();
 }

@@ -79,9 +79,10 @@ bool DiagrammSpeichern(QChartView& Diagramm, const QString& Datei)
 {
     const QString endung = QFileInfo(Datei).suffix().toLower();
     if (endung != u"png" && endung != u"svg" && endung != u"pdf") {
-        ZeigeMeldung(QStringLiteral("Diagramm speichern"), QStringLiteral("Das Diagramm wurde nicht gespeichert!"),
-                     QStringLiteral("Bilder werden als PNG, SVG oder PDF gespeichert; wählen Sie eine dieser Endungen."),
-                     miWarnung, MeldungsButton::OK);
+        ZeigeMeldung(
+            QStringLiteral("Diagramm speichern"), QStringLiteral("Das Diagramm wurde nicht gespeichert!"),
+            QStringLiteral("Bilder werden als PNG, SVG oder PDF gespeichert; wählen Sie eine dieser Endungen."),
+            miWarnung, MeldungsButton::OK);
         return false;
     }
     QSaveFile ziel(Datei);
@@ -109,17 +110,20 @@ bool DiagrammSpeichern(QChartView& Diagramm, const QString& Datei)
 
 void DiagrammAlsBildSpeichern(QChartView& Diagramm, const QString& Vorschlag)
 {
-    const QString datei = DateiAuswahl()->Speichern({QStringLiteral("Diagramm als Bild speichern"), Vorschlag,
-                                                     {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik (*.svg)"),
-                                                      QStringLiteral("PDF-Dokument (*.pdf)")},
-                                                     QStringLiteral("png")});
+    const QString datei =
+        DateiAuswahl()->Speichern({QStringLiteral("Diagramm als Bild speichern"),
+                                   Vorschlag,
+                                   {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik (*.svg)"),
+                                    QStringLiteral("PDF-Dokument (*.pdf)")},
+                                   QStringLiteral("png")});
     if (!datei.isEmpty())
         DiagrammSpeichern(Diagramm, datei);
 }
 
 void DiagrammBefehleEinfuegen(QMenu& Menue, QChartView& Diagramm, const QString& Vorschlag)
 {
-    QAction* drucken = Menue.addAction(QStringLiteral("Drucken"), &Diagramm, [&Diagramm] { DiagrammDrucken(Diagramm); });
+    QAction* drucken =
+        Menue.addAction(QStringLiteral("Drucken"), &Diagramm, [&Diagramm] { DiagrammDrucken(Diagramm); });
     drucken->setObjectName(QStringLiteral("Diagramm_Drucken"));
     QAction* kopieren = Menue.addAction(QStringLiteral("Zwischenablage"), &Diagramm,
                                         [&Diagramm] { DiagrammInZwischenablage(Diagramm); });

@@ -4,14 +4,15 @@
 #include "app/ui/FensterStilAnwenden.h"
 #include "app/ui/FixierteSpalten.h"
 #include "app/ui/GitterDruck.h"
+#include "app/ui/WarteCursor.h"
 #include "classview/Drucktitel.h"
 #include "engine/Uhr.h"
-#include "app/ui/WarteCursor.h"
 #include "export/Farbe.h"
 #include "export/GridExport.h"
 #include "hostdb/LernabschnittLeistungsdaten.h"
 #include "overviews/ui/DiagrammBefehle.h"
 #include "overviews/ui/LDGitterModell.h"
+#include "overviews/ui/UebersichtsBedienung.h"
 #include "overviews/ui/UebersichtsDiagramm.h"
 
 #include <QAction>
@@ -30,20 +31,12 @@
 #include <QStatusTipEvent>
 #include <QTableView>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kBreite = 1150;
 constexpr int kHoehe = 780;
-
-template <typename tWidget> tWidget* MitHinweis(tWidget* W, const QString& Hinweis)
-{
-    W->setToolTip(Hinweis);
-    W->setStatusTip(Hinweis);
-    return W;
-}
 
 } // namespace
 
@@ -70,19 +63,10 @@ TFLDUebersicht::~TFLDUebersicht()
 void TFLDUebersicht::BaueFenster()
 {
     auto* knoepfe = new QHBoxLayout;
-    const auto knopf = [&](const QString& Name, const QString& Text, const QString& Hinweis, auto Befehl) {
-        auto* k = MitHinweis(new QToolButton, Hinweis);
-        k->setObjectName(Name);
-        k->setText(Text);
-        k->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        connect(k, &QToolButton::clicked, this, Befehl);
-        knoepfe->addWidget(k);
-        return k;
-    };
-    knopf(QStringLiteral("Knopf_Export"), QStringLiteral("Export"),
-          QStringLiteral("Export der Daten in verschiedene Dateiformate"), [this] { Action_Export(); });
-    knopf(QStringLiteral("Knopf_Drucken"), QStringLiteral("Drucken"), QStringLiteral("Übersicht drucken"),
-          [this] { Action_Drucken(); });
+    Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Export"), QStringLiteral("Export"),
+                 QStringLiteral("Export der Daten in verschiedene Dateiformate"), [this] { Action_Export(); });
+    Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Drucken"), QStringLiteral("Drucken"),
+                 QStringLiteral("Übersicht drucken"), [this] { Action_Drucken(); });
     knoepfe->addSpacing(16);
     m_einspaltig = MitHinweis(new QCheckBox(QStringLiteral("Zeige Leistungsübersichten einspaltig")),
                               QStringLiteral("Leistungsübersichten ein- bzw zweispaltig anzeigen"));
@@ -106,8 +90,8 @@ void TFLDUebersicht::BaueFenster()
     connect(m_modus, &QButtonGroup::idClicked, this, [this](int Id) { SetzeQuerschnittModus(Id == 0); });
     knoepfe->addWidget(gruppe);
     knoepfe->addStretch(1);
-    knopf(QStringLiteral("Knopf_Schliessen"), QStringLiteral("Schließen"), QStringLiteral("Dialog schließen (Esc)"),
-          [this] { reject(); });
+    Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Schliessen"), QStringLiteral("Schließen"),
+                 QStringLiteral("Dialog schließen (Esc)"), [this] { reject(); });
 
     m_modell = new tLDGitterModell(m_gitter, this);
     m_tabelle = MitHinweis(new QTableView, QStringLiteral("Schülerdaten"));
@@ -172,12 +156,7 @@ void TFLDUebersicht::BaueFenster()
     layout->addWidget(m_teiler, 1);
     layout->addWidget(m_status);
 
-    const auto kuerzel = [this](int Taste, int Schritt) {
-        auto* k = new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key(Taste))), this);
-        connect(k, &QShortcut::activated, this, [this, Schritt] { m_zoom->setValue(m_zoom->value() + Schritt); });
-    };
-    kuerzel(Qt::Key_Plus, 1);
-    kuerzel(Qt::Key_Minus, -1);
+    ZoomKuerzel(*this, [this](int Schritt) { m_zoom->setValue(m_zoom->value() + Schritt); });
     auto* export_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_X), this);
     connect(export_, &QShortcut::activated, this, [this] { Action_Export(); });
 }
@@ -249,8 +228,9 @@ void TFLDUebersicht::AktualisiereNotenverteilung(int P)
         m_querschnitt = m_gitter.BerechneQuerschnitt(P > 0 ? P : aktuell.column());
         ZeigeQuerschnitt();
     } else {
-        m_laengsschnitt =
-            m_gitter.BerechneLaengsschnitt(P >= 1 ? P : aktuell.isValid() ? m_modell->GitterZeile(aktuell.row()) : -1);
+        m_laengsschnitt = m_gitter.BerechneLaengsschnitt(P >= 1              ? P
+                                                         : aktuell.isValid() ? m_modell->GitterZeile(aktuell.row())
+                                                                             : -1);
         ZeigeLaengsschnitt();
     }
 }

@@ -28,12 +28,11 @@ using tHistorienLeser = std::function<bool(int SID, tSchuelerLeistungsdaten& His
 // the host stores, and the distribution of one period's grades
 // (cross-section) or of one subject's grades over the periods (longitudinal
 // section). It only reads.
-class TFLDUebersicht : public QDialog, public tFormularBedienelemente
+class TFLDUebersicht : public QDialog, public tZoomBedienelemente
 {
     Q_OBJECT
 public:
-    TFLDUebersicht(tQZ4Dat& Dat, tHistorienLeser Leser, int SID, const QString& NachVorName,
-                   QWidget* Eltern = nullptr);
+    TFLDUebersicht(tQZ4Dat& Dat, tHistorienLeser Leser, int SID, const QString& NachVorName, QWidget* Eltern = nullptr);
     ~TFLDUebersicht() override;
 
     void ZeigeLeistungsdaten(int SID);
@@ -49,10 +48,6 @@ public:
     // Makes a grid cell current, as a click does (grid row and column).
     void WaehleZelle(int Zeile, int Spalte);
 
-    bool MenueAnzeige() const override { return true; }
-    void SetzeMenueAnzeige(bool) override {}
-    int MenueSeite() const override { return 0; }
-    void SetzeMenueSeite(int) override {}
     int ZoomFaktor() const override;
     void SetzeZoomFaktor(int Zoom) override;
 

@@ -8,17 +8,16 @@
 #include "engine/Uhr.h"
 #include "export/GridExport.h"
 #include "overviews/ui/DiagrammBefehle.h"
+#include "overviews/ui/UebersichtsBedienung.h"
 #include "overviews/ui/UebersichtsDiagramm.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
-#include <QShortcut>
 #include <QSplitter>
 #include <QStatusTipEvent>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,10 +37,8 @@ QTableWidgetItem* Zelle(const QString& Text, Qt::Alignment Ausrichtung = Qt::Ali
 
 QTableWidget* Tabelle(const QString& Name, const QString& Hinweis, const QStringList& Koepfe)
 {
-    auto* t = new QTableWidget(0, int(Koepfe.size()));
+    auto* t = MitHinweis(new QTableWidget(0, int(Koepfe.size())), Hinweis);
     t->setObjectName(Name);
-    t->setToolTip(Hinweis);
-    t->setStatusTip(Hinweis);
     t->setHorizontalHeaderLabels(Koepfe);
     t->verticalHeader()->hide();
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -91,27 +88,17 @@ QString TFPDUebersicht::Grundtitel() const
 void TFPDUebersicht::BaueFenster()
 {
     auto* knoepfe = new QHBoxLayout;
-    const auto knopf = [&](const QString& Name, const QString& Text, const QString& Hinweis, auto Befehl) {
-        auto* k = new QToolButton;
-        k->setObjectName(Name);
-        k->setText(Text);
-        k->setToolTip(Hinweis);
-        k->setStatusTip(Hinweis);
-        k->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        connect(k, &QToolButton::clicked, this, Befehl);
-        knoepfe->addWidget(k);
-        return k;
-    };
-    knopf(QStringLiteral("Knopf_Export"), QStringLiteral("Export"),
-          QStringLiteral("Export der Daten in verschiedene Dateiformate"), [this] { Action_Export(); });
-    knopf(QStringLiteral("Knopf_Drucken"), QStringLiteral("Drucken"), QStringLiteral("Übersicht drucken"),
-          [this] { Action_Drucken(); });
+    Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Export"), QStringLiteral("Export"),
+                 QStringLiteral("Export der Daten in verschiedene Dateiformate"), [this] { Action_Export(); });
+    Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Drucken"), QStringLiteral("Drucken"),
+                 QStringLiteral("Übersicht drucken"), [this] { Action_Drucken(); });
     knoepfe->addStretch(1);
-    knopf(QStringLiteral("Knopf_Schliessen"), QStringLiteral("Schließen"), QStringLiteral("Dialog schließen (Esc)"),
-          [this] { reject(); });
+    Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Schliessen"), QStringLiteral("Schließen"),
+                 QStringLiteral("Dialog schließen (Esc)"), [this] { reject(); });
 
-    m_zaehltabelle = Tabelle(QStringLiteral("Zaehltabelle"), QStringLiteral("Anzahl der Schüler je Abschluss / Prognose"),
-                             {QStringLiteral("Abschluss / Prognose"), QStringLiteral("Anzahl")});
+    m_zaehltabelle =
+        Tabelle(QStringLiteral("Zaehltabelle"), QStringLiteral("Anzahl der Schüler je Abschluss / Prognose"),
+                {QStringLiteral("Abschluss / Prognose"), QStringLiteral("Anzahl")});
     m_zaehltabelle->setRowCount(int(m_uebersicht.Statistik().size()));
     for (int i = 0; i < m_zaehltabelle->rowCount(); ++i) {
         m_zaehltabelle->setItem(i, 0, Zelle(m_zaehlExport.Anzeigetext(i + 1, 0)));
@@ -155,12 +142,7 @@ void TFPDUebersicht::BaueFenster()
     layout->addLayout(knoepfe);
     layout->addWidget(m_teiler, 1);
 
-    const auto kuerzel = [this](int Taste, int Schritt) {
-        auto* k = new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key(Taste))), this);
-        connect(k, &QShortcut::activated, this, [this, Schritt] { SetzeZoomFaktor(m_zoom + Schritt); });
-    };
-    kuerzel(Qt::Key_Plus, 1);
-    kuerzel(Qt::Key_Minus, -1);
+    ZoomKuerzel(*this, [this](int Schritt) { SetzeZoomFaktor(m_zoom + Schritt); });
 }
 
 int TFPDUebersicht::AktuelleZeile() const
@@ -228,8 +210,9 @@ void TFPDUebersicht::showEvent(QShowEvent* Ereignis)
     if (f.Aufteilung[1] > 0)
         m_links->setSizes({qMax(80, summe(m_links) - f.Aufteilung[1]), f.Aufteilung[1]});
     else
-        m_links->setSizes({m_zaehltabelle->verticalHeader()->length() + m_zaehltabelle->horizontalHeader()->height() + 4,
-                           m_links->height()});
+        m_links->setSizes(
+            {m_zaehltabelle->verticalHeader()->length() + m_zaehltabelle->horizontalHeader()->height() + 4,
+             m_links->height()});
     if (f.Aufteilung[2] > 0)
         m_teiler->setSizes({qMax(200, summe(m_teiler) - f.Aufteilung[2]), f.Aufteilung[2]});
 }

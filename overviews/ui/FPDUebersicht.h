@@ -12,7 +12,7 @@ struct tQZ4Dat;
 
 // "Übersicht Prognosen": the counts of the class's forecasts as a table and a
 // bar chart, and the students of the chosen count.
-class TFPDUebersicht : public QDialog, public tFormularBedienelemente
+class TFPDUebersicht : public QDialog, public tZoomBedienelemente
 {
     Q_OBJECT
 public:
@@ -25,10 +25,6 @@ public:
     void WaehleZeile(int Zeile);
 
     // The window has no ribbon; the zoom is its tables' step.
-    bool MenueAnzeige() const override { return true; }
-    void SetzeMenueAnzeige(bool) override {}
-    int MenueSeite() const override { return 0; }
-    void SetzeMenueSeite(int) override {}
     int ZoomFaktor() const override { return m_zoom; }
     void SetzeZoomFaktor(int Zoom) override;
 

@@ -12,7 +12,9 @@ class tLDGitterModell : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    tLDGitterModell(const tLDGitter& Gitter, QObject* Eltern = nullptr) : QAbstractTableModel(Eltern), m_gitter(Gitter) {}
+    tLDGitterModell(const tLDGitter& Gitter, QObject* Eltern = nullptr) : QAbstractTableModel(Eltern), m_gitter(Gitter)
+    {
+    }
 
     // After the grid was rebuilt.
     void Neu();

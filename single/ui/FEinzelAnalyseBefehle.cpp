@@ -261,10 +261,9 @@ void TfEinzelAnalyse::Drucken()
     const QString titel = tEinzelAnalyse::DruckTitel(FErgebnis->toPlainText().split(u'\n'), FAnalyse.Kommentar());
     const tEinzelAnalyseExport tabelle(*FModell, FAnalyse);
     const QString klasse = FAnalyse.Rechner().Klasse();
-    const QString kopf = Druckkopfzeile({QStringLiteral("Einzelanalyse"),
-                                         klasse.isEmpty() ? FAnalyse.NamensZeile()
-                                                          : FAnalyse.NamensZeile() + QStringLiteral(" (") + klasse + u')',
-                                         DruckLernabschnitt(FDat), PruefOrdText(FAnalyse.AngezeigteVersion(), 0),
-                                         tUhr::Jetzt()});
+    const QString kopf = Druckkopfzeile(
+        {QStringLiteral("Einzelanalyse"),
+         klasse.isEmpty() ? FAnalyse.NamensZeile() : FAnalyse.NamensZeile() + QStringLiteral(" (") + klasse + u')',
+         DruckLernabschnitt(FDat), PruefOrdText(FAnalyse.AngezeigteVersion(), 0), tUhr::Jetzt()});
     GitterDrucken(tabelle, {.Titel = kopf, .Vorspann = titel, .Dokumentname = QStringLiteral("Einzelanalyse")}, this);
 }

@@ -25,8 +25,9 @@ TEST(Drucktitel, HostklasseMitLernabschnittDateiMitNamen)
 TEST(Drucktitel, KopfzeileNenntWasSieHat)
 {
     const QDateTime jetzt(QDate(2025, 3, 4), QTime(9, 5));
-    EXPECT_EQ(Druckkopfzeile({"Einzelanalyse", "Lange, Tim (10a)", "2024 / 2", "KLW-SI 20", jetzt}),
-              "Einzelanalyse: Lange, Tim (10a) - Lernabschnitt: 2024 / 2 - KLW-SI 20 - Datum: 04.03.2025 - Zeit: 09:05");
+    EXPECT_EQ(
+        Druckkopfzeile({"Einzelanalyse", "Lange, Tim (10a)", "2024 / 2", "KLW-SI 20", jetzt}),
+        "Einzelanalyse: Lange, Tim (10a) - Lernabschnitt: 2024 / 2 - KLW-SI 20 - Datum: 04.03.2025 - Zeit: 09:05");
     EXPECT_EQ(Druckkopfzeile({"Schülerdaten", "Lange, Tim", {}, {}, jetzt}),
               "Schülerdaten: Lange, Tim - Datum: 04.03.2025 - Zeit: 09:05");
 

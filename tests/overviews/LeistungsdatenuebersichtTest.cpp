@@ -1,17 +1,10 @@
-#include "app/messages/Gruppenprozess.h"
 #include "overviews/Leistungsdatenuebersicht.h"
+#include "TestNote.h"
+#include "app/messages/Gruppenprozess.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-taNote Note(const QString& Fach, const QString& Wert)
-{
-    taNote n;
-    n.Fach = Fach;
-    n.Note = Wert;
-    return n;
-}
 
 taSLeistungsDaten Abschnitt(int Jahr, int Nr, const QString& Klasse, int Jahrgang, QList<taNote> Noten)
 {
@@ -74,19 +67,19 @@ TEST(LDGitter, OhneNotenLeeresGitterUndLeererQuerschnitt)
 // The four header rows of each period, the labels of column 0.
 TEST(LDGitter, KopfzeilenJeAbschnitt)
 {
-    taSLeistungsDaten a = Abschnitt(2023, 2, "09a", 9, {Note("D", "3")});
+    taSLeistungsDaten a = Abschnitt(2023, 2, "09a", 9, {TestNote("D", "3")});
     a.FS_G = "12";
     a.FS_U = "3";
     a.ZeugnisBem = "gut";
     a.AUEBem = "x";
     a.VersetzungKrz = "V";
     a.Abschluss = "MSA";
-    taSLeistungsDaten b = Abschnitt(2021, 1, "07a", 7, {Note("D", "2")});
+    taSLeistungsDaten b = Abschnitt(2021, 1, "07a", 7, {TestNote("D", "2")});
     b.FS_G = "abc";
     b.FS_U = "4";
     b.Abschluss = "OA";
     b.SemesterGewertet = false;
-    taSLeistungsDaten c = Abschnitt(2022, 1, "08a", 8, {Note("D", "2")});
+    taSLeistungsDaten c = Abschnitt(2022, 1, "08a", 8, {TestNote("D", "2")});
     c.FS_G = "5";
     c.FS_U = "0";
     c.Abschluss = "ESA";
@@ -132,7 +125,7 @@ TEST(LDGitter, FehlUndProgNachJahrgangUndSchulform)
         tLDGitterVorgaben v = Vorgaben();
         v.SchulformGEGMSK = f.GE;
         tLDGitter g;
-        g.Baue(Historie({Abschnitt(2023, 1, "09a", 9, {Note("D", "3")})}, f.Jahrgang), v);
+        g.Baue(Historie({Abschnitt(2023, 1, "09a", 9, {TestNote("D", "3")})}, f.Jahrgang), v);
         EXPECT_EQ(g.Zelle(2, 0), f.Text) << f.Jahrgang;
     }
 }
@@ -142,8 +135,9 @@ TEST(LDGitter, FehlUndProgNachJahrgangUndSchulform)
 TEST(LDGitter, AbschnittAusserhalbNurAlsLetzter)
 {
     tLDGitter g;
-    g.Baue(Historie({Abschnitt(2022, 5, "08a", 8, {Note("D", "4")}), Abschnitt(2023, 1, "09a", 9, {Note("D", "3")}),
-                     Abschnitt(2023, -1, "09a", 9, {Note("D", "2")})}),
+    g.Baue(Historie({Abschnitt(2022, 5, "08a", 8, {TestNote("D", "4")}),
+                     Abschnitt(2023, 1, "09a", 9, {TestNote("D", "3")}),
+                     Abschnitt(2023, -1, "09a", 9, {TestNote("D", "2")})}),
            Vorgaben());
     ASSERT_EQ(g.Spaltenzahl(), 5);
     EXPECT_EQ(g.Zelle(0, 1), "2023");
@@ -160,9 +154,9 @@ TEST(LDGitter, FaecherSortiertNummeriertUndUnbekannteDahinter)
 {
     tLDGitter g;
     g.Baue(Historie({Abschnitt(2023, 1, "09a", 9,
-                               {Note("PH", "2"), Note("M", "3"), Note("WP", "1"), Note("WP", "4"), Note("", "5"),
-                                Note("d", "2")}),
-                     Abschnitt(2023, 2, "09a", 9, {Note("WP", "3"), Note("E", "4")})}),
+                               {TestNote("PH", "2"), TestNote("M", "3"), TestNote("WP", "1"), TestNote("WP", "4"),
+                                TestNote("", "5"), TestNote("d", "2")}),
+                     Abschnitt(2023, 2, "09a", 9, {TestNote("WP", "3"), TestNote("E", "4")})}),
            Vorgaben());
     QStringList faecher;
     for (int R = tLDGitter::LDHeaderAnzahl; R < g.Zeilenzahl(); ++R)
@@ -183,7 +177,7 @@ TEST(LDGitter, FaecherSortiertNummeriertUndUnbekannteDahinter)
 // The details beside a grade and the grade's marks.
 TEST(LDGitter, NotendetailsUndNotentext)
 {
-    taNote voll = Note("D", "3");
+    taNote voll = TestNote("D", "3");
     voll.Kurs = " D-GK 09 ";
     voll.FL = "LOH";
     voll.FFS_G = 6;
@@ -191,12 +185,12 @@ TEST(LDGitter, NotendetailsUndNotentext)
     voll.Warnung = true;
     voll.WarnDatum = "01.12.2023";
     voll.FABemerkung = "b";
-    taNote hoch = Note("E", "");
+    taNote hoch = TestNote("E", "");
     hoch.Hochrechnung = -10;
-    taNote hochMitNote = Note("M", "2");
+    taNote hochMitNote = TestNote("M", "2");
     hochMitNote.Hochrechnung = -9;
     hochMitNote.FL = "FRI";
-    taNote warnung = Note("PH", "4");
+    taNote warnung = TestNote("PH", "4");
     warnung.Warnung = true;
     tLDGitter g;
     g.Baue(Historie({Abschnitt(2023, 1, "09a", 9, {voll, hoch, hochMitNote, warnung})}), Vorgaben());
@@ -215,14 +209,14 @@ TEST(LDGitter, NotendetailsUndNotentext)
 // counts in neither; a projected grade counts in neither.
 TEST(LDGitter, NotenwerteInBeidenSchnitten)
 {
-    taNote gewarnt = Note("M", "4");
+    taNote gewarnt = TestNote("M", "4");
     gewarnt.Warnung = true;
     gewarnt.WarnDatum = "01.12.2023";
-    taNote hoch = Note("PH", "1");
+    taNote hoch = TestNote("PH", "1");
     hoch.Hochrechnung = -9;
     tLDGitter g;
-    g.Baue(Historie({Abschnitt(2023, 1, "09a", 9, {Note("D", "2-"), Note("E", "E3"), gewarnt, hoch}),
-                     Abschnitt(2023, 2, "09a", 9, {Note("D", "E3"), Note("E", "6"), Note("M", "5")})}),
+    g.Baue(Historie({Abschnitt(2023, 1, "09a", 9, {TestNote("D", "2-"), TestNote("E", "E3"), gewarnt, hoch}),
+                     Abschnitt(2023, 2, "09a", 9, {TestNote("D", "E3"), TestNote("E", "6"), TestNote("M", "5")})}),
            Vorgaben());
     const tNotenQuerschnitt q1 = g.BerechneQuerschnitt(1); // the left column stands for its grades
     EXPECT_EQ(Verteilung(q1), QList<int>({0, 1, 1, 0, 0, 0}));
@@ -259,7 +253,7 @@ TEST(LDGitter, ZuVieleDatenpunkte)
 {
     QList<taSLeistungsDaten> viele;
     for (int i = 0; i < 51; ++i)
-        viele << Abschnitt(2000 + i, 1, "05a", 5, {Note("D", "3")});
+        viele << Abschnitt(2000 + i, 1, "05a", 5, {TestNote("D", "3")});
     tLDGitter g;
     g.Baue(Historie(viele), Vorgaben());
     EXPECT_EQ(g.Spaltenzahl(), 103);
@@ -272,10 +266,10 @@ TEST(LDGitter, ZuVieleDatenpunkte)
 // and "4-" red, larger; a period that did not count is silver over all its grades.
 TEST(LDGitter, FarbenUndSchrift)
 {
-    taSLeistungsDaten nichtGewertet = Abschnitt(2023, 2, "09a", 9, {Note("D", "4-"), Note("E", "!2")});
+    taSLeistungsDaten nichtGewertet = Abschnitt(2023, 2, "09a", 9, {TestNote("D", "4-"), TestNote("E", "!2")});
     nichtGewertet.SemesterGewertet = false;
     tLDGitter g;
-    g.Baue(Historie({Abschnitt(2023, 1, "09a", 9, {Note("D", "2"), Note("E", "#5"), Note("M", "#")}),
+    g.Baue(Historie({Abschnitt(2023, 1, "09a", 9, {TestNote("D", "2"), TestNote("E", "#5"), TestNote("M", "#")}),
                      nichtGewertet}),
            Vorgaben());
     const QColor wechsel(250, 250, 250);
@@ -310,10 +304,10 @@ TEST(LDGitter, FarbenUndSchrift)
 // teacher stand on two lines; the cross-section takes the column chosen.
 TEST(LDGitter, Einspaltig)
 {
-    taSLeistungsDaten a = Abschnitt(2023, 1, "09a", 9, {Note("D", "2")});
+    taSLeistungsDaten a = Abschnitt(2023, 1, "09a", 9, {TestNote("D", "2")});
     a.KLehrer.clear();
     tLDGitter g;
-    g.Baue(Historie({a, Abschnitt(2023, 2, "09a", 9, {Note("D", "3")})}), Vorgaben(true));
+    g.Baue(Historie({a, Abschnitt(2023, 2, "09a", 9, {TestNote("D", "3")})}), Vorgaben(true));
     EXPECT_TRUE(g.Einspaltig());
     EXPECT_FALSE(g.SpalteVerborgen(0));
     EXPECT_TRUE(g.SpalteVerborgen(1));

@@ -54,7 +54,7 @@ TEST(PrognosenUebersicht, FilterListetWasDieZaehlungZaehlt)
 TEST(PrognosenUebersicht, SchuelerGefiltertUndNachNameSortiert)
 {
     const QStringList liste = {
-        "Özdemir" + T + "Ali" + T + "ESA" + T + "",       "Friedrich" + T + "Nele" + T + "MSAQ" + T + "",
+        "Özdemir" + T + "Ali" + T + "ESA" + T + "",        "Friedrich" + T + "Nele" + T + "MSAQ" + T + "",
         "Friedrich" + T + "Johanna" + T + "HA9" + T + "M", "Oswald" + T + "Tim" + T + "" + T + "",
         "Adler" + T + "Eva" + T + "MSAQ2" + T + "",
     };
@@ -66,8 +66,8 @@ TEST(PrognosenUebersicht, SchuelerGefiltertUndNachNameSortiert)
             n << s.Nachname + ", " + s.Vorname;
         return n;
     };
-    EXPECT_EQ(namen(1), QStringList({"Adler, Eva", "Friedrich, Johanna", "Friedrich, Nele", "Oswald, Tim",
-                                     "Özdemir, Ali"}));
+    EXPECT_EQ(namen(1),
+              QStringList({"Adler, Eva", "Friedrich, Johanna", "Friedrich, Nele", "Oswald, Tim", "Özdemir, Ali"}));
     EXPECT_EQ(namen(2), QStringList({"Adler, Eva", "Oswald, Tim"}));
     EXPECT_EQ(namen(4), QStringList({"Friedrich, Johanna", "Özdemir, Ali"}));
     EXPECT_EQ(namen(7), QStringList({"Friedrich, Nele"}));

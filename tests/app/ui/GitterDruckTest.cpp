@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 // Every grid print starts in landscape, fitted to the page width, with the
 // heading its window gives; the heading and the lines under it are printed.
 TEST(GitterDruck, QuerformatAufSeitenbreiteMitUeberschrift)
@@ -16,7 +15,8 @@ TEST(GitterDruck, QuerformatAufSeitenbreiteMitUeberschrift)
 
     const tTestTabelle tabelle({{"Fach", "Note"}, {"D", "2"}});
     const tDruckeinstellungenBlick g = BlickInDruckeinstellungen([&tabelle] {
-        GitterDrucken(tabelle, {.Titel = "Einzelanalyse: Lange, Tim - KLW-SI 20", .Vorspann = {}, .Dokumentname = "Test"},
+        GitterDrucken(tabelle,
+                      {.Titel = "Einzelanalyse: Lange, Tim - KLW-SI 20", .Vorspann = {}, .Dokumentname = "Test"},
                       nullptr);
     });
     ASSERT_TRUE(g.Gesehen);

@@ -1,8 +1,8 @@
-#include "../../classview/ui/DemoHostFenster.h"
 #include "overviews/ui/FLDUebersicht.h"
+#include "../../single/ui/HostAnalyse.h"
+#include "../TestNote.h"
 #include "overviews/ui/UebersichtsDiagramm.h"
 #include "overviews/ui/UebersichtsDienste.h"
-#include "single/ui/EinzelAnalyseKopplung.h"
 #include "support/DruckeinstellungenBlick.h"
 #include "support/FesteUhr.h"
 
@@ -22,37 +22,7 @@
 
 namespace {
 
-// The class teacher of 10a with his class on screen and the grade overview
-// reached from the single analysis as the program does it.
-struct tHostUebersicht : tDemoHostFenster
-{
-    tUebersichtsHostDienste Dienste{DM, Dat};
-    tFehlendeFensterDienste Andere;
-    tEinzelAnalyseKopplung Kopplung{Dat, Fenster, Dienste, Andere};
-
-    bool KlasseLaden()
-    {
-        if (!MeldeAn(QStringLiteral("KRA")))
-            return false;
-        Fenster.SetzeFensterDienste(&Kopplung);
-        Fenster.HostKlasseLaden(QStringLiteral("10a"));
-        Fenster.Zeigen();
-        return QTest::qWaitForWindowExposed(&Fenster) && Fenster.Tabelle().Modus() == amVarnik;
-    }
-
-    TfEinzelAnalyse* Oeffne(const QString& Name)
-    {
-        tKlassenTabelle& t = Fenster.Tabelle();
-        auto* gitter = Fenster.findChild<QTableView*>(QStringLiteral("Gitter"));
-        for (int R = 1; R < t.Zeilenzahl(); ++R)
-            if (t.GetCellByHeader(R, QStringLiteral("Name"), false) == Name) {
-                gitter->setCurrentIndex(gitter->model()->index(R - 1, 1));
-                Fenster.Aktion(QStringLiteral("Action_Analyse_MarkierterDatensatz"))->trigger();
-                return Kopplung.Fenster();
-            }
-        return nullptr;
-    }
-};
+using tHostUebersicht = tHostAnalyseMit<tUebersichtsHostDienste>;
 
 int ZeileDesFachs(const tLDGitter& G, const QString& Fach)
 {
@@ -114,7 +84,8 @@ TEST(FLDUebersicht, EinzelanalyseZeigtAlleLernabschnitteDerDemoSchuelerin)
 
         // Cross-section of the last period.
         u->WaehleZelle(4, 12);
-        EXPECT_EQ(u->Querschnitt().Titel, "Notenquerschnitt Übersicht (Schnitt: " + Schnitt(hist.LD.last().Noten) + ")");
+        EXPECT_EQ(u->Querschnitt().Titel,
+                  "Notenquerschnitt Übersicht (Schnitt: " + Schnitt(hist.LD.last().Noten) + ")");
         auto* diagramm = u->findChild<tUebersichtsDiagramm*>("ChartLDVerteilung");
         EXPECT_EQ(diagramm->chart()->title(), u->Querschnitt().Titel);
         int gezaehlt = 0;
@@ -149,14 +120,6 @@ TEST(FLDUebersicht, EinzelanalyseZeigtAlleLernabschnitteDerDemoSchuelerin)
 
 namespace {
 
-taNote Note(const QString& Fach, const QString& Wert)
-{
-    taNote n;
-    n.Fach = Fach;
-    n.Note = Wert;
-    return n;
-}
-
 bool FesteHistorie(int, tSchuelerLeistungsdaten& H)
 {
     H.Jahrgang = 9;
@@ -166,7 +129,7 @@ bool FesteHistorie(int, tSchuelerLeistungsdaten& H)
         la.Abschnitt = 1 + i % 2;
         la.Klasse = QString("0%1a").arg(8 + i / 2);
         la.SemesterGewertet = true;
-        la.Noten = {Note("D", QString::number(2 + i)), Note("E", "3"), Note("M", i == 2 ? "1" : "4")};
+        la.Noten = {TestNote("D", QString::number(2 + i)), TestNote("E", "3"), TestNote("M", i == 2 ? "1" : "4")};
         H.LD << la;
     }
     return true;
@@ -282,7 +245,8 @@ TEST(FLDUebersicht, EinspaltigZoomUndGeometrie)
 TEST(FLDUebersicht, OhneLernabschnitte)
 {
     tQZ4Dat dat;
-    TFLDUebersicht u(dat, [](int, tSchuelerLeistungsdaten&) { return false; }, 7, "Leer, Lea");
+    TFLDUebersicht u(
+        dat, [](int, tSchuelerLeistungsdaten&) { return false; }, 7, "Leer, Lea");
     u.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&u));
     auto* diagramm = u.findChild<tUebersichtsDiagramm*>("ChartLDVerteilung");

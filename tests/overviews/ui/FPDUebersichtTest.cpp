@@ -1,9 +1,9 @@
+#include "overviews/ui/FPDUebersicht.h"
 #include "app/settings/QZ4Dat.h"
 #include "classview/KlassenTabelle.h"
 #include "classview/ui/FQZ4.h"
 #include "engine/PruefOrdnung.h"
 #include "overviews/ui/DiagrammBefehle.h"
-#include "overviews/ui/FPDUebersicht.h"
 #include "overviews/ui/UebersichtsDiagramm.h"
 #include "overviews/ui/UebersichtsDienste.h"
 #include "support/DruckeinstellungenBlick.h"
@@ -39,8 +39,8 @@ const QString kDemo10a = QStringLiteral(QZ4_SOURCE_DIR "/demo/klasse-10a.qz4l");
 QHash<QString, QString> PrognosenDesStapels(const QString& Datei, int PruefOrdID)
 {
     QProcess p;
-    p.start(QStringLiteral(QZ4_PROGNOSE_EXE), {"--format", "tabelle", "--pruefordnung",
-                                                PruefOrdID == 1 ? "20" : "05", Datei});
+    p.start(QStringLiteral(QZ4_PROGNOSE_EXE),
+            {"--format", "tabelle", "--pruefordnung", PruefOrdID == 1 ? "20" : "05", Datei});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     const QStringList zeilen = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);

@@ -41,7 +41,8 @@ TEST(EinzelAnalyseDruck, KopfzeileMitSchuelerVersionUndDatum)
     const tDruckeinstellungenBlick g =
         BlickInDruckeinstellungen([analyse] { analyse->Aktion("Action_EinzelAnalyseDruck")->trigger(); });
     ASSERT_TRUE(g.Gesehen);
-    EXPECT_EQ(g.Ueberschrift.toStdString(), "Einzelanalyse: Albrecht, Amelie - KLW-SI 05 - Datum: 04.03.2025 - Zeit: 09:05");
+    EXPECT_EQ(g.Ueberschrift.toStdString(),
+              "Einzelanalyse: Albrecht, Amelie - KLW-SI 05 - Datum: 04.03.2025 - Zeit: 09:05");
     EXPECT_EQ(g.Ausrichtung, "Querformat");
     EXPECT_TRUE(g.AnSeitenbreite);
 }
