@@ -1,5 +1,6 @@
 #include "app/ui/GitterDruck.h"
 
+#include "app/files/Dateiname.h"
 #include "export/ExportTabelle.h"
 #include "export/HtmlExport.h"
 #include "export/SeitenbreiteDruck.h"
@@ -109,7 +110,8 @@ void Vorschau(const QString& Html, const tGitterDruckEinstellungen& Einstellunge
 {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setPageOrientation(Einstellungen.Querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
-    drucker.setDocName(Dokumentname);
+    // The preview offers it as the name of a PDF file.
+    drucker.setDocName(SichererDateiname(Dokumentname));
     QTextDocument dokument;
     dokument.setHtml(Html);
     QPrintPreviewDialog vorschau(&drucker, Eltern);

@@ -1,5 +1,6 @@
 #include "overviews/ui/DiagrammBefehle.h"
 
+#include "app/files/Dateiname.h"
 #include "app/messages/DateiAuswahl.h"
 #include "app/messages/Meldung.h"
 
@@ -55,11 +56,16 @@ void DiagrammAufSeite(QChartView& Diagramm, QPagedPaintDevice& Ziel)
     Diagramm.render(&maler, QRectF(QPointF(0, 0), groesse), Diagramm.rect());
 }
 
+QString DiagrammDokumentname(const QChartView& Diagramm)
+{
+    return SichererDateiname(Diagramm.chart()->title());
+}
+
 void DiagrammDrucken(QChartView& Diagramm)
 {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setPageOrientation(QPageLayout::Portrait);
-    drucker.setDocName(Diagramm.chart()->title());
+    drucker.setDocName(DiagrammDokumentname(Diagramm));
     QPrintDialog dialog(&drucker, Diagramm.window());
     dialog.setWindowTitle(QStringLiteral("Diagramm drucken"));
     if (dialog.exec() == QDialog::Accepted)

@@ -11,6 +11,9 @@ class QWidget;
 
 // The chart on one page in portrait, as large as the page allows.
 void DiagrammAufSeite(QChartView& Diagramm, QPagedPaintDevice& Ziel);
+// The name a print of the chart carries: its title, which the print dialog
+// proposes as the name of a PDF file, so without "/" and the like.
+QString DiagrammDokumentname(const QChartView& Diagramm);
 // Qt's print dialog, then the chart on the chosen printer.
 void DiagrammDrucken(QChartView& Diagramm);
 // The chart as PNG and as SVG, so that office programs and drawing programs

@@ -295,6 +295,8 @@ TEST(FPDUebersicht, DiagrammZwischenablageUndBild)
     }
     EXPECT_TRUE(meldungen.Meldungen().isEmpty());
     EXPECT_EQ(dateien.Dialoge().first().Pfad, "Prognosen.png");
+    // Printed, the chart proposes a file name without the title's "/".
+    EXPECT_EQ(DiagrammDokumentname(*diagramm), "Übersicht Abschlüsse _ Prognosen (Summe_ 3)");
 
     EXPECT_FALSE(DiagrammSpeichern(*diagramm, ordner.filePath("a.jpg")));
     EXPECT_FALSE(QFile::exists(ordner.filePath("a.jpg")));
