@@ -31,6 +31,7 @@
 #include "hostdb/ui/FSZLogin.h"
 #include "hostdb/ui/LoginFenster.h"
 #include "hostdb/ui/SBConfig.h"
+#include "overviews/ui/UebersichtsDienste.h"
 #include "single/VarnikHostDienste.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
 
@@ -79,13 +80,14 @@ int main(int argc, char** argv)
     // The host database for the whole run: the start-up's login, the host
     // commands and the single analysis's history and photo.
     TDMQZ4 dm;
-    tVarnikHostDienste hostDienste(dm, dat);
-    tFehlendeFensterDienste andereFenster;
+    tUebersichtsHostDienste hostDienste(dm, dat);
+    tFehlendeFensterDienste fehlendeFenster;
     tNetzUpdateAbruf updateAbruf;
     tHilfsFensterDienste hilfsFenster(
         dat, ModulStartParameter(), erstellung, [] { return LiesHerstellerAngaben(QSettings()); }, updateAbruf,
-        andereFenster, &hauptfenster);
-    tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, hilfsFenster);
+        fehlendeFenster, &hauptfenster);
+    tUebersichtsFensterDienste uebersichten(dat, &hauptfenster, hilfsFenster);
+    tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, uebersichten);
     hauptfenster.SetzeFensterDienste(&einzelanalyse);
     tDialogPasswortPresenter passwoerter(&hauptfenster);
     PasswortPresenter().Setze(&passwoerter);
