@@ -34,11 +34,16 @@ bool tReportErzeugung::fuelle(const tReportDaten& Daten, QByteArray& Odt, QStrin
     return false;
 }
 
-bool tReportErzeugung::Sammeldokument(const QList<tPrognoseDaten>& Auswahl, QByteArray& Pdf, QString& Fehler)
+tReportDaten tReportErzeugung::Daten(const QList<tPrognoseDaten>& Auswahl, int ErsterIndex)
 {
     leseSchule();
+    return BaueReportDaten(Auswahl, ErsterIndex, FAuftrag, FHost, FSchule, FLogo);
+}
+
+bool tReportErzeugung::Sammeldokument(const QList<tPrognoseDaten>& Auswahl, QByteArray& Pdf, QString& Fehler)
+{
     QByteArray odt;
-    if (!fuelle(BaueReportDaten(Auswahl, 1, FAuftrag, FHost, FSchule, FLogo), odt, Fehler))
+    if (!fuelle(Daten(Auswahl, 1), odt, Fehler))
         return false;
     QList<QByteArray> pdfs;
     if (!WandleInPdf({odt}, pdfs, Fehler))
@@ -50,12 +55,11 @@ bool tReportErzeugung::Sammeldokument(const QList<tPrognoseDaten>& Auswahl, QByt
 bool tReportErzeugung::Einzeldokumente(const QList<tPrognoseDaten>& Auswahl, const QList<int>& Schluessel,
                                        QList<QByteArray>& Pdfs, QString& Fehler)
 {
-    leseSchule();
     QList<QByteArray> odts;
     for (qsizetype i = 0; i < Auswahl.size(); ++i) {
         QByteArray odt;
         const int schluessel = i < Schluessel.size() ? Schluessel.at(i) : int(i) + 1;
-        if (!fuelle(BaueReportDaten({Auswahl.at(i)}, schluessel, FAuftrag, FHost, FSchule, FLogo), odt, Fehler))
+        if (!fuelle(Daten({Auswahl.at(i)}, schluessel), odt, Fehler))
             return false;
         odts << odt;
     }

@@ -19,6 +19,10 @@ public:
     tReportErzeugung(const tReportVorlage& Vorlage, tReportAuftrag Auftrag, tReportHostDienste& Host);
 
     bool Sammeldokument(const QList<tPrognoseDaten>& Auswahl, QByteArray& Pdf, QString& Fehler);
+    // The data tree the template is filled with; parents are read only when
+    // the template has a "SchuelerErzieher" section.
+    tReportDaten Daten(const QList<tPrognoseDaten>& Auswahl, int ErsterIndex);
+
     bool Einzeldokumente(const QList<tPrognoseDaten>& Auswahl, const QList<int>& Schluessel, QList<QByteArray>& Pdfs,
                          QString& Fehler);
 

@@ -330,7 +330,7 @@ void tVorlagenFueller::verarbeiteKinder(tXmlKnoten& Container, QList<tEbene>& Eb
             const int absatz = absatzVon(k);
             if (ende < 0) {
                 fehler(absatz, QStringLiteral("Abschnitt „{{%1%2}}“ wird nicht geschlossen")
-                                   .arg(m.Art == tArt::Anfang ? u'#' : u'^')
+                                   .arg(m.Art == tArt::Anfang ? QStringLiteral("#") : QStringLiteral("^"))
                                    .arg(m.Name));
                 Container.Herausnehmen(i);
                 continue;
