@@ -26,7 +26,8 @@ inline QByteArray OdtMit(const QString& Text, const QString& Kopf = QString())
                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
                 "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\"><manifest:file-entry "
                 "manifest:full-path=\"/\" manifest:media-type=\"application/vnd.oasis.opendocument.text\"/><manifest:file-entry "
-                "manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/></manifest:manifest>");
+                "manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/><manifest:file-entry "
+                "manifest:full-path=\"styles.xml\" manifest:media-type=\"text/xml\"/></manifest:manifest>");
     p.SetzeTeil(QStringLiteral("content.xml"),
                 (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content ") +
                  kOdtNamensraeume + QStringLiteral("><office:body><office:text>") + Text +
