@@ -25,6 +25,7 @@
 #include "hostdb/ui/FSZLogin.h"
 #include "hostdb/ui/LoginFenster.h"
 #include "hostdb/ui/SBConfig.h"
+#include "printing/ui/FormulardruckDienste.h"
 #include "single/VarnikHostDienste.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
 
@@ -67,7 +68,8 @@ int main(int argc, char** argv)
     // commands and the single analysis's history and photo.
     TDMQZ4 dm;
     tVarnikHostDienste hostDienste(dm, dat);
-    tFehlendeFensterDienste andereFenster;
+    tAktuelleRechte druckRechte(dat);
+    tFormulardruckDienste andereFenster(dat, dm, druckRechte, &hauptfenster);
     tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, andereFenster);
     hauptfenster.SetzeFensterDienste(&einzelanalyse);
     tDialogPasswortPresenter passwoerter(&hauptfenster);
