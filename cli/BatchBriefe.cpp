@@ -64,16 +64,16 @@ int SchreibeBatchBriefe(const tBatchOptionen& O, const QList<tPrognoseDaten>& Sc
         fehler << "qz4-prognose: " << Schueler.size() << " Schüler in " << O.PdfDatei << " gedruckt" << Qt::endl;
         return BatchStatus::Erfolg;
     }
-    const tDokuErgebnis e =
-        SpeichereDokumente(erzeugung, *Ablage, Host, Schueler, QFileInfo(O.Vorlage).fileName(),
-                           O.Ueberschreiben ? tUeberschreiben::Ja : tUeberschreiben::Nein);
+    const tDokuErgebnis e = SpeichereDokumente(erzeugung, *Ablage, Host, Schueler, QFileInfo(O.Vorlage).fileName(),
+                                               O.Ueberschreiben ? tUeberschreiben::Ja : tUeberschreiben::Nein);
     if (!e.Fehler.isEmpty()) {
         fehler << "qz4-prognose: " << e.Fehler << Qt::endl;
         return BatchStatus::AusgabeFehler;
     }
     fehler << "qz4-prognose: Dokumente: " << e.Geschrieben.size() << " geschrieben, " << e.Vorhanden
-           << " vorhanden und behalten, " << e.Unsicher.size() << " übersprungen (außerhalb des Dokumentenverzeichnisses), "
-           << e.Fehlgeschlagen.size() << " fehlgeschlagen" << Qt::endl;
+           << " vorhanden und behalten, " << e.Unsicher.size()
+           << " übersprungen (außerhalb des Dokumentenverzeichnisses), " << e.Fehlgeschlagen.size() << " fehlgeschlagen"
+           << Qt::endl;
     if (!e.Unsicher.isEmpty())
         fehler << "qz4-prognose: übersprungen: " << e.Unsicher.join(QStringLiteral("; ")) << Qt::endl;
     if (!e.Fehlgeschlagen.isEmpty())

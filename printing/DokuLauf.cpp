@@ -14,7 +14,7 @@ enum tAntwort { aJa, aNein, aAbbrechen, aNeinAlle, aJaAlle };
 tAntwort frage(const tPrognoseDaten& P)
 {
     const int r = ZeigeAuswahl(
-        kTitel, QStringLiteral("Dokument überschreiben?"),
+        kTitel, QString(),
         P.Nachname + QStringLiteral(", ") + P.Vorname + QStringLiteral(":") + QStringLiteral("\n\n") +
             QStringLiteral("Dokument existiert bereits im Dokumentenverzeichnis des Schülers / der Schülerin!") +
             QStringLiteral("\n\n") + QStringLiteral("Dokument überschreiben?"),
@@ -28,9 +28,9 @@ tAntwort frage(const tPrognoseDaten& P)
 
 } // namespace
 
-tDokuErgebnis SpeichereDokumente(tReportErzeugung& Erzeugung, const tDokumentenAblage& Ablage,
-                                 tReportHostDienste& Host, const QList<tPrognoseDaten>& Auswahl,
-                                 const QString& Vorlage, tUeberschreiben Ueberschreiben)
+tDokuErgebnis SpeichereDokumente(tReportErzeugung& Erzeugung, const tDokumentenAblage& Ablage, tReportHostDienste& Host,
+                                 const QList<tPrognoseDaten>& Auswahl, const QString& Vorlage,
+                                 tUeberschreiben Ueberschreiben)
 {
     tDokuErgebnis E;
     QString wurzel;
@@ -102,8 +102,8 @@ void ZeigeDokuAbschluss(const tDokuErgebnis& E)
         nachtrag += QStringLiteral("\n\nÜbersprungen, weil das Ziel außerhalb des Dokumentenverzeichnisses läge: ") +
                     E.Unsicher.join(QStringLiteral("; "));
     if (!E.Fehlgeschlagen.isEmpty())
-        nachtrag += QStringLiteral("\n\nNicht gespeichert (Schreibfehler): ") +
-                    E.Fehlgeschlagen.join(QStringLiteral("; "));
+        nachtrag +=
+            QStringLiteral("\n\nNicht gespeichert (Schreibfehler): ") + E.Fehlgeschlagen.join(QStringLiteral("; "));
     const qsizetype n = E.Geschrieben.size();
     if (n == 0) {
         ZeigeMeldung(QString(),

@@ -71,8 +71,8 @@ QString LokalerPfad(const QString& Pfad, const tPfadZuordnung& Zuordnung)
         QString v = vereinheitlicht(von);
         if (v.endsWith(u'/') && v.size() > 1)
             v.chop(1);
-        const bool passt = p.compare(v, Qt::CaseInsensitive) == 0 ||
-                           (p.startsWith(v, Qt::CaseInsensitive) && p.at(v.size()) == u'/');
+        const bool passt =
+            p.compare(v, Qt::CaseInsensitive) == 0 || (p.startsWith(v, Qt::CaseInsensitive) && p.at(v.size()) == u'/');
         if (passt && v.size() > besteLaenge) {
             besteLaenge = v.size();
             ergebnis = vereinheitlicht(nach + u'/' + p.mid(v.size()));
@@ -127,7 +127,7 @@ tDokumentZiel DokumentZiel(const tDokumentenAblage& Ablage, const QString& Lokal
     if (!eigener.isEmpty()) {
         const QString rest = e.Ordner.mid(e.NamensOrdner.size());
         ordner = IstWindowsPfad(eigener) ? LokalerPfad(eigener, Ablage.Zuordnung) + u'/' + rest
-                                          : LokaleWurzel + u'/' + eigener + u'/' + rest;
+                                         : LokaleWurzel + u'/' + eigener + u'/' + rest;
     } else {
         ordner = LokaleWurzel + u'/' + e.Ordner;
     }

@@ -38,9 +38,9 @@ bool LokaleAblageWurzel(const tDokumentenAblage& Ablage, QString& Wurzel, QStrin
 
 struct tDokumentZiel
 {
-    QString Ordner;         // absolute, no trailing "/"
-    QString Pfad;           // Ordner + file name + ".pdf"; empty: the student gets no document
-    bool Unsicher = false;  // the path would leave the root: skipped, and named to the user
+    QString Ordner;        // absolute, no trailing "/"
+    QString Pfad;          // Ordner + file name + ".pdf"; empty: the student gets no document
+    bool Unsicher = false; // the path would leave the root: skipped, and named to the user
 };
 
 // The PDF target of one student below the local root. Student: the host

@@ -115,9 +115,8 @@ tDokuErgebnis tReportExplorer::Doku(const tDokumentenAblage& Ablage)
         return e;
     }
     tReportErzeugung erzeugung(vorlage, auftrag(), FHost);
-    const tDokuErgebnis e =
-        SpeichereDokumente(erzeugung, Ablage, FHost, Auswahl(), QFileInfo(Reportdatei).fileName(),
-                           tUeberschreiben::Fragen);
+    const tDokuErgebnis e = SpeichereDokumente(erzeugung, Ablage, FHost, Auswahl(), QFileInfo(Reportdatei).fileName(),
+                                               tUeberschreiben::Fragen);
     ZeigeDokuAbschluss(e);
     return e;
 }

@@ -20,7 +20,7 @@ public:
     struct tZeile
     {
         bool Markiert = true;
-        int Nummer = 0; // running number 1 … n
+        int Nummer = 0;     // running number 1 … n
         int Schluessel = 0; // key of the handed-over record
         tPrognoseDaten Daten;
     };

@@ -190,7 +190,7 @@ tReportDatensatz SchuelerDatensatz(const tPrognoseDaten& P, int Index, const tRe
     if (!A.MitErziehern || P.VarnikSchuelerIDx < 0)
         return d;
     const QStringList zeilen = Host.ErzAdressen(P.VarnikSchuelerIDx);
-    static const char* const kFelder[] = {"Anrede1", "Titel1", "Name1",      "Vorname1", "Anrede2", "Titel2",
+    static const char* const kFelder[] = {"Anrede1", "Titel1",   "Name1",      "Vorname1", "Anrede2", "Titel2",
                                           "Name2",   "Vorname2", "ErzStrasse", "ErzPLZ",   "ErzOrt"};
     for (qsizetype z = 0; z < zeilen.size(); ++z) {
         const QStringList t = ErzieherTeile(zeilen.at(z));

@@ -149,8 +149,8 @@ tXmlKnoten* platzhalterText(tXmlKnoten& K, bool Letzter)
 {
     tXmlKnoten* gefunden = nullptr;
     for (auto& c : K.Kinder) {
-        tXmlKnoten* t = c->IstText ? (marke().match(c->Text).hasMatch() ? c.get() : nullptr)
-                                   : platzhalterText(*c, Letzter);
+        tXmlKnoten* t =
+            c->IstText ? (marke().match(c->Text).hasMatch() ? c.get() : nullptr) : platzhalterText(*c, Letzter);
         if (t) {
             gefunden = t;
             if (!Letzter)
@@ -175,8 +175,8 @@ void setzeWert(tXmlKnoten& Container, int& I, const QString& Wert)
         const QChar c = w.at(i);
         if (c == u'\n' || c == u'\t') {
             text();
-            Container.Einfuegen(I++, NeuesElement(c == u'\n' ? QStringLiteral("text:line-break")
-                                                            : QStringLiteral("text:tab")));
+            Container.Einfuegen(
+                I++, NeuesElement(c == u'\n' ? QStringLiteral("text:line-break") : QStringLiteral("text:tab")));
         } else if (c == u' ' && i + 1 < w.size() && w.at(i + 1) == u' ') {
             // The format collapses runs of blanks; an indented line keeps them so.
             qsizetype n = 0;
@@ -452,7 +452,7 @@ void tVorlagenFueller::verarbeiteLogo(tXmlKnoten& Container, int& I)
 }
 
 QList<QList<tVorlagenFueller::tEbene>> tVorlagenFueller::abschnittsEbenen(const tMarke& M, const QList<tEbene>& Ebenen,
-                                                                         int Absatz)
+                                                                          int Absatz)
 {
     const QString name = M.Name.toUpper();
     QList<QList<tEbene>> ergebnis;
@@ -481,8 +481,8 @@ QList<QList<tVorlagenFueller::tEbene>> tVorlagenFueller::abschnittsEbenen(const 
         return ergebnis;
     }
     if (istBekanntePipeline(M.Name) && !masterVon(M.Name).isEmpty())
-        fehler(Absatz, QStringLiteral("Abschnitt „%1“ steht außerhalb eines Abschnitts „%2“")
-                           .arg(M.Name, masterVon(M.Name)));
+        fehler(Absatz,
+               QStringLiteral("Abschnitt „%1“ steht außerhalb eines Abschnitts „%2“").arg(M.Name, masterVon(M.Name)));
     else
         fehler(Absatz, QStringLiteral("Unbekannter Abschnitt „%1“ (weder Pipeline noch Feld)").arg(M.Name));
     return ergebnis;

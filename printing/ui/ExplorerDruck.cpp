@@ -139,8 +139,7 @@ TfQZ4ExplorerDruck::TfQZ4ExplorerDruck(tQZ4Dat& Dat, const tPrognoseDatenListe& 
     farben.setColor(QPalette::Highlight, farbeAusBGR(a.MarkierungsbalkenFarbe));
     farben.setColor(QPalette::HighlightedText, Qt::black);
     FListe->setPalette(farben);
-    connect(FListe->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int s) { FModell.KopfKlick(s); });
+    connect(FListe->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { FModell.KopfKlick(s); });
     FListe->resizeColumnsToContents();
 
     FNurMitNoten->setChecked(Dat.ReportParameter.NurFaecherMitNoten);
@@ -206,8 +205,7 @@ TfQZ4ExplorerDruck::TfQZ4ExplorerDruck(tQZ4Dat& Dat, const tPrognoseDatenListe& 
     FormularAnwenden(this, Dat.ReportExplorerfenster);
     FZoom->setValue(Dat.ReportExplorerfenster.ZoomFaktor);
     ZeigeVorschau = [this](const QByteArray& Pdf) {
-        TfReportVorschau v(Pdf, QFileInfo(FExplorer.Reportdatei).completeBaseName(), FDat.ReportExplorerfenster,
-                           this);
+        TfReportVorschau v(Pdf, QFileInfo(FExplorer.Reportdatei).completeBaseName(), FDat.ReportExplorerfenster, this);
         v.exec();
     };
 }

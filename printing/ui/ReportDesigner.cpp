@@ -33,8 +33,8 @@ TfReportDesigner::TfReportDesigner(const QString& Reportdatei, QWidget* Eltern)
     FFelder->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(FFelder, &QTreeWidget::itemDoubleClicked, this, [this] {
         QApplication::clipboard()->setText(Platzhalter());
-        FHinweis->setText(QStringLiteral("„%1“ ist in der Zwischenablage; in Writer mit Strg+V einfügen.")
-                              .arg(Platzhalter()));
+        FHinweis->setText(
+            QStringLiteral("„%1“ ist in der Zwischenablage; in Writer mit Strg+V einfügen.").arg(Platzhalter()));
     });
     FHinweis->setWordWrap(true);
     auto* knoepfe = new QDialogButtonBox(this);
@@ -68,9 +68,10 @@ bool TfReportDesigner::WriterMitOberflaeche()
         return false;
     // The desktop toolkits' plug-ins come with the full Writer packages only.
     const QDir ordner = QFileInfo(QFileInfo(programm).canonicalFilePath()).dir();
-    return !ordner.entryList({QStringLiteral("libvclplug_gtk3*"), QStringLiteral("libvclplug_kf5*"),
-                              QStringLiteral("libvclplug_qt5*"), QStringLiteral("libvclplug_gen*")},
-                             QDir::Files)
+    return !ordner
+                .entryList({QStringLiteral("libvclplug_gtk3*"), QStringLiteral("libvclplug_kf5*"),
+                            QStringLiteral("libvclplug_qt5*"), QStringLiteral("libvclplug_gen*")},
+                           QDir::Files)
                 .isEmpty();
 }
 

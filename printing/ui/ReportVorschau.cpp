@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 
 TfReportVorschau::TfReportVorschau(const QByteArray& Pdf, const QString& Name, tFormular& Geometrie, QWidget* Eltern)
-    : QDialog(Eltern), FPdf(Pdf), FPuffer(&FPdf), FName(Name), FGeometrie(Geometrie),
-      FDokument(new QPdfDocument(this)), FAnsicht(new QPdfView(this))
+    : QDialog(Eltern), FPdf(Pdf), FPuffer(&FPdf), FName(Name), FGeometrie(Geometrie), FDokument(new QPdfDocument(this)),
+      FAnsicht(new QPdfView(this))
 {
     setWindowTitle(QStringLiteral("Report-Vorschau – ") + Name);
     FPuffer.open(QIODevice::ReadOnly);
@@ -41,7 +41,13 @@ TfReportVorschau::TfReportVorschau(const QByteArray& Pdf, const QString& Name, t
         FormularAnwenden(this, FGeometrie);
 }
 
-TfReportVorschau::~TfReportVorschau() = default;
+// The document reads from the buffer member, which goes before the dialog's
+// children would: the document must go first.
+TfReportVorschau::~TfReportVorschau()
+{
+    FAnsicht->setDocument(nullptr);
+    delete FDokument;
+}
 
 int TfReportVorschau::Seiten() const
 {

@@ -68,8 +68,9 @@ protected:
             "AND e.ErzAnschreiben = '+') FROM Schueler s JOIN SchuelerLernabschnittsdaten l ON l.Schueler_ID = s.ID "
             "WHERE l.Klasse = '10a' AND l.Jahr = 2024 AND l.Abschnitt = 2 AND s.Geloescht <> '+' AND s.Status = 2;");
         QMap<QString, int> m;
-        for (const QString& z : lies(QStringLiteral("sqlite3"), {m_ordner.filePath(QStringLiteral("Varnik-Demo.db3")), sql})
-                                    .split(u'\n', Qt::SkipEmptyParts))
+        for (const QString& z :
+             lies(QStringLiteral("sqlite3"), {m_ordner.filePath(QStringLiteral("Varnik-Demo.db3")), sql})
+                 .split(u'\n', Qt::SkipEmptyParts))
             m.insert(z.section(u'|', 0, 0), z.section(u'|', 1, 1).toInt());
         return m;
     }
@@ -160,9 +161,9 @@ TEST_F(DemoBriefe, FehlerhafteVorlageEndetMitStatus3)
     // The model is an ODT too, under the name new templates are copied from.
     const QString modell = m_ordner.filePath(QStringLiteral("Modell.odt"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(QZ4_VORLAGEN_DIR "/QZ4_Rpt.Vorlage"), modell));
-    for (const QString& v : {QStringLiteral(QZ4_VORLAGEN_DIR "/Prognosebrief.odt"),
-                             QStringLiteral(QZ4_VORLAGEN_DIR "/Klassenliste.odt"),
-                             QStringLiteral(QZ4_VORLAGEN_DIR "/Leistungsuebersicht.odt"), modell}) {
+    for (const QString& v :
+         {QStringLiteral(QZ4_VORLAGEN_DIR "/Prognosebrief.odt"), QStringLiteral(QZ4_VORLAGEN_DIR "/Klassenliste.odt"),
+          QStringLiteral(QZ4_VORLAGEN_DIR "/Leistungsuebersicht.odt"), modell}) {
         QProcess q;
         q.start(QStringLiteral(QZ4_PROGNOSE_EXE), {QStringLiteral("--pruefe-vorlage"), v});
         q.waitForFinished(30000);

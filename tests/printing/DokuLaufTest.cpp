@@ -1,7 +1,7 @@
+#include "printing/DokuLauf.h"
 #include "OdtTestDokument.h"
 #include "ZaehlenderReportHost.h"
 #include "engine/QStringDruck.h"
-#include "printing/DokuLauf.h"
 #include "printing/PdfWandler.h"
 #include "support/FesteUhr.h"
 #include "support/SkriptPresenter.h"
@@ -90,13 +90,12 @@ TEST_F(DokuLauf, LibreOffice_DreiVorhandeneMitJaAlleWerdenErsetzt)
     EXPECT_EQ(e.Geschrieben, QStringList({"Albrecht, Amelie", "Bauer, Paul", "Busch, Ben"}));
     // Each file holds its own student only, numbered by his place among the chosen.
     for (qsizetype i = 0; i < m_auswahl.size(); ++i)
-        EXPECT_EQ(pdfText(ziel(m_auswahl.at(i))),
-                  m_auswahl.at(i).Nachname + QStringLiteral(", ") + m_auswahl.at(i).Vorname +
-                      QStringLiteral(" (%1)").arg(i + 1));
+        EXPECT_EQ(pdfText(ziel(m_auswahl.at(i))), m_auswahl.at(i).Nachname + QStringLiteral(", ") +
+                                                      m_auswahl.at(i).Vorname + QStringLiteral(" (%1)").arg(i + 1));
     ZeigeDokuAbschluss(e);
     EXPECT_EQ(m_presenter.Letzte().Titel, "pdf-Datei in Dokumentenverzeichnis speichern");
     EXPECT_EQ(m_presenter.Letzte().Anweisung, "Es wurden insgesamt 3 pdf-Dateien in das Dokumentenverzeichnisse der "
-                                               "Schüler / der Schülerinnen gespeichert.");
+                                              "Schüler / der Schülerinnen gespeichert.");
     EXPECT_EQ(m_presenter.Letzte().Inhalt, "Albrecht, Amelie; Bauer, Paul; Busch, Ben");
 }
 
@@ -119,7 +118,7 @@ TEST_F(DokuLauf, AntwortenOhneSchreiben)
     EXPECT_EQ(e.Vorhanden, 3);
     ZeigeDokuAbschluss(e);
     EXPECT_EQ(m_presenter.Letzte().Anweisung, "Es wurde KEINE pdf-Datei in das Dokumentenverzeichnisse eines "
-                                               "Schülers / einer Schülerin gespeichert.");
+                                              "Schülers / einer Schülerin gespeichert.");
     for (const tPrognoseDaten& p : m_auswahl) {
         QFile f(ziel(p));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

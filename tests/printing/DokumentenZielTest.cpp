@@ -1,6 +1,6 @@
+#include "printing/DokumentenZiel.h"
 #include "ZaehlenderReportHost.h"
 #include "engine/QStringDruck.h"
-#include "printing/DokumentenZiel.h"
 #include "support/FesteUhr.h"
 
 #include <QDir>
@@ -13,7 +13,8 @@ namespace {
 
 TEST(DokumentenZiel, WindowsPfadeAufLokaleOrdner)
 {
-    const tPfadZuordnung z = LiesPfadZuordnung(QStringLiteral("S:\\=/srv/s;\\\\server\\dms=/mnt/dms\ns:\\Dokumente=/srv/dok"));
+    const tPfadZuordnung z =
+        LiesPfadZuordnung(QStringLiteral("S:\\=/srv/s;\\\\server\\dms=/mnt/dms\ns:\\Dokumente=/srv/dok"));
     ASSERT_EQ(z.size(), 3);
     struct tFall
     {
@@ -88,9 +89,9 @@ TEST(DokumentenZiel, PfadNachMaskeUndEigenemOrdner)
         EXPECT_EQ(z.Unsicher, f.Unsicher) << f.Ordner;
     }
     // No host id, or a mask without the student's name in a folder: no document.
-    EXPECT_TRUE(DokumentZiel(a, w, nullptr, TestPrognose(QStringLiteral("B"), QStringLiteral("I"), -1),
-                             QStringLiteral("x.odt"))
-                    .Pfad.isEmpty());
+    EXPECT_TRUE(
+        DokumentZiel(a, w, nullptr, TestPrognose(QStringLiteral("B"), QStringLiteral("I"), -1), QStringLiteral("x.odt"))
+            .Pfad.isEmpty());
     a.Maske = QStringLiteral("<nv>_<f>");
     EXPECT_TRUE(DokumentZiel(a, w, nullptr, p, QStringLiteral("x.odt")).Pfad.isEmpty());
 }

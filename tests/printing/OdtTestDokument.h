@@ -9,14 +9,14 @@
 
 // Small OpenDocument texts written the way the word processor writes them,
 // and the text of a filled one read back paragraph by paragraph.
-inline const QString kOdtNamensraeume = QStringLiteral(
-    "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-    "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
-    "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-    "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-    "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" "
-    "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-    "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" office:version=\"1.3\"");
+inline const QString kOdtNamensraeume =
+    QStringLiteral("xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                   "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+                   "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                   "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                   "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" "
+                   "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                   "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" office:version=\"1.3\"");
 
 inline QByteArray OdtMit(const QString& Text, const QString& Kopf = QString())
 {
@@ -25,7 +25,8 @@ inline QByteArray OdtMit(const QString& Text, const QString& Kopf = QString())
     p.SetzeTeil(QStringLiteral("META-INF/manifest.xml"),
                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
                 "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\"><manifest:file-entry "
-                "manifest:full-path=\"/\" manifest:media-type=\"application/vnd.oasis.opendocument.text\"/><manifest:file-entry "
+                "manifest:full-path=\"/\" "
+                "manifest:media-type=\"application/vnd.oasis.opendocument.text\"/><manifest:file-entry "
                 "manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/><manifest:file-entry "
                 "manifest:full-path=\"styles.xml\" manifest:media-type=\"text/xml\"/></manifest:manifest>");
     p.SetzeTeil(QStringLiteral("content.xml"),
@@ -33,12 +34,12 @@ inline QByteArray OdtMit(const QString& Text, const QString& Kopf = QString())
                  kOdtNamensraeume + QStringLiteral("><office:body><office:text>") + Text +
                  QStringLiteral("</office:text></office:body></office:document-content>"))
                     .toUtf8());
-    p.SetzeTeil(QStringLiteral("styles.xml"),
-                (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-styles ") +
-                 kOdtNamensraeume +
-                 QStringLiteral("><office:master-styles><style:master-page style:name=\"Standard\"><style:header>") +
-                 Kopf + QStringLiteral("</style:header></style:master-page></office:master-styles></office:document-styles>"))
-                    .toUtf8());
+    p.SetzeTeil(
+        QStringLiteral("styles.xml"),
+        (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-styles ") + kOdtNamensraeume +
+         QStringLiteral("><office:master-styles><style:master-page style:name=\"Standard\"><style:header>") + Kopf +
+         QStringLiteral("</style:header></style:master-page></office:master-styles></office:document-styles>"))
+            .toUtf8());
     QByteArray bytes;
     PackeOdtPaket(p, bytes);
     return bytes;
@@ -54,7 +55,9 @@ inline void OdtZeilen(const tXmlKnoten& K, QString& Zeile, QStringList& Zeilen)
         } else if (c->Name == u"text:tab") {
             Zeile += u'\t';
         } else if (c->Name == u"text:s") {
-            Zeile += QString(c->Attribut(QStringLiteral("text:c")).isEmpty() ? 1 : c->Attribut(QStringLiteral("text:c")).toInt(), u' ');
+            Zeile += QString(
+                c->Attribut(QStringLiteral("text:c")).isEmpty() ? 1 : c->Attribut(QStringLiteral("text:c")).toInt(),
+                u' ');
         } else if (c->Name == u"text:p" || c->Name == u"text:h") {
             QString eigene;
             OdtZeilen(*c, eigene, Zeilen);

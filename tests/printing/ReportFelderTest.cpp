@@ -1,9 +1,9 @@
+#include "printing/ReportFelder.h"
 #include "OdtTestDokument.h"
 #include "ZaehlenderReportHost.h"
 #include "engine/Prognose.h"
 #include "engine/QStringDruck.h"
 #include "printing/ReportErzeugung.h"
-#include "printing/ReportFelder.h"
 #include "support/FesteUhr.h"
 
 #include <gtest/gtest.h>
@@ -120,13 +120,14 @@ TEST(ReportFelder, SchuelerfelderAusPrognoseUndHost)
     la.Konferenzdatum = QStringLiteral("2025-06-20");
     la.Zeugnisdatum = QStringLiteral("27.06.2025");
     host.LA.insert(7, la);
-    host.Eltern.insert(7, {teile({"Frau", "", "Muster", "Eva", "", "", "", "", "Weg 1", "48999", "Emsbühren"})
-                               .join(kTrenner)});
+    host.Eltern.insert(
+        7, {teile({"Frau", "", "Muster", "Eva", "", "", "", "", "Weg 1", "48999", "Emsbühren"}).join(kTrenner)});
     tReportAuftrag a;
     a.Schuljahr = 2024;
     a.Abschnitt = 2;
     a.MitErziehern = true;
-    const tReportDatensatz s = SchuelerDatensatz(TestPrognose(QStringLiteral("Muster"), QStringLiteral("Max"), 7), 3, a, host);
+    const tReportDatensatz s =
+        SchuelerDatensatz(TestPrognose(QStringLiteral("Muster"), QStringLiteral("Max"), 7), 3, a, host);
     EXPECT_EQ(s.Wert(QStringLiteral("NachnameVorname")), "Muster, Max");
     EXPECT_EQ(s.Wert(QStringLiteral("VornameNachname")), "Max Muster");
     EXPECT_EQ(s.Wert(QStringLiteral("SchuelerID")), "3");
@@ -145,7 +146,8 @@ TEST(ReportFelder, SchuelerfelderAusPrognoseUndHost)
     EXPECT_TRUE(e.at(0).Wert(QStringLiteral("ErzieherRueckantwort")).contains("vom 03.01.2027"));
 
     // Not known to the host: the host fields stay empty, the letter sentences too.
-    const tReportDatensatz u = SchuelerDatensatz(TestPrognose(QStringLiteral("Neu"), QStringLiteral("Ida"), -1), 1, a, host);
+    const tReportDatensatz u =
+        SchuelerDatensatz(TestPrognose(QStringLiteral("Neu"), QStringLiteral("Ida"), -1), 1, a, host);
     EXPECT_EQ(u.Wert(QStringLiteral("Geschlecht")), "-1");
     EXPECT_EQ(u.Wert(QStringLiteral("ASDJahrgang")), "");
     EXPECT_EQ(u.Wert(QStringLiteral("KonferenzDatum")), "");

@@ -41,7 +41,8 @@ tReportDaten daten()
     s.append(schueler(QStringLiteral("Albrecht"), QStringLiteral("Amelie"),
                       {{QStringLiteral("D"), QStringLiteral("2")}, {QStringLiteral("M"), QStringLiteral("3")}},
                       {QStringLiteral("Frau Emilia Albrecht"), QStringLiteral("Herr Jonas Albrecht")}));
-    s.append(schueler(QStringLiteral("Bauer"), QStringLiteral("Paul"), {{QStringLiteral("D"), QStringLiteral("4")}}, {}));
+    s.append(
+        schueler(QStringLiteral("Bauer"), QStringLiteral("Paul"), {{QStringLiteral("D"), QStringLiteral("4")}}, {}));
     return d;
 }
 
@@ -196,7 +197,8 @@ TEST(VorlagenFueller, FehlerNennenNameUndAbsatz)
         {p("{{#LerngruppenSchueler}}") + p("{{Nachname}}"),
          {"Absatz 1: Abschnitt „{{#LerngruppenSchueler}}“ wird nicht geschlossen",
           "Absatz 2: Unbekanntes Feld „{{Nachname}}“"}},
-        {p("a") + p("{{/SchuelerErzieher}}"), {"Absatz 2: Abschnittsende „{{/SchuelerErzieher}}“ ohne passenden Anfang"}},
+        {p("a") + p("{{/SchuelerErzieher}}"),
+         {"Absatz 2: Abschnittsende „{{/SchuelerErzieher}}“ ohne passenden Anfang"}},
         {p("{{#SchuelerErzieher}}{{BriefAnrede}}{{/SchuelerErzieher}}"),
          {"Absatz 1: Abschnitt „SchuelerErzieher“ steht außerhalb eines Abschnitts „LerngruppenSchueler“"}},
         {p("{{#LerngruppenSchueler}}") + p("x") + p("{{#Klasse}}{{Klase}}{{/Klasse}}") + p("{{/LerngruppenSchueler}}"),

@@ -1,9 +1,9 @@
+#include "printing/ui/ExplorerDruck.h"
 #include "../OdtTestDokument.h"
 #include "../ZaehlenderReportHost.h"
 #include "app/settings/QZ4Dat.h"
 #include "engine/QStringDruck.h"
 #include "printing/PdfWandler.h"
-#include "printing/ui/ExplorerDruck.h"
 #include "printing/ui/ReportVorschau.h"
 #include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptPresenter.h"
@@ -20,8 +20,9 @@ tPrognoseDatenListe klasse()
 {
     tPrognoseDatenListe l;
     int k = 0;
-    for (const auto& [klasse, nachname, vorname] : {std::tuple{"10b", "Adam", "Eva"}, std::tuple{"10a", "Özdemir", "Can"},
-                                                    std::tuple{"10a", "Bauer", "Paul"}, std::tuple{"10a", "Bauer", "Ida"}}) {
+    for (const auto& [klasse, nachname, vorname] :
+         {std::tuple{"10b", "Adam", "Eva"}, std::tuple{"10a", "Özdemir", "Can"}, std::tuple{"10a", "Bauer", "Paul"},
+          std::tuple{"10a", "Bauer", "Ida"}}) {
         tPrognoseDaten p = TestPrognose(QString::fromUtf8(nachname), QString::fromUtf8(vorname), k + 1);
         p.Klasse = QString::fromUtf8(klasse);
         l.insert(k++, p);
