@@ -147,6 +147,20 @@ TEST_F(DokuLauf, UnsichereZieleUndFehlendeWurzel)
     EXPECT_TRUE(e.Fehler.startsWith("Das Dokumentenverzeichnis „S:\\Dokumente“ ist kein Ordner dieses Rechners."));
 }
 
+TEST(DokuAbschluss, EineDatei)
+{
+    tSkriptPresenter presenter;
+    tDokuErgebnis e;
+    e.Geschrieben = {QStringLiteral("Bauer, Paul")};
+    ZeigeDokuAbschluss(e);
+    ASSERT_EQ(presenter.Meldungen().size(), 1);
+    EXPECT_EQ(presenter.Letzte().Titel, "pdf-Datei in Dokumentenverzeichnis speichern");
+    EXPECT_EQ(presenter.Letzte().Anweisung, "Es wurde insgesamt eine pdf-Datei in das Dokumentenverzeichnis eines "
+                                            "Schülers / einer Schülerinnen gespeichert.");
+    EXPECT_EQ(presenter.Letzte().Inhalt, "Bauer, Paul");
+    EXPECT_EQ(presenter.Letzte().Icon, miInformation);
+}
+
 TEST(PdfWandler, FehlendesLibreOfficeWirdGemeldet)
 {
     qputenv("QZ4_SOFFICE", "/nicht/da/soffice");
