@@ -33,6 +33,9 @@ QString PruefeBriefOptionen(const tBatchOptionen& O)
         return QStringLiteral("Mit --vorlage genau eines von --pdf oder --dokumente angeben");
     if (O.Dokumente && !O.HostModus())
         return QStringLiteral("--dokumente gilt nur mit --datenbank oder --zentral");
+    // A run that prints letters writes nothing back; two runs say which comes first.
+    if (O.Zurueckschreiben)
+        return QStringLiteral("--vorlage und --zurueckschreiben gehören in getrennte Aufrufe");
     return {};
 }
 

@@ -30,22 +30,21 @@ bool istSpanne(const tXmlKnoten& K)
 
 // The text nodes of a paragraph itself, in order: not those of paragraphs
 // nested in frames, nor the titles of pictures.
-void eigeneTexte(tXmlKnoten& K, QList<tXmlKnoten*>& Texte, bool Oberste)
+void eigeneTexte(tXmlKnoten& K, QList<tXmlKnoten*>& Texte)
 {
     for (auto& c : K.Kinder) {
         if (c->IstText)
             Texte.append(c.get());
         else if (!istAbsatz(*c) && c->Name != u"svg:title" && c->Name != u"svg:desc")
-            eigeneTexte(*c, Texte, false);
+            eigeneTexte(*c, Texte);
     }
-    Q_UNUSED(Oberste);
 }
 
 // A placeholder spread over several text nodes moves whole into the first.
 void fuegeGeteilteZusammen(tXmlKnoten& Absatz)
 {
     QList<tXmlKnoten*> texte;
-    eigeneTexte(Absatz, texte, true);
+    eigeneTexte(Absatz, texte);
     if (texte.size() < 2)
         return;
     QString ganz;
