@@ -8,6 +8,11 @@ void MeldeFehlendesFenster(const QString& Fenster)
                      miInformation, MeldungsButton::OK);
 }
 
+void tFensterDienste::ErgebnisTextZeigen(const QString&)
+{
+    MeldeFehlendesFenster(QStringLiteral("Der Text-Editor"));
+}
+
 void tFehlendeFensterDienste::PrognosenUebersicht(const QStringList&)
 {
     MeldeFehlendesFenster(QStringLiteral("Die Übersicht der Prognosen"));

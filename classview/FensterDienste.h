@@ -20,6 +20,8 @@ public:
     virtual bool DesignGewechselt() { return false; }
     virtual void ModulInfo() = 0;
     virtual void UpdatePruefen() = 0;
+    // The result export's texts (lines separated by "\n") in the text editor, modal.
+    virtual void ErgebnisTextZeigen(const QString& Text);
     // The marked students of a host class, keyed 0, 1, 2, ... in row order,
     // with the learning period they come from.
     virtual void Formulardruck(const tPrognoseDatenListe& PrognoseDaten, int Schuljahr, int Abschnitt) = 0;

@@ -24,6 +24,7 @@ public:
     bool DesignGewechselt() override { return FAndere.DesignGewechselt(); }
     void ModulInfo() override { FAndere.ModulInfo(); }
     void UpdatePruefen() override { FAndere.UpdatePruefen(); }
+    void ErgebnisTextZeigen(const QString& Text) override { FAndere.ErgebnisTextZeigen(Text); }
     void Formulardruck(const tPrognoseDatenListe& PrognoseDaten, int Schuljahr, int Abschnitt) override
     {
         FAndere.Formulardruck(PrognoseDaten, Schuljahr, Abschnitt);
