@@ -7,6 +7,7 @@
 #include "app/start/ProgrammPfade.h"
 #include "classview/HostBefehle.h"
 #include "classview/HostRechte.h"
+#include "cli/BatchBriefe.h"
 #include "cli/BatchEingabe.h"
 #include "cli/BatchKlasse.h"
 #include "cli/Batchlauf.h"
@@ -14,6 +15,8 @@
 #include "hostdb/LernabschnittLeistungsdaten.h"
 #include "hostdb/Zeitlimits.h"
 #include "hostdb/ZentralVerbindung.h"
+#include "printing/DokumentenZiel.h"
+#include "printing/ReportHostDienste.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -191,6 +194,31 @@ bool schreibeZurueck(TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L, tHos
     return false;
 }
 
+// The letters of all classes of the run in one go, so that the office
+// program starts once.
+int schreibeBriefe(const tBatchOptionen& O, TDMQZ4& DM, const tQZ4Dat& Dat, std::vector<tLaufKlasse>& Lauf)
+{
+    QList<tPrognoseDaten> schueler;
+    for (tLaufKlasse& L : Lauf)
+        schueler << L.K->PrognoseDaten();
+    tReportHostAdapter host(DM, Dat);
+    if (!O.Dokumente)
+        return SchreibeBatchBriefe(O, schueler, host, Dat.Schuljahr, Dat.Abschnitt, nullptr);
+    if (!Dat.VarnikDaten.Dokumentenverwaltung) {
+        ZeigeKurzMeldung(QStringLiteral("Die Dokumentenverwaltung ist in der Schulverwaltung nicht eingeschaltet."),
+                         miFehler, MeldungsButton::OK);
+        return BatchStatus::AusgabeFehler;
+    }
+    tDokumentenAblage ablage;
+    ablage.Wurzel = Dat.VarnikDaten.Dokumentenverzeichnis;
+    ablage.Maske = Dat.VarnikDaten.DokumentenverwaltungDateimaske;
+    ablage.Schuljahr = Dat.VarnikDaten.Schuljahr;
+    ablage.Abschnitt = Dat.VarnikDaten.Abschnitt;
+    ablage.Zuordnung =
+        O.DokumentenZuordnung.isEmpty() ? GespeichertePfadZuordnung() : LiesPfadZuordnung(O.DokumentenZuordnung);
+    return SchreibeBatchBriefe(O, schueler, host, Dat.Schuljahr, Dat.Abschnitt, &ablage);
+}
+
 } // namespace
 
 int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBatchBilanz* Bilanz)
@@ -266,6 +294,8 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
                              inHochkommas(O.Benutzer) + QStringLiteral(" sehen darf."),
                          miInformation, MeldungsButton::OK);
     berechneParallel(O, DM, *Rechte, Lauf);
+    if (!O.Vorlage.isEmpty())
+        return schreibeBriefe(O, DM, Dat, Lauf);
 
     QList<QStringList> Tabelle;
     QList<QByteArray> Json;

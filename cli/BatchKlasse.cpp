@@ -54,6 +54,17 @@ QStringList tBatchKlasse::Dokumentation(int R)
     return Zeilen;
 }
 
+QList<tPrognoseDaten> tBatchKlasse::PrognoseDaten()
+{
+    if (FTabelle.Zeilenzahl() < 2)
+        return {};
+    FTabelle.SetzeAktPruefOrdID(AusgabeVersion(1));
+    for (int R = 1; R < FTabelle.Zeilenzahl(); ++R)
+        FTabelle.SetzeMarke(R, tMarke::An);
+    FTabelle.PrognoseDatenFuellen(FLauf.Rechner());
+    return FDat.dicPrognoseDaten.values();
+}
+
 QString tBatchKlasse::Jahrgang(int R) const
 {
     const QString JG = FTabelle.GetSchuelerJG(R);

@@ -33,6 +33,8 @@ public:
     // The plain documentation as lines; the header line "Datum" is left out,
     // so that two runs can be compared.
     QStringList Dokumentation(int R);
+    // Every row as form printing receives it, under the version in force for the class.
+    QList<tPrognoseDaten> PrognoseDaten();
 
 private:
     QString Jahrgang(int R) const;

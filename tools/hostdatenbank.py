@@ -389,8 +389,8 @@ class Schule:
         einstellungen = "\r\n".join((
             "[Einstellungen]", "ErweiterteNoten=1", "FehlstdSumAuto=0", "FehlzeitenBerechnungsmodus=1",
             "FehlzeitenBerechnungsmodusS2=2", "Fehlzeiten2Quartale=0", "Dokumentenverwaltung=1",
-            'DokumentenverwaltungDateimaske=%NAME%_%VORNAME%_%ID%',
-            'DokumentenverwaltungHauptverzeichnis="Dokumente/Schueler" (Schulserver)',
+            'DokumentenverwaltungDateimaske=<k>\\<n>, <v>\\<d>_<f>',
+            'DokumentenverwaltungHauptverzeichnis=S:\\Dokumente\\Schueler',
             "DokumentenverwaltungZeugnisverzeichnis=Zeugnisse",
             "[MaxZeichen]", "ZB=1200", "ASV=800", "LELS_AUE=600",
             "[Farben]", "1=16711680", "2=65280", "3=255", "0=255", "x=255", ""))
@@ -626,7 +626,7 @@ class Schule:
             Geburtsdatum=Datum(jahr_geburt, rng.randint(1, 12), rng.randint(1, 28), kurz),
             Geburtsort=rng.choice(("Emsbühren", "Rheine", "Münster", "Osnabrück", "Lingen (Ems)")),
             Aufnahmedatum=Datum(SCHULJAHR - min(stufe, 11) + 5, 8, rng.choice((1, 7, 20)), kurz),
-            Abschlussdatum=None, Dokumentenverzeichnis=f"Dokumente/Schueler/{id_}",
+            Abschlussdatum=None, Dokumentenverzeichnis=f"{id_}",
             Strasse=f"{rng.choice(('Lindenallee', 'Kirchstraße', 'Am Bach', 'Feldweg', 'Mühlenstraße'))} "
                     f"{rng.randint(1, 120)}",
             PLZ="48999", OrtAbk="Emsbühren", Telefon=f"05971 {rng.randint(10000, 99999)}",

@@ -32,6 +32,7 @@
 #include "hostdb/ui/LoginFenster.h"
 #include "hostdb/ui/SBConfig.h"
 #include "overviews/ui/UebersichtsDienste.h"
+#include "printing/ui/FormulardruckDienste.h"
 #include "single/VarnikHostDienste.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
 
@@ -81,11 +82,12 @@ int main(int argc, char** argv)
     // commands and the single analysis's history and photo.
     TDMQZ4 dm;
     tUebersichtsHostDienste hostDienste(dm, dat);
-    tFehlendeFensterDienste fehlendeFenster;
+    tAktuelleRechte druckRechte(dat);
+    tFormulardruckDienste druckFenster(dat, dm, druckRechte, &hauptfenster);
     tNetzUpdateAbruf updateAbruf;
     tHilfsFensterDienste hilfsFenster(
         dat, ModulStartParameter(), erstellung, [] { return LiesHerstellerAngaben(QSettings()); }, updateAbruf,
-        fehlendeFenster, &hauptfenster);
+        druckFenster, &hauptfenster);
     tUebersichtsFensterDienste uebersichten(dat, &hauptfenster, hilfsFenster);
     tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, uebersichten);
     hauptfenster.SetzeFensterDienste(&einzelanalyse);
