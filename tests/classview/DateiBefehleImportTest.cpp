@@ -35,10 +35,14 @@ TEST_F(DateiBefehleTest, FachkuerzelFuellenDieNotenspalten)
     const tMeldung& m = m_meldungen.Letzte();
     EXPECT_EQ(m.Titel, "Datenimport");
     EXPECT_EQ(m.Anweisung, "Daten wurden importiert !");
-    EXPECT_TRUE(m.Inhalt.startsWith(QStringLiteral("6 von %1 Spalten konnten zugeordnet werden.\r"
-                                                   "Nicht zugeordnete Spalten: D-Niv, E-Niv, M-Niv, WPU-Fach, WPU, ")
-                                        .arg(m_tabelle.Spaltenzahl())))
+    // Counted are the columns that take data (all fields but the change
+    // marker), so that the list names every one not counted.
+    EXPECT_TRUE(m.Inhalt.startsWith(QStringLiteral("6 von 53 Spalten konnten zugeordnet werden.\r"
+                                                   "Nicht zugeordnete Spalten: D-Niv, E-Niv, M-Niv, WPU-Fach, WPU, ")))
         << m.Inhalt.toStdString();
+    const QString liste = m.Inhalt.section(u'\r', 1, 1).section(QStringLiteral(": "), 1);
+    EXPECT_EQ(liste.split(QStringLiteral(", ")).size(), 53 - 6);
+    EXPECT_FALSE(m.Inhalt.contains("Spalten der Datei ohne Zuordnung")) << m.Inhalt.toStdString();
     EXPECT_TRUE(m.Inhalt.endsWith("\rEs wurden 2 Datensätze importiert.")) << m.Inhalt.toStdString();
     EXPECT_FALSE(m.Inhalt.contains("Ä"));
 
