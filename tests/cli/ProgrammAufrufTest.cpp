@@ -83,6 +83,14 @@ TEST(Programmaufruf, JsonEinDokumentJeSchueler)
         EXPECT_EQ(Eingabe.value(u"klw-s1").toString(), u"KLW-SI 20");
         EXPECT_EQ(Eingabe.value(u"jahrgang").toString(), u"09");
     }
+    // The student leads each document; a grade table knows no class.
+    EXPECT_TRUE(Lauf.Ausgabe.startsWith("[\r\n{\r\n  \"schueler\": {\"id\": 1, \"name\": "));
+    const QJsonObject Erster = Schueler.first().toObject().value(u"schueler").toObject();
+    EXPECT_EQ(Erster.value(u"id").toInt(), 1);
+    EXPECT_FALSE(Erster.value(u"name").toString().isEmpty());
+    EXPECT_FALSE(Erster.value(u"vorname").toString().isEmpty());
+    EXPECT_TRUE(Erster.value(u"klasse").isNull());
+    EXPECT_EQ(Schueler.last().toObject().value(u"schueler").toObject().value(u"id").toInt(), 28);
 }
 
 TEST(Programmaufruf, TextOhneDatum)
