@@ -68,6 +68,19 @@ tInhalt InhaltDerSpalte(const tTextTabelle& T, int Spalte)
     return noten ? tInhalt::Noten : niveaus ? tInhalt::Niveaus : tInhalt::Sonstiges;
 }
 
+// A field of the program's own tables that this table does not carry or
+// never takes from a file (the change marker, "Varnik" in a file table): the
+// file is not foreign for holding it.
+bool IstEigenesFeld(const QString& Kopf)
+{
+    static const QStringList felder = [] {
+        QStringList f = StandardKopf().split(u';');
+        f << QStringLiteral("Begründung");
+        return f;
+    }();
+    return felder.contains(Kopf, Qt::CaseInsensitive);
+}
+
 QString FremdeSpalte(const tTextTabelle& T, int Spalte, bool Doppelt)
 {
     QString name = KopfOhneZusatz(T.Kopf().value(Spalte)).trimmed();
@@ -141,8 +154,11 @@ QList<int> ZielSpaltenDerDatei(const tKlassenTabelle& Ziel, const tTextTabelle& 
         for (int j = 0; j < n; ++j) {
             if (zielDerDatei[j] >= 0)
                 continue;
+            const bool eigen = IstEigenesFeld(kopf[j]);
             const bool doppelt =
                 !kopf[j].isEmpty() && (felder.Genau.contains(kopf[j].toLower()) || felder.Kuerzel.contains(kopf[j].toLower()));
+            if (eigen && !doppelt)
+                continue;
             Ergebnis->Fremd << FremdeSpalte(Staging, j, doppelt);
         }
     }
