@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -241,4 +242,61 @@ TEST_F(Rundreise, ExporteUndIhreBuerokopienLesenSichGleichZurueck)
             EXPECT_FALSE(fehler.contains(QStringLiteral("ohne Zuordnung"))) << fehler.toStdString();
         }
     }
+}
+
+TEST_F(Rundreise, WordRtfUndPdfDerKlasse10aInLibreOffice)
+{
+    // 10a as the grid shows it after F5, exported as a teacher would and
+    // opened by LibreOffice: Word and RTF fit the page as the PDF export does,
+    // every name stays whole, and the PDF's text is the text written.
+    tGeoeffneteKlasse k;
+    Oeffne(k, {"10a", 1, false});
+    tKlassenExportAnsicht ansicht(*k.Tabelle, false, QStringLiteral("Leistungsübersicht: klasse-10a.qz4l - KLW-SI 20"));
+    for (const QChar format : {u'W', u'R', u'P', u'H'})
+        ASSERT_TRUE(ExportiereGrid(ansicht, format, Pfad(QStringLiteral("10a"))));
+
+    tBuero buero;
+    const QStringList pdf = buero.Konvertiere({Pfad(QStringLiteral("10a.docx")), Pfad(QStringLiteral("10a.rtf"))},
+                                              QStringLiteral("pdf"), Pfad(QStringLiteral("lo-pdf")));
+    const auto lies = [](const QString& Programm, const QStringList& Argumente) {
+        QProcess p;
+        p.start(Programm, Argumente);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << Programm.toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const auto seiten = [&lies](const QString& Datei) {
+        const QString info = lies(QStringLiteral("pdfinfo"), {Datei});
+        return info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();
+    };
+    const int pdfSeiten = seiten(Pfad(QStringLiteral("10a.pdf")));
+    ASSERT_GE(pdfSeiten, 1);
+
+    QStringList namen;
+    for (int r = 1; r < k.Tabelle->Zeilenzahl(); ++r)
+        namen << k.Tabelle->GetCellByHeader(r, QStringLiteral("Name"), true)
+              << k.Tabelle->GetCellByHeader(r, QStringLiteral("Vorname"), true);
+    struct tDokument
+    {
+        QString Name;
+        QString Pdf;
+    };
+    for (const tDokument& d : {tDokument{QStringLiteral("Word"), pdf.value(0)}, tDokument{QStringLiteral("RTF"), pdf.value(1)},
+                               tDokument{QStringLiteral("PDF-Export"), Pfad(QStringLiteral("10a.pdf"))}}) {
+        SCOPED_TRACE(d.Name.toStdString());
+        EXPECT_LE(seiten(d.Pdf), pdfSeiten);
+        const QString text = lies(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), d.Pdf, QStringLiteral("-")});
+        const QStringList woerter = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        for (const QString& n : namen)
+            EXPECT_TRUE(woerter.contains(n)) << n.toStdString() << " nicht als ganzes Wort gefunden";
+        EXPECT_TRUE(text.contains(QStringLiteral("Leistungsübersicht: klasse-10a.qz4l - KLW-SI 20")));
+    }
+    const QString exportText = lies(QStringLiteral("pdftotext"), {Pfad(QStringLiteral("10a.pdf")), QStringLiteral("-")});
+    EXPECT_TRUE(exportText.contains(QStringLiteral("Pfeiffer")));
+    EXPECT_TRUE(exportText.contains(QStringLiteral("Zofia")));
+
+    // The HTML names a font family browsers and office programs know.
+    const QString html = QString::fromUtf8(Inhalt(Pfad(QStringLiteral("10a.htm"))));
+    EXPECT_FALSE(html.contains(QStringLiteral("'Sans Serif'")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<p style=\"font-weight:bold;"))) << html.left(400).toStdString();
 }
