@@ -1,6 +1,6 @@
 #include "classview/ui/StandardExport.h"
 
-#include "classview/KlassenExportTitel.h"
+#include "classview/ExportTitel.h"
 #include "classview/KlassenTabelle.h"
 #include "classview/ui/KlassenExportAnsicht.h"
 #include "engine/Uhr.h"
