@@ -2,34 +2,38 @@
 
 namespace {
 
-enum class tGenerisch { Keine, Serifenlos, Serif, Festbreite };
-
-tGenerisch GenerischeFamilie(const QString& Familie)
+// Qt's generic families, what CSS calls them and the office font that stands for them.
+struct tGenerischeFamilie
 {
-    const QString f = Familie.trimmed().toLower();
-    if (f.isEmpty() || f == u"sans serif" || f == u"sans-serif" || f == u"sans" || f == u"sansserif")
-        return tGenerisch::Serifenlos;
-    if (f == u"serif")
-        return tGenerisch::Serif;
-    if (f == u"monospace" || f == u"mono")
-        return tGenerisch::Festbreite;
-    return tGenerisch::Keine;
+    QStringList QtNamen;
+    QString Css;
+    QString Bueroschrift;
+};
+
+const tGenerischeFamilie* GenerischeFamilie(const QString& Familie)
+{
+    static const tGenerischeFamilie familien[] = {
+        {{QString(), QStringLiteral("sans serif"), QStringLiteral("sans-serif"), QStringLiteral("sans"),
+          QStringLiteral("sansserif")},
+         QStringLiteral("sans-serif"),
+         QStringLiteral("Arial")},
+        {{QStringLiteral("serif")}, QStringLiteral("serif"), QStringLiteral("Times New Roman")},
+        {{QStringLiteral("monospace"), QStringLiteral("mono")}, QStringLiteral("monospace"),
+         QStringLiteral("Courier New")},
+    };
+    const QString name = Familie.trimmed().toLower();
+    for (const tGenerischeFamilie& f : familien)
+        if (f.QtNamen.contains(name))
+            return &f;
+    return nullptr;
 }
 
 } // namespace
 
 QString CssSchriftfamilie(const QString& Familie)
 {
-    switch (GenerischeFamilie(Familie)) {
-    case tGenerisch::Serifenlos:
-        return QStringLiteral("sans-serif");
-    case tGenerisch::Serif:
-        return QStringLiteral("serif");
-    case tGenerisch::Festbreite:
-        return QStringLiteral("monospace");
-    case tGenerisch::Keine:
-        break;
-    }
+    if (const tGenerischeFamilie* f = GenerischeFamilie(Familie))
+        return f->Css;
     QString name = Familie.trimmed();
     name.remove(u'\'').remove(u'"').remove(u';');
     return QStringLiteral("'%1', sans-serif").arg(name);
@@ -37,15 +41,7 @@ QString CssSchriftfamilie(const QString& Familie)
 
 QString DokumentSchriftart(const QString& Familie)
 {
-    switch (GenerischeFamilie(Familie)) {
-    case tGenerisch::Serifenlos:
-        return QStringLiteral("Arial");
-    case tGenerisch::Serif:
-        return QStringLiteral("Times New Roman");
-    case tGenerisch::Festbreite:
-        return QStringLiteral("Courier New");
-    case tGenerisch::Keine:
-        break;
-    }
+    if (const tGenerischeFamilie* f = GenerischeFamilie(Familie))
+        return f->Bueroschrift;
     return Familie.trimmed();
 }

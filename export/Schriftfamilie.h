@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The grid's font family as other programs understand it. Qt names its
 // generic families "Sans Serif", "Serif" and "Monospace"; a browser or word
