@@ -155,8 +155,8 @@ QList<int> ZielSpaltenDerDatei(const tKlassenTabelle& Ziel, const tTextTabelle& 
             if (zielDerDatei[j] >= 0)
                 continue;
             const bool eigen = IstEigenesFeld(kopf[j]);
-            const bool doppelt =
-                !kopf[j].isEmpty() && (felder.Genau.contains(kopf[j].toLower()) || felder.Kuerzel.contains(kopf[j].toLower()));
+            const bool doppelt = !kopf[j].isEmpty() && (felder.Genau.contains(kopf[j].toLower()) ||
+                                                        felder.Kuerzel.contains(kopf[j].toLower()));
             if (eigen && !doppelt)
                 continue;
             Ergebnis->Fremd << FremdeSpalte(Staging, j, doppelt);

@@ -18,7 +18,8 @@ const tGenerischeFamilie* GenerischeFamilie(const QString& Familie)
          QStringLiteral("sans-serif"),
          QStringLiteral("Arial")},
         {{QStringLiteral("serif")}, QStringLiteral("serif"), QStringLiteral("Times New Roman")},
-        {{QStringLiteral("monospace"), QStringLiteral("mono")}, QStringLiteral("monospace"),
+        {{QStringLiteral("monospace"), QStringLiteral("mono")},
+         QStringLiteral("monospace"),
          QStringLiteral("Courier New")},
     };
     const QString name = Familie.trimmed().toLower();

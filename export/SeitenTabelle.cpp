@@ -15,9 +15,9 @@ constexpr int kA4Lang = 16838;
 constexpr int kRand = 567; // 1 cm
 constexpr int kZellrand = 30;
 constexpr int kHochformatBisSpalten = 8;
-constexpr int kMessPixel = 100;     // the text is measured at this size and scaled
-constexpr double kZugabe = 1.04;    // word processors measure a little wider than we do
-constexpr int kZugabeTwips = 10;    // and round each line up
+constexpr int kMessPixel = 100;  // the text is measured at this size and scaled
+constexpr double kZugabe = 1.04; // word processors measure a little wider than we do
+constexpr int kZugabeTwips = 10; // and round each line up
 constexpr int kKleinsteHalbpunkte = 8;
 
 } // namespace

@@ -172,8 +172,8 @@ TEST(Programmaufruf, ImporthinweisAufDerFehlerausgabe)
     EXPECT_TRUE(Lauf.Fehler.contains(u"Datenimport: Daten wurden importiert !: 6 von 52 Spalten konnten zugeordnet "
                                      u"werden.\nNicht zugeordnete Spalten: E-Niv, E, M-Niv"))
         << Lauf.Fehler.toStdString();
-    EXPECT_TRUE(Lauf.Fehler.contains(
-        u"\nSpalten der Datei ohne Zuordnung: XY-Note (Noten ohne passendes Fach), Bemerkung\n"))
+    EXPECT_TRUE(
+        Lauf.Fehler.contains(u"\nSpalten der Datei ohne Zuordnung: XY-Note (Noten ohne passendes Fach), Bemerkung\n"))
         << Lauf.Fehler.toStdString();
 
     // The program's own grade file says nothing.

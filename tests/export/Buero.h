@@ -23,7 +23,8 @@ public:
     {
         EXPECT_TRUE(m_profil.isValid());
         QDir().mkpath(Ordner);
-        QStringList argumente{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(m_profil.path()).toString(),
+        QStringList argumente{QStringLiteral("-env:UserInstallation=") +
+                                  QUrl::fromLocalFile(m_profil.path()).toString(),
                               QStringLiteral("--headless"), QStringLiteral("--norestore")};
         if (!Eingabefilter.isEmpty())
             argumente << QStringLiteral("--infilter=") + Eingabefilter;

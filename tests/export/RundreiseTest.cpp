@@ -109,9 +109,9 @@ struct tFall
     bool Vergleichsansicht;
     QString Name() const
     {
-        return QStringLiteral("%1-%2%3")
-            .arg(QString::fromLatin1(Klasse), Version == 0 ? QStringLiteral("05") : QStringLiteral("20"),
-                 Vergleichsansicht ? QStringLiteral("-vergleich") : QString());
+        return QStringLiteral("%1-%2%3").arg(QString::fromLatin1(Klasse),
+                                             Version == 0 ? QStringLiteral("05") : QStringLiteral("20"),
+                                             Vergleichsansicht ? QStringLiteral("-vergleich") : QString());
     }
 };
 
@@ -184,7 +184,8 @@ TEST_F(Rundreise, ExporteUndIhreBuerokopienLesenSichGleichZurueck)
         SCOPED_TRACE(f.Name().toStdString());
         tGeoeffneteKlasse k;
         Oeffne(k, f);
-        erwartet.insert(f.Name(), Ergebnisse(k.Tabelle->AlsTextTabelle(), Vergleichsspalten(f.Vergleichsansicht, f.Version)));
+        erwartet.insert(f.Name(),
+                        Ergebnisse(k.Tabelle->AlsTextTabelle(), Vergleichsspalten(f.Vergleichsansicht, f.Version)));
         // Not everything the grid holds is shown, and what is shown is what goes out.
         ASSERT_FALSE(k.Tabelle->SpalteVersteckt(k.Tabelle->CbH(QStringLiteral("GP"), false)));
 
@@ -205,8 +206,8 @@ TEST_F(Rundreise, ExporteUndIhreBuerokopienLesenSichGleichZurueck)
     tBuero buero;
     const QStringList xls = buero.Konvertiere(xlsx, QStringLiteral("xls"), Pfad(QStringLiteral("lo-xls")));
     // Saved as CSV in UTF-8: the default character set, Windows-1252, has no "ć" for Petrović.
-    const QStringList csvAusXlsx = buero.Konvertiere(
-        xlsx, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), Pfad(QStringLiteral("lo-csv")));
+    const QStringList csvAusXlsx = buero.Konvertiere(xlsx, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
+                                                     Pfad(QStringLiteral("lo-csv")));
     const QStringList xlsxAusCsv = buero.Konvertiere(csv, QStringLiteral("xlsx"), Pfad(QStringLiteral("lo-xlsx")),
                                                      QStringLiteral("CSV:59,34,76,1"));
     const QStringList xlsxAusText = buero.Konvertiere(zwischenablage, QStringLiteral("xlsx"),
@@ -281,8 +282,9 @@ TEST_F(Rundreise, WordRtfUndPdfDerKlasse10aInLibreOffice)
         QString Name;
         QString Pdf;
     };
-    for (const tDokument& d : {tDokument{QStringLiteral("Word"), pdf.value(0)}, tDokument{QStringLiteral("RTF"), pdf.value(1)},
-                               tDokument{QStringLiteral("PDF-Export"), Pfad(QStringLiteral("10a.pdf"))}}) {
+    for (const tDokument& d :
+         {tDokument{QStringLiteral("Word"), pdf.value(0)}, tDokument{QStringLiteral("RTF"), pdf.value(1)},
+          tDokument{QStringLiteral("PDF-Export"), Pfad(QStringLiteral("10a.pdf"))}}) {
         SCOPED_TRACE(d.Name.toStdString());
         EXPECT_LE(seiten(d.Pdf), pdfSeiten);
         const QString text = lies(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), d.Pdf, QStringLiteral("-")});
@@ -291,7 +293,8 @@ TEST_F(Rundreise, WordRtfUndPdfDerKlasse10aInLibreOffice)
             EXPECT_TRUE(woerter.contains(n)) << n.toStdString() << " nicht als ganzes Wort gefunden";
         EXPECT_TRUE(text.contains(QStringLiteral("Leistungsübersicht: klasse-10a.qz4l - KLW-SI 20")));
     }
-    const QString exportText = lies(QStringLiteral("pdftotext"), {Pfad(QStringLiteral("10a.pdf")), QStringLiteral("-")});
+    const QString exportText =
+        lies(QStringLiteral("pdftotext"), {Pfad(QStringLiteral("10a.pdf")), QStringLiteral("-")});
     EXPECT_TRUE(exportText.contains(QStringLiteral("Pfeiffer")));
     EXPECT_TRUE(exportText.contains(QStringLiteral("Zofia")));
 
