@@ -13,7 +13,6 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -110,18 +109,19 @@ TEST_P(BatchHost, AlleKlassenParallelWieAufEinemKern)
     EXPECT_EQ(B.Klassen, 6); // 08a .. 10b; the small classes below 08 and EF give no forecasts
     EXPECT_EQ(Doc.array().size(), B.Schueler);
     // Every document names its student by the host's id and its class.
-    QSet<int> IDs;
-    QSet<QString> Klassen;
+    QMap<int, QString> Klasse;
     for (const QJsonValue& D : Doc.array()) {
         const QJsonObject S = D.toObject().value(u"schueler").toObject();
         ASSERT_TRUE(S.value(u"id").isDouble());
-        IDs.insert(S.value(u"id").toInt());
-        Klassen.insert(S.value(u"klasse").toString());
+        Klasse.insert(S.value(u"id").toInt(), S.value(u"klasse").toString());
         EXPECT_FALSE(S.value(u"name").toString().isEmpty());
         EXPECT_FALSE(S.value(u"vorname").toString().isEmpty());
     }
-    EXPECT_EQ(IDs.size(), B.Schueler);
-    EXPECT_EQ(Klassen, (QSet<QString>{"08a", "09a", "09b", "10a", "10b", "08b"}));
+    EXPECT_EQ(Klasse.size(), B.Schueler);
+    QStringList Klassen = Klasse.values();
+    Klassen.removeDuplicates();
+    Klassen.sort();
+    EXPECT_EQ(Klassen, QStringList({"08a", "08b", "09a", "09b", "10a", "10b"}));
     QByteArray Einzeln;
     ASSERT_EQ(Lauf({"--benutzer", "Admin", "--alle-klassen", "--format", "json", "--worker", "1"}, Einzeln),
               BatchStatus::Erfolg);
