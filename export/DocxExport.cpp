@@ -75,6 +75,15 @@ void schreibeZelle(QXmlStreamWriter& w, const tExportTabelle& T, int Z, int S, i
     w.writeEndElement(); // tcPr
 
     w.writeStartElement(kW, QStringLiteral("p"));
+    // Single lines without space around: a reader's default paragraph style
+    // would make every row twice as high.
+    w.writeStartElement(kW, QStringLiteral("pPr"));
+    w.writeEmptyElement(kW, QStringLiteral("spacing"));
+    w.writeAttribute(kW, QStringLiteral("before"), QStringLiteral("0"));
+    w.writeAttribute(kW, QStringLiteral("after"), QStringLiteral("0"));
+    w.writeAttribute(kW, QStringLiteral("line"), QStringLiteral("240"));
+    w.writeAttribute(kW, QStringLiteral("lineRule"), QStringLiteral("auto"));
+    w.writeEndElement(); // pPr
     w.writeStartElement(kW, QStringLiteral("r"));
     w.writeStartElement(kW, QStringLiteral("rPr"));
     if (T.Fett(Z, S))
