@@ -83,6 +83,11 @@ void schreibeZelle(QXmlStreamWriter& w, const tExportTabelle& T, int Z, int S, i
     w.writeAttribute(kW, QStringLiteral("after"), QStringLiteral("0"));
     w.writeAttribute(kW, QStringLiteral("line"), QStringLiteral("240"));
     w.writeAttribute(kW, QStringLiteral("lineRule"), QStringLiteral("auto"));
+    // The paragraph mark keeps the reader's default size unless told, and
+    // an empty cell's height is that mark's.
+    w.writeStartElement(kW, QStringLiteral("rPr"));
+    schreibeSchrift(w, Seite, Seite.Halbpunkte);
+    w.writeEndElement(); // rPr
     w.writeEndElement(); // pPr
     w.writeStartElement(kW, QStringLiteral("r"));
     w.writeStartElement(kW, QStringLiteral("rPr"));
