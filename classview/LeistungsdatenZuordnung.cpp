@@ -107,12 +107,14 @@ QList<int> ZielSpaltenDerDatei(const tKlassenTabelle& Ziel, const tTextTabelle& 
         k = KopfOhneZusatz(k).trimmed();
     const int n = int(kopf.size());
     QList<int> zielDerDatei(n, -1);
-    QList<int> vergeben; // class-table columns already filled
+    QList<bool> vergeben(Ziel.Spaltenzahl(), false); // class-table columns already filled
+    int anzahlVergeben = 0;
     const auto vergib = [&](int j, int c) {
-        if (c < 0 || vergeben.contains(c))
+        if (c < 0 || vergeben[c])
             return false;
         zielDerDatei[j] = c;
-        vergeben << c;
+        vergeben[c] = true;
+        ++anzahlVergeben;
         return true;
     };
 
@@ -138,10 +140,10 @@ QList<int> ZielSpaltenDerDatei(const tKlassenTabelle& Ziel, const tTextTabelle& 
 
     if (Ergebnis) {
         Ergebnis->Spalten = int(felder.Spalten.size());
-        Ergebnis->Zugeordnet = int(vergeben.size());
+        Ergebnis->Zugeordnet = anzahlVergeben;
         Ergebnis->NichtZugeordnet.clear();
         for (const int c : felder.Spalten) {
-            if (vergeben.contains(c))
+            if (vergeben[c])
                 continue;
             // Named as the lookup tried it last: a grade column by its code.
             QString schluessel = KopfOhneZusatz(Ziel.RohKopf(c));
