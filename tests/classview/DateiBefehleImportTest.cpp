@@ -281,3 +281,16 @@ TEST_F(DateiBefehleImport, DateiMitLauterBekanntenSpaltenOeffnetOhneFrage)
     EXPECT_FALSE(m_befehle.NotendateiOeffnen(datei));
     EXPECT_EQ(m_meldungen.Letzte().Inhalt, "Soll ein Import dieser Datei versucht werden?");
 }
+
+TEST_F(DateiBefehleImport, DoppelteUndLeereSpaltenWerdenGenannt)
+{
+    // A field named exactly wins over a caption for it; the caption and a
+    // column without a header are named, and nothing of theirs is taken.
+    const QString datei = Pfad("doppelt.csv");
+    Schreibe(datei, "ID;Name;D;d-note;;Varnik\r\n1;Muster;3;5;x;MSA\r\n");
+    ASSERT_TRUE(m_befehle.LeistungsdatenImportieren(-2, datei));
+    EXPECT_EQ(Feld(1, "D-Note"), "5");
+    EXPECT_EQ(Feld(1, "Varnik"), "MSA");
+    EXPECT_TRUE(m_meldungen.Letzte().Inhalt.contains("\rSpalten der Datei ohne Zuordnung: D (doppelt), Spalte 5\r"))
+        << m_meldungen.Letzte().Inhalt.toStdString();
+}
