@@ -2,6 +2,7 @@
 
 #include "app/files/TextTabelle.h"
 #include "app/settings/ProgModus.h"
+#include "classview/LeistungsdatenZuordnung.h"
 
 #include <QString>
 #include <QStringList>
@@ -90,7 +91,12 @@ private:
     };
 
     bool LiesVerschluesselt(const QString& Pfad, const QString& Titel, tGelesen& Gelesen);
-    bool Uebernehmen(const tTextTabelle& Staging, int Meldung, tProgModus EinrichtModus);
+    // Matches Staging into Neu, set up from the default header as if nothing
+    // were loaded, so that it keeps every column.
+    tLeistungsdatenZuordnung Zuordnen(const tTextTabelle& Staging, tKlassenTabelle& Neu) const;
+    // Every column of the file names a field of the class table.
+    bool AlleSpaltenBekannt(const tTextTabelle& Staging) const;
+    bool Uebernehmen(const tTextTabelle& Staging, int Meldung);
     void MarkenUndIDSpalten();
     void DateiTabelleAbschliessen();
     void MeldeFortschritt(const QString& Text, int Position, int Anzahl) const;

@@ -1,4 +1,5 @@
 #include "classview/Drucktitel.h"
+#include "classview/ExportTitel.h"
 
 #include "app/settings/QZ4Dat.h"
 
@@ -14,10 +15,15 @@ TEST(Drucktitel, HostklasseMitLernabschnittDateiMitNamen)
     dat.Abschnitt = 2;
     EXPECT_EQ(KlassenuebersichtTitel(dat, jetzt),
               "Leistungsübersicht: 10a - Lernabschnitt: 2024 / 2 - Datum: 04.03.2025 - Zeit: 09:05");
+    // The exports say which version the grid showed.
+    EXPECT_EQ(KlassenExportTitel(dat, 1, jetzt),
+              "Leistungsübersicht: 10a - Lernabschnitt: 2024 / 2 - KLW-SI 20 - Datum: 04.03.2025 - Zeit: 09:05");
     dat.Parameter.Steuerung.AnalyseModus = amDatei;
     dat.Parameter.Steuerung.DateiFN = "/tmp/klassen/klasse-09a.qz4l";
     EXPECT_EQ(KlassenuebersichtTitel(dat, jetzt),
               "Leistungsübersicht: klasse-09a.qz4l - Datum: 04.03.2025 - Zeit: 09:05");
+    EXPECT_EQ(KlassenExportTitel(dat, 0, jetzt),
+              "Leistungsübersicht: klasse-09a.qz4l - KLW-SI 05 - Datum: 04.03.2025 - Zeit: 09:05");
 }
 
 // Every printed grid's heading: whom it shows, the learning period and the

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -111,6 +112,20 @@ TEST_P(BatchHost, AlleKlassenParallelWieAufEinemKern)
     ASSERT_TRUE(Doc.isArray());
     EXPECT_EQ(B.Klassen, 6); // 08a .. 10b; the small classes below 08 and EF give no forecasts
     EXPECT_EQ(Doc.array().size(), B.Schueler);
+    // Every document names its student by the host's id and its class.
+    QMap<int, QString> Klasse;
+    for (const QJsonValue& D : Doc.array()) {
+        const QJsonObject S = D.toObject().value(u"schueler").toObject();
+        ASSERT_TRUE(S.value(u"id").isDouble());
+        Klasse.insert(S.value(u"id").toInt(), S.value(u"klasse").toString());
+        EXPECT_FALSE(S.value(u"name").toString().isEmpty());
+        EXPECT_FALSE(S.value(u"vorname").toString().isEmpty());
+    }
+    EXPECT_EQ(Klasse.size(), B.Schueler);
+    QStringList Klassen = Klasse.values();
+    Klassen.removeDuplicates();
+    Klassen.sort();
+    EXPECT_EQ(Klassen, QStringList({"08a", "08b", "09a", "09b", "10a", "10b"}));
     QByteArray Einzeln;
     ASSERT_EQ(Lauf({"--benutzer", "Admin", "--alle-klassen", "--format", "json", "--worker", "1"}, Einzeln),
               BatchStatus::Erfolg);
