@@ -2,6 +2,7 @@
 
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/ui/FensterBilder.h"
 #include "app/ui/FilterKopf.h"
 #include "app/ui/FixierteSpalten.h"
 #include "app/ui/Suchleiste.h"
@@ -57,6 +58,12 @@ void TFQZ4::ZoomAnwenden(int Stufe)
     QFont ergebnis(m_dat.Parameter.Allgemein.ErgebnisFont, m_dat.Parameter.KlassenAnalyse.AktFontSizeEF);
     m_ergebnisse->Pane05()->setFont(ergebnis);
     m_ergebnisse->Pane20()->setFont(ergebnis);
+    // The tool bar's pictures grow with the zoom, drawn afresh at each size.
+    const int bild = qMax(16, 32 + 4 * Stufe);
+    for (QToolButton* knopf : m_leiste->findChildren<QToolButton*>())
+        if (knopf->defaultAction())
+            knopf->setIconSize(QSize(bild, bild));
+    WendeFensterBilderAn(this);
 }
 
 void TFQZ4::BaueStatuspanels()

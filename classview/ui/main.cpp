@@ -1,3 +1,5 @@
+#include "ancillary/IconDat.h"
+#include "ancillary/ui/IconSetAnwenden.h"
 #include "app/messages/DateiAuswahl.h"
 #include "app/messages/Fortschritt.h"
 #include "app/messages/Meldung.h"
@@ -62,6 +64,12 @@ int main(int argc, char** argv)
     ExportFormatWaehler().Setze(&formatWaehler);
 
     tQZ4Dat dat;
+    // The pictures of every window: the icon set of the settings, from the
+    // template folder once the start-up has set it.
+    tIconStore iconStore(
+        IconDat(), [&dat] { return dat.Parameter.Allgemein.Iconset; },
+        [] { return ModulStartParameter().VorlagenPath; }, Programmdatenordner());
+    BilderAnwender().Setze(&iconStore);
     TFQZ4 hauptfenster(dat);
     // The host database for the whole run: the start-up's login, the host
     // commands and the single analysis's history and photo.

@@ -2,12 +2,14 @@
 
 #include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
+#include "app/ui/FensterBilder.h"
 #include "classview/KlassenTabelle.h"
 #include "classview/Statusleiste.h"
 #include "classview/ui/DoppelklickLabel.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "engine/PruefOrdnung.h"
 #include "export/Farbe.h"
+#include "single/EinzelAnalyseBilder.h"
 #include "single/ui/EinzelAnalyseGitter.h"
 #include "single/ui/HistorienGitter.h"
 
@@ -111,7 +113,8 @@ void TfEinzelAnalyse::BaueFenster()
         k->setObjectName(QStringLiteral("Knopf_") + Aktionsname);
         k->setText(Text);
         k->setToolTip(a->toolTip());
-        k->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        k->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        SetzeBildname(k, EinzelAnalyseBild(Aktionsname));
         connect(k, &QToolButton::clicked, a, &QAction::trigger);
         knoepfe->addWidget(k);
         FKnoepfe.insert(Aktionsname, k);
@@ -136,10 +139,13 @@ void TfEinzelAnalyse::BaueFenster()
     importExport->setObjectName(QStringLiteral("Knopf_ImportExport"));
     importExport->setText(QStringLiteral("Import/Export"));
     importExport->setPopupMode(QToolButton::InstantPopup);
+    importExport->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    SetzeBildname(importExport, EinzelAnalyseBild(importExport->objectName()));
     auto* ieMenue = new QMenu(importExport);
     ieMenue->addAction(Aktion(QStringLiteral("Action_EinzelAnalyseEinlesen")));
     ieMenue->addAction(Aktion(QStringLiteral("Action_EinzelAnalyseSpeichern")));
     QAction* standard = ieMenue->addAction(QStringLiteral("Standard-Export"));
+    SetzeBildname(standard, EinzelAnalyseBild(standard->text()));
     connect(standard, &QAction::triggered, Aktion(QStringLiteral("Action_StandardExport")), &QAction::trigger);
     ieMenue->addAction(Aktion(QStringLiteral("Action_JSONExport")));
     importExport->setMenu(ieMenue);
@@ -408,6 +414,12 @@ void TfEinzelAnalyse::ZoomAnwenden(int Stufe)
     const QFont ergebnis(FDat.Parameter.Allgemein.ErgebnisFont, FDat.Parameter.EinzelAnalyse.AktFontSizeEF);
     FErgebnis->setFont(ergebnis);
     FKommentar->setFont(ergebnis);
+    // The buttons' pictures grow with the zoom, drawn afresh at each size.
+    const int bild = 24 + 4 * (Stufe - 1);
+    for (QToolButton* knopf : findChildren<QToolButton*>())
+        if (!Bildname(knopf).isEmpty())
+            knopf->setIconSize(QSize(bild, bild));
+    WendeFensterBilderAn(this);
 }
 
 int TfEinzelAnalyse::ZoomFaktor() const

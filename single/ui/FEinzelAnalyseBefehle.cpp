@@ -3,9 +3,11 @@
 #include "app/messages/Hilfe.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/ui/FensterBilder.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "classview/ui/KlassenDruck.h"
 #include "export/GridExport.h"
+#include "single/EinzelAnalyseBilder.h"
 #include "single/ui/EinzelAnalyseGitter.h"
 
 #include <QAction>
@@ -75,6 +77,7 @@ QAction* TfEinzelAnalyse::NeueAktion(const QString& Name, const QString& Text, c
 {
     auto* a = new QAction(Text, this);
     a->setObjectName(Name);
+    SetzeBildname(a, EinzelAnalyseBild(Name));
     a->setToolTip(Hinweis.isEmpty() ? Text.trimmed() : Hinweis);
     if (!Taste.isEmpty())
         a->setShortcut(QKeySequence::fromString(Taste, QKeySequence::PortableText));
@@ -236,6 +239,7 @@ void TfEinzelAnalyse::BaueMenues()
     FKontextMenue->addSeparator();
     FKontextMenue->addAction(Aktion(QStringLiteral("Action_ZwischenstandSpeichern")));
     QAction* laden = FKontextMenue->addAction(QStringLiteral("Aus Zwischenspeicher kopieren"));
+    SetzeBildname(laden, EinzelAnalyseBild(laden->text()));
     laden->setShortcut(QKeySequence::fromString(QStringLiteral("Ctrl+Alt+L")));
     laden->setShortcutVisibleInContextMenu(true);
     connect(laden, &QAction::triggered, Aktion(QStringLiteral("Action_ZwischenstandLaden")), &QAction::trigger);
