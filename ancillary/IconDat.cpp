@@ -37,8 +37,9 @@ bool IconDBBereitstellen(const QString& VorlagenPath, const QString& Programmdat
     QFile::remove(vorlaeufig);
     if (!QFile::copy(quelle, vorlaeufig))
         return false;
-    QFile(vorlaeufig).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                     QFileDevice::ReadOther);
+    QFile(vorlaeufig)
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
     if (!QFile::rename(vorlaeufig, ziel)) {
         QFile::remove(vorlaeufig);
         return QFileInfo::exists(ziel);

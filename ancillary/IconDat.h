@@ -24,7 +24,7 @@ struct tIconDat
     // The cached set, one line per icon: BildName + " — " + Data. Empty until
     // a set has been read.
     std::optional<QStringList> slIcons;
-    int ColID = 0; // the set in slIcons
+    int ColID = 0;         // the set in slIcons
     int Lesevorgaenge = 0; // complete reads of a set, for the cache's tests and the benchmark
 };
 
