@@ -1,4 +1,6 @@
+#include "ancillary/EinstellungsHost.h"
 #include "ancillary/IconDat.h"
+#include "ancillary/ui/EinstellungsFenster.h"
 #include "ancillary/ui/IconSetAnwenden.h"
 #include "app/messages/DateiAuswahl.h"
 #include "app/messages/Fortschritt.h"
@@ -76,7 +78,13 @@ int main(int argc, char** argv)
     TDMQZ4 dm;
     tVarnikHostDienste hostDienste(dm, dat);
     tFehlendeFensterDienste andereFenster;
-    tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, andereFenster);
+    tStartErgebnis start;
+    // The settings window, for its command and the first start.
+    tVarnikEinstellungsHost einstellungsHost(dm, dat, ModulStartParameter().OhneVarnikZugriff);
+    tEinstellungsFenster einstellungsFenster(
+        dat, einstellungsHost, andereFenster, IconDat(), [&start] { return start.Speicher.get(); },
+        [&hauptfenster] { return &hauptfenster; });
+    tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, einstellungsFenster);
     hauptfenster.SetzeFensterDienste(&einzelanalyse);
     tDialogPasswortPresenter passwoerter(&hauptfenster);
     PasswortPresenter().Setze(&passwoerter);
@@ -123,13 +131,13 @@ int main(int argc, char** argv)
     tVarnikStart host(anmeldung, dm, programmEinstellungen, anmeldeFenster, &zentralFenster);
     tAktuelleRechte rechte(dat);
     hauptfenster.SetzeHostZugang(dm, anmeldung, rechte, zugriffKonfigurieren);
-    tStartErgebnis start;
     // The start-up runs once the message loop exists, so a stop can end it;
     // the main window appears only when the start mode is known.
     QTimer::singleShot(0, &hauptfenster, [&] {
         start = FuehreStartAus(tStartUmgebung::AusProzess(), QSettings(), dat, hauptfenster, host,
                                QGuiApplication::primaryScreen()->virtualGeometry());
         hauptfenster.SetzeEinstellungsSpeicher(start.Speicher.get());
+        einstellungsHost.SetzeOffline(start.Offline);
         // A host class can be chosen only when the user has one in the chosen period.
         if (!start.Offline)
             hauptfenster.Aktion(QStringLiteral("Action_AnalyseVarnikKlasse"))->setEnabled(host.MitKlassen());

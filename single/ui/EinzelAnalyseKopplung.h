@@ -20,7 +20,13 @@ public:
     ~tEinzelAnalyseKopplung() override;
 
     void PrognosenUebersicht(const QStringList& Liste) override { FAndere.PrognosenUebersicht(Liste); }
-    bool Einstellungen() override { return FAndere.Einstellungen(); }
+    bool Einstellungen() override
+    {
+        const bool gespeichert = FAndere.Einstellungen();
+        if (gespeichert && FFenster)
+            FFenster->EinstellungenAnwenden();
+        return gespeichert;
+    }
     bool DesignGewechselt() override { return FAndere.DesignGewechselt(); }
     void ModulInfo() override { FAndere.ModulInfo(); }
     void UpdatePruefen() override { FAndere.UpdatePruefen(); }
