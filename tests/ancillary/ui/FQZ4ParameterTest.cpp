@@ -74,7 +74,9 @@ QStringList& Warnungen()
 
 void Mitschreiben(QtMsgType Art, const QMessageLogContext&, const QString& Text)
 {
-    if (Art != QtDebugMsg && Art != QtInfoMsg)
+    // The offscreen platform says it cannot pass a window's size limits on;
+    // that is the platform's lack, not the window's.
+    if (Art != QtDebugMsg && Art != QtInfoMsg && !Text.contains(QLatin1String("propagateSizeHints")))
         Warnungen().append(Text);
 }
 
