@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QHash>
-#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -42,12 +41,6 @@ QIcon Bild(const tIconDat& Dat, const QString& Bildname, bool AusDemSatz)
 
 void SetzeBilder(const tIconDat& Dat, QWidget* W, bool AusDemSatz)
 {
-    // A changed action hands its text to the tool buttons it drives again;
-    // a button that names it more briefly keeps its own.
-    QList<std::pair<QToolButton*, QString>> knopftexte;
-    for (QToolButton* knopf : W->findChildren<QToolButton*>())
-        if (knopf->defaultAction() && knopf->text() != knopf->defaultAction()->text())
-            knopftexte.append({knopf, knopf->text()});
     QList<QAction*> aktionen = W->findChildren<QAction*>();
     aktionen += W->actions();
     for (QAction* aktion : std::as_const(aktionen)) {
@@ -61,8 +54,6 @@ void SetzeBilder(const tIconDat& Dat, QWidget* W, bool AusDemSatz)
         if (!name.isEmpty())
             knopf->setIcon(Bild(Dat, name, AusDemSatz));
     }
-    for (const auto& [knopf, text] : std::as_const(knopftexte))
-        knopf->setText(text);
 }
 
 } // namespace

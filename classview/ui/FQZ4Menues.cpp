@@ -154,8 +154,10 @@ void TFQZ4::BaueLeiste()
                     knopf->setMenu(m_druckMenue);
                     knopf->setPopupMode(QToolButton::MenuButtonPopup);
                 }
+                // The button's caption as the action's icon text: a button takes
+                // its action's again whenever the action changes (enabled, icon).
+                aktion->setIconText(Knopftext(aktion->objectName(), aktion->text()));
                 knopf->setDefaultAction(aktion);
-                knopf->setText(Knopftext(aktion->objectName(), aktion->text()));
                 knopf->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
                 knopf->setAutoRaise(true);
                 if (aktion->objectName() == QLatin1String("Action_KLWSIKAWechsel"))
