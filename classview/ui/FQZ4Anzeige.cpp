@@ -230,7 +230,8 @@ void TFQZ4::AnsichtAktualisieren()
     m_versionLabel->setStyleSheet(
         QStringLiteral("QLabel { background-color: %1; padding: 2px 8px; }").arg(versionsfarbe));
     if (m_versionKnopf) {
-        m_versionKnopf->setText(version);
+        // Through the action: its changes hand the button its icon text again.
+        m_versionKnopf->defaultAction()->setIconText(version);
         m_versionKnopf->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; }").arg(versionsfarbe));
     }
     m_tabelle.SpaltenAnsichtAnwenden();
