@@ -305,7 +305,6 @@ QWidget* TFQZ4Parameter::BaueAllgemein()
     const auto umschalter = [&](QCheckBox*& Schalter, const char* Name, const QString& An, const QString& Aus) {
         Schalter = new QCheckBox(An);
         Schalter->setObjectName(QString::fromLatin1(Name));
-        Schalter->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 28px; height: 16px; }"));
         connect(Schalter, &QCheckBox::toggled, Schalter, [Schalter, An, Aus](bool Ein) {
             Schalter->setText(Ein ? An : Aus);
         });
@@ -555,9 +554,13 @@ void TFQZ4Parameter::AbteilungenZeigen(const QList<tAbteilungsZeile>& Zeilen)
 tEinstellungsEingaben TFQZ4Parameter::Eingaben() const
 {
     tEinstellungsEingaben e;
-    e.Allgemein.BildschirmFont = FBildschirmFont->currentFont().family();
+    const auto schrift = [](const QFontComboBox* Box, const std::pair<QString, QString>& Gezeigt) {
+        const QString familie = Box->currentFont().family();
+        return familie == Gezeigt.first ? Gezeigt.second : familie;
+    };
+    e.Allgemein.BildschirmFont = schrift(FBildschirmFont, FBildschirmFontGezeigt);
     e.Allgemein.FontSizeBF = FFontSizeBF->value();
-    e.Allgemein.ErgebnisFont = FErgebnisFont->currentFont().family();
+    e.Allgemein.ErgebnisFont = schrift(FErgebnisFont, FErgebnisFontGezeigt);
     e.Allgemein.FontSizeEF = FFontSizeEF->value();
     e.Allgemein.Design = qMax(0, FDesign->currentIndex());
     e.Allgemein.ErgebnisCodierung1 = GewaehlterKnopf(FErgebnisCodierung1);
@@ -593,8 +596,10 @@ void TFQZ4Parameter::Zeige(const tEinstellungsEingaben& E)
     FZeigt = true;
     tEinstellungsEingaben e = E;
     FBildschirmFont->setCurrentFont(QFont(e.Allgemein.BildschirmFont));
+    FBildschirmFontGezeigt = {FBildschirmFont->currentFont().family(), e.Allgemein.BildschirmFont};
     FFontSizeBF->setValue(e.Allgemein.FontSizeBF);
     FErgebnisFont->setCurrentFont(QFont(e.Allgemein.ErgebnisFont));
+    FErgebnisFontGezeigt = {FErgebnisFont->currentFont().family(), e.Allgemein.ErgebnisFont};
     FFontSizeEF->setValue(e.Allgemein.FontSizeEF);
     FDesign->setCurrentIndex(e.Allgemein.Design < FDesign->count() ? e.Allgemein.Design : 0);
     WaehleKnopf(FErgebnisCodierung1, e.Allgemein.ErgebnisCodierung1);

@@ -96,6 +96,9 @@ private:
     QList<tFachersetzungsZeile> FErsetzungsZeilen;
     QList<tAbteilungsZeile> FAbteilungsZeilen;
     QString FTitel;
+    // A font the desktop lacks shows as its stand-in; untouched, the setting keeps its name.
+    std::pair<QString, QString> FBildschirmFontGezeigt; // family shown, name stored
+    std::pair<QString, QString> FErgebnisFontGezeigt;
     bool FZeigt = false; // the controls are being filled: no reaction to their signals
     int FIconsetVorher = 0;
 };

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -157,4 +158,125 @@ TEST(FQZ4Parameter, OeffnetOhneWarnungMitAllenSeiten)
     }
     qInstallMessageHandler(vorher);
     EXPECT_TRUE(Warnungen().isEmpty()) << Warnungen().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(FQZ4Parameter, JedesSteuerelementSchreibtSeinFeld)
+{
+    tSkriptPresenter meldungen;
+    tOffenerDialog d;
+    const tProgParameter& vorher = d.logik.Parameter();
+    // clang-format off
+    const struct { const char* Element; bool (*Gelesen)(const tEinstellungsEingaben&); } pruefkaesten[] = {
+        {"ZeilenwechselModus",         [](const tEinstellungsEingaben& E) { return E.Allgemein.ZeilenwechselModus; }},
+        {"LoeschenBestaetigen",        [](const tEinstellungsEingaben& E) { return E.Allgemein.LoeschenBestaetigen; }},
+        {"GruppenProzesseBestaetigen", [](const tEinstellungsEingaben& E) { return E.Allgemein.GruppenProzesseBestaetigen; }},
+        {"ZeigeSchuelerFoto",          [](const tEinstellungsEingaben& E) { return E.Allgemein.ZeigeSchuelerFoto; }},
+        {"ZielDifferentesLernen",      [](const tEinstellungsEingaben& E) { return E.Allgemein.ZielDifferentesLernen; }},
+        {"GPSpalteEinblenden",         [](const tEinstellungsEingaben& E) { return E.Allgemein.GPSpalteEinblenden; }},
+        {"NivWieFG",                   [](const tEinstellungsEingaben& E) { return E.FarbWerte.NivWieFG; }},
+        {"PEColorMode",                [](const tEinstellungsEingaben& E) { return E.FarbWerte.PEColorMode; }},
+        {"Vorspannausgeben",           [](const tEinstellungsEingaben& E) { return E.Analyse.Vorspannausgeben; }},
+        {"FullDokuMode",               [](const tEinstellungsEingaben& E) { return E.Analyse.FullDokuMode; }},
+        {"NPAutoCalcMode",             [](const tEinstellungsEingaben& E) { return E.Analyse.NPAutoCalcMode; }},
+        {"NPFullDokuMode",             [](const tEinstellungsEingaben& E) { return E.Analyse.NPFullDokuMode; }},
+        {"LBNotenBerechnen",           [](const tEinstellungsEingaben& E) { return E.Analyse.LBNotenBerechnen; }},
+        {"EditMode",                   [](const tEinstellungsEingaben& E) { return E.KlassenAnalyse.EditMode; }},
+        {"EinzelAnalyseImmerZeigen",   [](const tEinstellungsEingaben& E) { return E.KlassenAnalyse.EinzelAnalyseImmerZeigen; }},
+        {"PrognoseErgebnisZeigen",     [](const tEinstellungsEingaben& E) { return E.KlassenAnalyse.PrognoseErgebnisZeigen; }},
+        {"SuchFensterZeigen",          [](const tEinstellungsEingaben& E) { return E.KlassenAnalyse.SuchFensterZeigen; }},
+        {"AutoFilterZeigen",           [](const tEinstellungsEingaben& E) { return E.KlassenAnalyse.AutoFilterZeigen; }},
+        {"LeerSpaltenAusblenden",      [](const tEinstellungsEingaben& E) { return E.KlassenAnalyse.LeerSpaltenAusblenden; }},
+        {"VergleichsAnsicht",          [](const tEinstellungsEingaben& E) { return E.KlassenAnalyse.VergleichsAnsicht; }},
+        {"LeerZeilenAusblenden",       [](const tEinstellungsEingaben& E) { return E.EinzelAnalyse.LeerZeilenAusblenden; }},
+        {"BeratungsModus",             [](const tEinstellungsEingaben& E) { return E.EinzelAnalyse.BeratungsModus; }},
+        {"KommentarModus",             [](const tEinstellungsEingaben& E) { return E.EinzelAnalyse.KommentarModus; }},
+        {"NotenSchnellEingabe",        [](const tEinstellungsEingaben& E) { return E.EinzelAnalyse.NotenSchnellEingabe; }},
+    };
+    const struct { const char* Gruppe; int Wahl; int (*Gelesen)(const tEinstellungsEingaben&); } auswahlen[] = {
+        {"ErgebnisCodierung1",  1, [](const tEinstellungsEingaben& E) { return E.Allgemein.ErgebnisCodierung1; }},
+        {"ErgebnisCodierung2",  1, [](const tEinstellungsEingaben& E) { return E.Allgemein.ErgebnisCodierung2; }},
+        {"HelpModus",           1, [](const tEinstellungsEingaben& E) { return E.Allgemein.HelpModus; }},
+        {"PrognoseReihenfolge", 1, [](const tEinstellungsEingaben& E) { return E.Analyse.PrognoseReihenfolge; }},
+        {"StartModus",          3, [](const tEinstellungsEingaben& E) { return E.Analyse.StartModus; }},
+        {"EingabeReihenfolge",  1, [](const tEinstellungsEingaben& E) { return E.KlassenAnalyse.EingabeReihenfolge; }},
+    };
+    // clang-format on
+    for (const auto& f : pruefkaesten) {
+        auto* kasten = d.fenster.findChild<QCheckBox*>(QString::fromLatin1(f.Element));
+        ASSERT_TRUE(kasten) << f.Element;
+        const bool vorherWert = f.Gelesen(d.fenster.Eingaben());
+        EXPECT_EQ(kasten->isChecked(), vorherWert) << f.Element;
+        kasten->toggle();
+        EXPECT_EQ(f.Gelesen(d.fenster.Eingaben()), !vorherWert) << f.Element;
+        EXPECT_TRUE(ParameterGeaendert(d.fenster.Eingaben(), vorher)) << f.Element;
+        kasten->toggle();
+        EXPECT_FALSE(ParameterGeaendert(d.fenster.Eingaben(), vorher)) << f.Element;
+    }
+    for (const auto& f : auswahlen) {
+        auto* kasten = d.fenster.findChild<QGroupBox*>(QString::fromLatin1(f.Gruppe));
+        ASSERT_TRUE(kasten) << f.Gruppe;
+        const QList<QRadioButton*> knoepfe = kasten->findChildren<QRadioButton*>();
+        knoepfe.at(f.Wahl)->click();
+        EXPECT_EQ(f.Gelesen(d.fenster.Eingaben()), f.Wahl) << f.Gruppe;
+        EXPECT_TRUE(ParameterGeaendert(d.fenster.Eingaben(), vorher)) << f.Gruppe;
+        knoepfe.at(0)->click();
+        EXPECT_FALSE(ParameterGeaendert(d.fenster.Eingaben(), vorher)) << f.Gruppe;
+    }
+    // The switches say what they do now.
+    auto* gp = d.fenster.findChild<QCheckBox*>(QStringLiteral("GPSpalteEinblenden"));
+    EXPECT_EQ(gp->text(), QStringLiteral("GP-Spalte in der Klassenanalyse ausblenden"));
+    gp->toggle();
+    EXPECT_EQ(gp->text(), QStringLiteral("GP-Spalte in der Klassenanalyse einblenden"));
+    EXPECT_TRUE(d.fenster.tsGPSpalteEinblendenChecked());
+    // The colour mode's group check.
+    d.fenster.findChild<QGroupBox*>(QStringLiteral("ColorMode"))->setChecked(true);
+    EXPECT_TRUE(d.fenster.Eingaben().FarbWerte.ColorMode);
+    EXPECT_TRUE(meldungen.Meldungen().isEmpty());
+}
+
+TEST(FQZ4Parameter, SymboleOhneDateiMeldenSichUndBleibenFarbig)
+{
+    tSkriptPresenter meldungen;
+    tOffenerDialog d; // its icon state knows no file
+    auto* kasten = d.fenster.findChild<QGroupBox*>(QStringLiteral("Iconset"));
+    kasten->findChildren<QRadioButton*>().at(1)->click();
+    ASSERT_EQ(meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(meldungen.Letzte().Titel, QStringLiteral("Darstellung ändern"));
+    EXPECT_EQ(meldungen.Letzte().Anweisung, QStringLiteral("Fehler: Die Darstellung der Symbole kann nicht geändert werden!"));
+    EXPECT_TRUE(meldungen.Letzte().Inhalt.startsWith(QStringLiteral("Datei ")));
+    EXPECT_TRUE(meldungen.Letzte().Inhalt.endsWith(QStringLiteral("Icons.db3 fehlt!")));
+    EXPECT_EQ(meldungen.Letzte().Icon, miFehler);
+    EXPECT_EQ(d.fenster.Eingaben().Allgemein.Iconset, 0);
+}
+
+TEST(FQZ4Parameter, DesignGewechseltUndAbgebrochenStelltDasAlteWiederHer)
+{
+    tSkriptPresenter meldungen;
+    ASSERT_GE(DesignListe().size(), 2);
+    tProgParameter p;
+    p.Allgemein.Design = 0;
+    WendeDesignAn(p.Allgemein.Design);
+    const QString anfang = QApplication::style()->name();
+    const int anderes = 1;
+    tPrognoseBerechnung pb;
+    tTestHost host;
+    tIconDat icons;
+    bool design = false, offen = false;
+    QString mitten;
+    QTimer::singleShot(0, [&] {
+        auto* fenster = qobject_cast<TFQZ4Parameter*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(fenster);
+        fenster->findChild<QComboBox*>(QStringLiteral("Design"))->setCurrentIndex(anderes);
+        mitten = QApplication::style()->name();
+        fenster->findChild<QAction*>(QStringLiteral("Action_Abbrechen"))->trigger();
+    });
+    EXPECT_FALSE(TFQZ4Parameter::Ausfuehren(p, pb, design, offen, host, nullptr, icons));
+    EXPECT_NE(mitten, anfang); // in force at once
+    EXPECT_EQ(QApplication::style()->name(), anfang);
+    EXPECT_FALSE(design);
+    EXPECT_EQ(p.Allgemein.Design, 0);
+    EXPECT_TRUE(meldungen.Meldungen().isEmpty()); // a style alone asks nothing
+    // The dialog opened the database and closed it again.
+    EXPECT_FALSE(offen);
+    WendeDesignAn(p.Allgemein.Design);
 }
