@@ -12,8 +12,7 @@
 tEinstellungsFenster::tEinstellungsFenster(tQZ4Dat& Dat, tEinstellungsHost& Host, tFensterDienste& Andere,
                                            tIconDat& Icons, std::function<tEinstellungsSpeicher*()> Speicher,
                                            std::function<QWidget*()> Eltern)
-    : FDat(Dat), FHost(Host), FAndere(Andere), FIcons(Icons), FSpeicher(std::move(Speicher)),
-      FEltern(std::move(Eltern))
+    : FDat(Dat), FHost(Host), FAndere(Andere), FIcons(Icons), FSpeicher(std::move(Speicher)), FEltern(std::move(Eltern))
 {
 }
 

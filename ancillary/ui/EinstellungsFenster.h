@@ -17,8 +17,7 @@ class tEinstellungsFenster : public tFensterDienste
 {
 public:
     tEinstellungsFenster(tQZ4Dat& Dat, tEinstellungsHost& Host, tFensterDienste& Andere, tIconDat& Icons,
-                         std::function<tEinstellungsSpeicher*()> Speicher = {},
-                         std::function<QWidget*()> Eltern = {});
+                         std::function<tEinstellungsSpeicher*()> Speicher = {}, std::function<QWidget*()> Eltern = {});
 
     bool Einstellungen() override;
     bool DesignGewechselt() override { return FDesignGewechselt; }

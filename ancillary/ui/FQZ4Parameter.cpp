@@ -174,11 +174,12 @@ TFQZ4Parameter::TFQZ4Parameter(tEinstellungsDialog& Logik, tEinstellungsSpeicher
         addAction(a);
         return a;
     };
-    QAction* abbrechen = aktion("Action_Abbrechen", QStringLiteral("Abbrechen"),
-                                QStringLiteral("Dialog abbrechen - Einstellungen NICHT speichern"), "dialog-cancel", {});
-    QAction* speichern = aktion("Action_Speichern", QStringLiteral("Speichern"),
-                                QStringLiteral("Dialog beenden - Einstellungen speichern"), "document-save",
-                                QKeySequence(Qt::Key_F11));
+    QAction* abbrechen =
+        aktion("Action_Abbrechen", QStringLiteral("Abbrechen"),
+               QStringLiteral("Dialog abbrechen - Einstellungen NICHT speichern"), "dialog-cancel", {});
+    QAction* speichern =
+        aktion("Action_Speichern", QStringLiteral("Speichern"),
+               QStringLiteral("Dialog beenden - Einstellungen speichern"), "document-save", QKeySequence(Qt::Key_F11));
     leiste->addSeparator();
     QAction* laden = aktion("Action_ProfilLaden", QStringLiteral("Profil &laden"),
                             QStringLiteral("Einstellungen aus einer Profildatei lesen"), "document-open", {});
@@ -232,8 +233,8 @@ QPushButton* TFQZ4Parameter::Farbfeld(const QString& Name)
     feld->setFixedWidth(120);
     FFarben.insert(Name, feld);
     connect(feld, &QPushButton::clicked, this, [this, feld] {
-        const QColor farbe = QColorDialog::getColor(FarbeAusFarbwert(quint32(feld->property("Farbwert").toInt())),
-                                                    this, QStringLiteral("Farbe wählen"));
+        const QColor farbe = QColorDialog::getColor(FarbeAusFarbwert(quint32(feld->property("Farbwert").toInt())), this,
+                                                    QStringLiteral("Farbe wählen"));
         if (farbe.isValid())
             FaerbeFeld(feld, int(FarbwertAusFarbe(farbe)));
     });
@@ -305,9 +306,8 @@ QWidget* TFQZ4Parameter::BaueAllgemein()
     const auto umschalter = [&](QCheckBox*& Schalter, const char* Name, const QString& An, const QString& Aus) {
         Schalter = new QCheckBox(An);
         Schalter->setObjectName(QString::fromLatin1(Name));
-        connect(Schalter, &QCheckBox::toggled, Schalter, [Schalter, An, Aus](bool Ein) {
-            Schalter->setText(Ein ? An : Aus);
-        });
+        connect(Schalter, &QCheckBox::toggled, Schalter,
+                [Schalter, An, Aus](bool Ein) { Schalter->setText(Ein ? An : Aus); });
         sonstLayout->addWidget(Schalter);
     };
     umschalter(FZielDifferent, "ZielDifferentesLernen", ZielDifferentAn, ZielDifferentAus);
@@ -398,10 +398,9 @@ QWidget* TFQZ4Parameter::BaueAnalyse()
     auto* links = new QVBoxLayout;
     pruefkaesten(links, {QStringLiteral("Vorspannausgeben"), QStringLiteral("FullDokuMode"),
                          QStringLiteral("NPAutoCalcMode"), QStringLiteral("NPFullDokuMode")});
-    auto* reihenfolge =
-        Auswahl(QStringLiteral("Reihenfolge"),
-                {QStringLiteral("ESA > EESA > MSA > MSAQ"), QStringLiteral("MSAQ > MSA > EESA > ESA")},
-                FPrognoseReihenfolge, this, QStringLiteral("PrognoseReihenfolge"));
+    auto* reihenfolge = Auswahl(QStringLiteral("Reihenfolge"),
+                                {QStringLiteral("ESA > EESA > MSA > MSAQ"), QStringLiteral("MSAQ > MSA > EESA > ESA")},
+                                FPrognoseReihenfolge, this, QStringLiteral("PrognoseReihenfolge"));
     links->addWidget(reihenfolge);
     links->addWidget(Auswahl(QStringLiteral("Startmodus"),
                              {QStringLiteral("Auswahl"), QStringLiteral("Einzelanalyse"), QStringLiteral("Varnik-Kl."),
@@ -527,12 +526,13 @@ void TFQZ4Parameter::AbteilungenZeigen(const QList<tAbteilungsZeile>& Zeilen)
 {
     FAbteilungsZeilen = Zeilen;
     FAbteilungen->setRowCount(int(Zeilen.size()));
-    const QStringList hinweise{QString(),
-                               QStringLiteral("Abteilung in QZ4 nicht berücksichtigen"),
-                               QStringLiteral("Varnik: Lehrer-Kürzel des Koordinators / des Abteilungsleiters"),
-                               QStringLiteral("QZ4: alternativer Login-Kürzel des Koordinators / des Abteilungsleiters"),
-                               QStringLiteral("Bezeichnung der Abteilung"),
-                               QStringLiteral("Auflistung der Klassen, die zu der Abteilung gehören")};
+    const QStringList hinweise{
+        QString(),
+        QStringLiteral("Abteilung in QZ4 nicht berücksichtigen"),
+        QStringLiteral("Varnik: Lehrer-Kürzel des Koordinators / des Abteilungsleiters"),
+        QStringLiteral("QZ4: alternativer Login-Kürzel des Koordinators / des Abteilungsleiters"),
+        QStringLiteral("Bezeichnung der Abteilung"),
+        QStringLiteral("Auflistung der Klassen, die zu der Abteilung gehören")};
     for (int r = 0; r < Zeilen.size(); ++r) {
         const tAbteilungsZeile& z = Zeilen[r];
         const QStringList texte{QString::number(z.ID), QString(), z.VarnikAL, z.QZ4AL, z.Bezeichnung, z.Klassen};
@@ -659,12 +659,12 @@ void TFQZ4Parameter::SymboleGewaehlt(int Satz)
         return;
     IconDBVorbereiten(FIcons, ModulStartParameter().VorlagenPath);
     if (!FIcons.DBExist) {
-        const QString pfad = FIcons.DBFN.isEmpty()
-                                 ? QDir(ModulStartParameter().VorlagenPath).filePath(IconDBDateiname)
-                                 : FIcons.DBFN;
+        const QString pfad =
+            FIcons.DBFN.isEmpty() ? QDir(ModulStartParameter().VorlagenPath).filePath(IconDBDateiname) : FIcons.DBFN;
         ZeigeMeldung(QStringLiteral("Darstellung ändern"),
                      QStringLiteral("Fehler: Die Darstellung der Symbole kann nicht geändert werden!"),
-                     QStringLiteral("Datei ") + MeldungsDaten(QDir::toNativeSeparators(pfad)) + QStringLiteral(" fehlt!"),
+                     QStringLiteral("Datei ") + MeldungsDaten(QDir::toNativeSeparators(pfad)) +
+                         QStringLiteral(" fehlt!"),
                      miFehler, MeldungsButton::OK);
         WaehleKnopf(FIconset, 0);
         return;
@@ -690,8 +690,7 @@ void TFQZ4Parameter::ProfilLaden()
 
 void TFQZ4Parameter::done(int Ergebnis)
 {
-    QDialog::done(FLogik.Schliessen(Ergebnis == QDialog::Accepted, Eingaben()) ? QDialog::Accepted
-                                                                                : QDialog::Rejected);
+    QDialog::done(FLogik.Schliessen(Ergebnis == QDialog::Accepted, Eingaben()) ? QDialog::Accepted : QDialog::Rejected);
 }
 
 bool TFQZ4Parameter::event(QEvent* Ereignis)

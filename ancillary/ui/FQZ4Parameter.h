@@ -86,7 +86,7 @@ private:
     QCheckBox* FZielDifferent = nullptr;
     QCheckBox* FGPSpalte = nullptr;
     QGroupBox* FColorMode = nullptr;
-    QHash<QString, QPushButton*> FFarben;  // by the field's name
+    QHash<QString, QPushButton*> FFarben; // by the field's name
     QHash<QString, QCheckBox*> FSchalter; // by the field's name
     QListWidget* FZusaetzlicheFS = nullptr;
     QLabel* FVarnikFremdsprachen = nullptr;

@@ -1,5 +1,6 @@
 #include "ancillary/EinstellungsDialog.h"
 
+#include "TestEinstellungsHost.h"
 #include "ancillary/EinstellungsHost.h"
 #include "app/settings/EinstellungsSpeicher.h"
 #include "engine/PrognoseBerechnung.h"
@@ -13,35 +14,6 @@
 // as one value, what counts as a change, what reaches the caller.
 
 namespace {
-
-class tTestHost : public tEinstellungsHost
-{
-public:
-    bool IstOffline() const override { return false; }
-    bool IstDatenbankOffen() const override { return Offen; }
-    bool OeffneDatenbank() override
-    {
-        ++Geoeffnet;
-        return Offen = true;
-    }
-    void SchliesseDatenbank() override
-    {
-        ++Geschlossen;
-        Offen = false;
-    }
-    bool IstHostAdministrator() const override { return Admin; }
-    bool LiesAbteilungen(tAbteilungen& A) override
-    {
-        A.clear();
-        A.insert(1, {1, QStringLiteral("Sek I"), QStringLiteral("MÜL"), {}, QStringLiteral("5a;"), true});
-        A.insert(11, {11, QStringLiteral("Sek II"), QStringLiteral("SCH"), {}, QStringLiteral("EF;"), true});
-        return true;
-    }
-    bool Offen = false;
-    bool Admin = true;
-    int Geoeffnet = 0;
-    int Geschlossen = 0;
-};
 
 struct tDialog
 {
@@ -58,7 +30,7 @@ struct tDialog
     }
     tProgParameter parameter;
     tPrognoseBerechnung pb;
-    tTestHost host;
+    tTestEinstellungsHost host;
     tEinstellungsDialog logik;
     tEinstellungsEingaben eingaben;
 };

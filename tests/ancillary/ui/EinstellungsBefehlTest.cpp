@@ -1,3 +1,4 @@
+#include "Bildschirmfoto.h"
 #include "ancillary/EinstellungsHost.h"
 #include "ancillary/IconDat.h"
 #include "ancillary/ui/EinstellungsFenster.h"
@@ -32,16 +33,6 @@ namespace {
 
 const QString Gebaut = QStringLiteral(QZ4_BINARY_DIR "/share/qz4/");
 
-void Photo(QWidget* W, const QString& Name)
-{
-    const QString ordner = qEnvironmentVariable("QZ4_BILDSCHIRMFOTOS");
-    if (ordner.isEmpty())
-        return;
-    QDir().mkpath(ordner);
-    QApplication::processEvents();
-    W->grab().save(QDir(ordner).filePath(Name + QStringLiteral(".png")));
-}
-
 } // namespace
 
 TEST(EinstellungsBefehl, GespeicherteEinstellungenWirkenSofortUndBleiben)
@@ -64,8 +55,8 @@ TEST(EinstellungsBefehl, GespeicherteEinstellungenWirkenSofortUndBleiben)
     fenster.SetzeEinstellungsSpeicher(&speicher);
     tEinstellungsHost offline;
     tFehlendeFensterDienste andere;
-    tEinstellungsFenster dienste(dat, offline, andere, icons, [&speicher] { return &speicher; },
-                                 [&fenster] { return &fenster; });
+    tEinstellungsFenster dienste(
+        dat, offline, andere, icons, [&speicher] { return &speicher; }, [&fenster] { return &fenster; });
     fenster.SetzeFensterDienste(&dienste);
     fenster.Zeigen();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
@@ -81,7 +72,7 @@ TEST(EinstellungsBefehl, GespeicherteEinstellungenWirkenSofortUndBleiben)
                 ersetzungen->item(r, 1)->setText(QStringLiteral("IF"));
         dialog->findChild<QSpinBox*>(QStringLiteral("ErgebnisFontGroesse"))->setValue(16);
         dialog->findChild<QGroupBox*>(QStringLiteral("Iconset"))->findChildren<QRadioButton*>().at(2)->click();
-        Photo(dialog, QStringLiteral("befehl-dialog"));
+        Bildschirmfoto(dialog, QStringLiteral("befehl-dialog"));
         dialog->findChild<QAction*>(QStringLiteral("Action_Speichern"))->trigger();
     });
     fenster.Aktion(QStringLiteral("Action_ParameterIO"))->trigger();
@@ -97,10 +88,9 @@ TEST(EinstellungsBefehl, GespeicherteEinstellungenWirkenSofortUndBleiben)
     EXPECT_EQ(pane->font().pointSize(), 16);
     EXPECT_EQ(icons.ColID, 2);
     const QImage bild = fenster.Aktion(QStringLiteral("Action_PrognosedatenSave"))->icon().pixmap(32, 32).toImage();
-    const QImage erwartet =
-        IconSetBild(icons, QStringLiteral("document-save"), 2).pixmap(32, 32).toImage();
+    const QImage erwartet = IconSetBild(icons, QStringLiteral("document-save"), 2).pixmap(32, 32).toImage();
     EXPECT_EQ(bild, erwartet);
-    Photo(&fenster, QStringLiteral("befehl-hauptfenster"));
+    Bildschirmfoto(&fenster, QStringLiteral("befehl-hauptfenster"));
 
     // The next start reads them back.
     tQZ4Dat neu;

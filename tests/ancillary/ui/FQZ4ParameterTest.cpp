@@ -1,6 +1,8 @@
 #include "ancillary/ui/FQZ4Parameter.h"
 
+#include "Bildschirmfoto.h"
 #include "IconDBFixture.h"
+#include "TestEinstellungsHost.h"
 #include "ancillary/EinstellungsHost.h"
 #include "ancillary/IconDat.h"
 #include "app/settings/EinstellungsSpeicher.h"
@@ -12,8 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,38 +36,6 @@
 
 namespace {
 
-class tTestHost : public tEinstellungsHost
-{
-public:
-    bool IstOffline() const override { return false; }
-    bool IstDatenbankOffen() const override { return Offen; }
-    bool OeffneDatenbank() override
-    {
-        ++Geoeffnet;
-        Offen = true;
-        return true;
-    }
-    void SchliesseDatenbank() override
-    {
-        ++Geschlossen;
-        Offen = false;
-    }
-    bool IstHostAdministrator() const override { return Admin; }
-    bool LiesAbteilungen(tAbteilungen& A) override
-    {
-        A.clear();
-        A.insert(1, {1, QStringLiteral("Sekundarstufe I"), QStringLiteral("MÜL"), {}, QStringLiteral("5a;5b;"), true});
-        A.insert(11, {11, QStringLiteral("Oberstufe"), QStringLiteral("SCH"), {}, QStringLiteral("EF;Q1;"), true});
-        return true;
-    }
-    QStringList Fremdsprachen() const override { return {QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("L")}; }
-
-    bool Offen = false;
-    bool Admin = true;
-    int Geoeffnet = 0;
-    int Geschlossen = 0;
-};
-
 // Qt's warnings while the window lives.
 QStringList& Warnungen()
 {
@@ -81,16 +51,6 @@ void Mitschreiben(QtMsgType Art, const QMessageLogContext&, const QString& Text)
         Warnungen().append(Text);
 }
 
-void Foto(QWidget* W, const QString& Name)
-{
-    const QString ordner = qEnvironmentVariable("QZ4_BILDSCHIRMFOTOS");
-    if (ordner.isEmpty())
-        return;
-    QDir().mkpath(ordner);
-    QApplication::processEvents();
-    W->grab().save(QDir(ordner).filePath(Name + QStringLiteral(".png")));
-}
-
 struct tOffenerDialog
 {
     explicit tOffenerDialog(const tProgParameter& P = {}) : logik(P, pb, host, false), fenster(logik, nullptr, icons)
@@ -98,7 +58,7 @@ struct tOffenerDialog
         fenster.Zeige(logik.Parameter2EditControls());
     }
     tPrognoseBerechnung pb;
-    tTestHost host;
+    tTestEinstellungsHost host;
     tIconDat icons;
     tEinstellungsDialog logik;
     TFQZ4Parameter fenster;
@@ -134,16 +94,16 @@ TEST(FQZ4Parameter, OeffnetOhneWarnungMitAllenSeiten)
 
         for (int i = 0; i < seiten->count(); ++i) {
             seiten->setCurrentIndex(i);
-            Foto(&d.fenster, QStringLiteral("einstellungen-%1").arg(i));
+            Bildschirmfoto(&d.fenster, QStringLiteral("einstellungen-%1").arg(i));
             if (auto* unter = qobject_cast<QTabWidget*>(seiten->widget(i)))
                 for (int j = 0; j < unter->count(); ++j) {
                     unter->setCurrentIndex(j);
-                    Foto(&d.fenster, QStringLiteral("einstellungen-%1-%2").arg(i).arg(j));
+                    Bildschirmfoto(&d.fenster, QStringLiteral("einstellungen-%1-%2").arg(i).arg(j));
                 }
             for (QTabWidget* unter : seiten->widget(i)->findChildren<QTabWidget*>())
                 for (int j = 0; j < unter->count(); ++j) {
                     unter->setCurrentIndex(j);
-                    Foto(&d.fenster, QStringLiteral("einstellungen-%1-%2").arg(i).arg(j));
+                    Bildschirmfoto(&d.fenster, QStringLiteral("einstellungen-%1-%2").arg(i).arg(j));
                 }
         }
         // The host's languages; the departments with their hints.
@@ -242,7 +202,8 @@ TEST(FQZ4Parameter, SymboleOhneDateiMeldenSichUndBleibenFarbig)
     kasten->findChildren<QRadioButton*>().at(1)->click();
     ASSERT_EQ(meldungen.Meldungen().size(), 1);
     EXPECT_EQ(meldungen.Letzte().Titel, QStringLiteral("Darstellung ändern"));
-    EXPECT_EQ(meldungen.Letzte().Anweisung, QStringLiteral("Fehler: Die Darstellung der Symbole kann nicht geändert werden!"));
+    EXPECT_EQ(meldungen.Letzte().Anweisung,
+              QStringLiteral("Fehler: Die Darstellung der Symbole kann nicht geändert werden!"));
     EXPECT_TRUE(meldungen.Letzte().Inhalt.startsWith(QStringLiteral("Datei ")));
     EXPECT_TRUE(meldungen.Letzte().Inhalt.endsWith(QStringLiteral("Icons.db3 fehlt!")));
     EXPECT_EQ(meldungen.Letzte().Icon, miFehler);
@@ -259,7 +220,7 @@ TEST(FQZ4Parameter, DesignGewechseltUndAbgebrochenStelltDasAlteWiederHer)
     const QString anfang = QApplication::style()->name();
     const int anderes = 1;
     tPrognoseBerechnung pb;
-    tTestHost host;
+    tTestEinstellungsHost host;
     tIconDat icons;
     bool design = false, offen = false;
     QString mitten;

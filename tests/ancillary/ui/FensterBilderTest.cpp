@@ -1,3 +1,4 @@
+#include "Bildschirmfoto.h"
 #include "ancillary/IconDat.h"
 #include "ancillary/ui/EntworfeneBilder.h"
 #include "ancillary/ui/IconSetAnwenden.h"
@@ -76,16 +77,6 @@ QIcon IconVon(QObject* O)
     return qobject_cast<QAbstractButton*>(O)->icon();
 }
 
-void Foto(QWidget* W, const QString& Name)
-{
-    const QString ordner = qEnvironmentVariable("QZ4_BILDSCHIRMFOTOS");
-    if (ordner.isEmpty())
-        return;
-    QDir().mkpath(ordner);
-    QApplication::processEvents();
-    W->grab().save(QDir(ordner).filePath(Name + QStringLiteral(".png")));
-}
-
 } // namespace
 
 TEST(FensterBilder, JederBefehlHatSeinBildInJedemSatz)
@@ -148,7 +139,8 @@ TEST(FensterBilder, JederBefehlHatSeinBildInJedemSatz)
             zoom->setValue(stufe);
             for (int seite = 0; seite < leiste->count(); ++seite) {
                 leiste->setCurrentIndex(seite);
-                Foto(&p.fenster, QStringLiteral("hauptfenster-satz%1-zoom%2-seite%3").arg(satz).arg(stufe).arg(seite));
+                Bildschirmfoto(&p.fenster,
+                               QStringLiteral("hauptfenster-satz%1-zoom%2-seite%3").arg(satz).arg(stufe).arg(seite));
             }
         }
         zoom->setValue(0);
@@ -160,7 +152,7 @@ TEST(FensterBilder, JederBefehlHatSeinBildInJedemSatz)
         auto* eaZoom = p.Analyse()->findChild<QSlider*>(QStringLiteral("Zoom"));
         for (int stufe : {eaZoom->minimum(), eaZoom->maximum()}) {
             eaZoom->setValue(stufe);
-            Foto(p.Analyse(), QStringLiteral("einzelanalyse-satz%1-zoom%2").arg(satz).arg(stufe));
+            Bildschirmfoto(p.Analyse(), QStringLiteral("einzelanalyse-satz%1-zoom%2").arg(satz).arg(stufe));
         }
         eaZoom->setValue(eaZoom->minimum());
     }
