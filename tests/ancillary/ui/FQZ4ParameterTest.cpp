@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -240,4 +241,17 @@ TEST(FQZ4Parameter, DesignGewechseltUndAbgebrochenStelltDasAlteWiederHer)
     // The dialog opened the database and closed it again.
     EXPECT_FALSE(offen);
     WendeDesignAn(p.Allgemein.Design);
+}
+
+TEST(FQZ4Parameter, DerHinweisStehtImFenstertitel)
+{
+    tOffenerDialog d;
+    auto* leiste = d.fenster.findChild<QToolBar*>(QStringLiteral("Werkzeugleiste"));
+    QAction* speichern = d.fenster.findChild<QAction*>(QStringLiteral("Action_Speichern"));
+    speichern->showStatusText(leiste);
+    EXPECT_EQ(d.fenster.windowTitle(), QStringLiteral("Einstellungen - Dialog beenden - Einstellungen speichern"));
+    QStatusTipEvent leer{QString()};
+    QApplication::sendEvent(leiste, &leer);
+    EXPECT_EQ(d.fenster.windowTitle(), QStringLiteral("Prognose-/Abschlussberechnungen: Einstellungen"));
+    EXPECT_EQ(speichern->shortcut(), QKeySequence(Qt::Key_F11));
 }
