@@ -193,10 +193,10 @@ TFQZ4Parameter::TFQZ4Parameter(tEinstellungsDialog& Logik, tEinstellungsSpeicher
     hilfe->setShortcut(QKeySequence(Qt::Key_F1));
     hilfe->setShortcutContext(Qt::WindowShortcut);
     addAction(hilfe);
-    connect(hilfe, &QAction::triggered, this, [] {
+    connect(hilfe, &QAction::triggered, this, [this] {
         const tModulStartParameter& sp = ModulStartParameter();
         ZeigeHilfe(QStringLiteral("Einstellungen"),
-                   {kStandardHelpModus, sp.HelpPath, sp.ExeName, kStandardHilfeAdresse});
+                   {FLogik.Parameter().Allgemein.HelpModus, sp.HelpPath, sp.ExeName, kStandardHilfeAdresse});
     });
 
     FSeiten = new QTabWidget;

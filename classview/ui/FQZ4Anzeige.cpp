@@ -3,6 +3,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "app/ui/FensterBilder.h"
+#include "app/ui/FensterStil.h"
 #include "app/ui/FilterKopf.h"
 #include "app/ui/FixierteSpalten.h"
 #include "app/ui/Suchleiste.h"
@@ -50,6 +51,8 @@ void TFQZ4::BaueStatusleiste()
 void TFQZ4::ZoomAnwenden(int Stufe)
 {
     QFont schrift = m_gitter->font();
+    // The grid in the screen font of the settings.
+    schrift.setFamily(BildschirmSchrift({m_dat.Parameter.Allgemein.BildschirmFont, 0, {}, 0}).family());
     schrift.setPointSize(qMax(6, m_dat.Parameter.Allgemein.FontSizeBF + Stufe));
     m_gitter->setFont(schrift);
     m_modell->SetzeSchrift(schrift);

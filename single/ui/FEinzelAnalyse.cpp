@@ -3,6 +3,7 @@
 #include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/ui/FensterBilder.h"
+#include "app/ui/FensterStil.h"
 #include "classview/KlassenTabelle.h"
 #include "classview/Statusleiste.h"
 #include "classview/ui/DoppelklickLabel.h"
@@ -398,6 +399,8 @@ void TfEinzelAnalyse::ErgebnisFarbe()
 void TfEinzelAnalyse::ZoomAnwenden(int Stufe)
 {
     QFont schrift = FGitter->font();
+    // The grid in the screen font of the settings.
+    schrift.setFamily(BildschirmSchrift({FDat.Parameter.Allgemein.BildschirmFont, 0, {}, 0}).family());
     schrift.setPointSize(qMax(6, FDat.Parameter.Allgemein.FontSizeBF - 2 + Stufe));
     FGitter->setFont(schrift);
     const int zeilenhoehe = QFontMetrics(schrift).height() + 6;

@@ -8,6 +8,8 @@
 #include "app/settings/QZ4Dat.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "classview/ui/FQZ4.h"
+#include "single/ui/EinzelAnalyseKopplung.h"
+#include "single/ui/FEinzelAnalyse.h"
 #include "support/Eingesetzt.h"
 #include "support/SkriptPresenter.h"
 
@@ -19,6 +21,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,9 +60,14 @@ TEST(EinstellungsBefehl, GespeicherteEinstellungenWirkenSofortUndBleiben)
     tFehlendeFensterDienste andere;
     tEinstellungsFenster dienste(
         dat, offline, andere, icons, [&speicher] { return &speicher; }, [&fenster] { return &fenster; });
-    fenster.SetzeFensterDienste(&dienste);
+    // As the program couples them: the single analysis in front of the settings.
+    tKeineHostDienste host;
+    tEinzelAnalyseKopplung kopplung(dat, fenster, host, dienste);
+    fenster.SetzeFensterDienste(&kopplung);
     fenster.Zeigen();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    kopplung.Einzelanalyse(1);
+    ASSERT_TRUE(kopplung.Fenster());
 
     bool gesehen = false;
     QTimer::singleShot(0, &fenster, [&] {
@@ -71,6 +79,7 @@ TEST(EinstellungsBefehl, GespeicherteEinstellungenWirkenSofortUndBleiben)
             if (ersetzungen->item(r, 0)->text() == QLatin1String("WPU"))
                 ersetzungen->item(r, 1)->setText(QStringLiteral("IF"));
         dialog->findChild<QSpinBox*>(QStringLiteral("ErgebnisFontGroesse"))->setValue(16);
+        dialog->findChild<QSpinBox*>(QStringLiteral("BildschirmFontGroesse"))->setValue(14);
         dialog->findChild<QGroupBox*>(QStringLiteral("Iconset"))->findChildren<QRadioButton*>().at(2)->click();
         Bildschirmfoto(dialog, QStringLiteral("befehl-dialog"));
         dialog->findChild<QAction*>(QStringLiteral("Action_Speichern"))->trigger();
@@ -86,10 +95,18 @@ TEST(EinstellungsBefehl, GespeicherteEinstellungenWirkenSofortUndBleiben)
     auto* pane = fenster.findChild<tErgebnisAnzeige*>(QStringLiteral("Pane05"));
     ASSERT_TRUE(pane);
     EXPECT_EQ(pane->font().pointSize(), 16);
+    EXPECT_EQ(fenster.findChild<QTableView*>(QStringLiteral("Gitter"))->font().pointSize(), 14);
+    // And the open single analysis.
+    TfEinzelAnalyse* analyse = kopplung.Fenster();
+    ASSERT_TRUE(analyse);
+    const int eaZoom = analyse->ZoomFaktor();
+    EXPECT_EQ(analyse->findChild<QWidget*>(QStringLiteral("Ergebnisliste"))->font().pointSize(), 16 + 2 * eaZoom);
+    EXPECT_EQ(analyse->findChild<QTableView*>(QStringLiteral("Notengitter"))->font().pointSize(), 14 - 2 + eaZoom);
     EXPECT_EQ(icons.ColID, 2);
     const QImage bild = fenster.Aktion(QStringLiteral("Action_PrognosedatenSave"))->icon().pixmap(32, 32).toImage();
     const QImage erwartet = IconSetBild(icons, QStringLiteral("document-save"), 2).pixmap(32, 32).toImage();
     EXPECT_EQ(bild, erwartet);
+    EXPECT_EQ(analyse->Aktion(QStringLiteral("Action_Save"))->icon().pixmap(32, 32).toImage(), erwartet);
     Bildschirmfoto(&fenster, QStringLiteral("befehl-hauptfenster"));
 
     // The next start reads them back.
