@@ -1,5 +1,6 @@
 #include "classview/ui/KlassenDruck.h"
 
+#include "app/ui/FensterBilder.h"
 #include "classview/KlassenTabelle.h"
 #include "classview/ui/KlassenExportAnsicht.h"
 #include "export/HtmlExport.h"
@@ -107,6 +108,8 @@ bool FrageEinstellungen(tKlassenDruckEinstellungen& Einstellungen, QWidget* Elte
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    SetzeBildname(knoepfe->button(QDialogButtonBox::Ok), QStringLiteral("dialog-ok"));
+    SetzeBildname(knoepfe->button(QDialogButtonBox::Cancel), QStringLiteral("dialog-cancel"));
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* form = new QFormLayout(&dialog);
@@ -116,6 +119,7 @@ bool FrageEinstellungen(tKlassenDruckEinstellungen& Einstellungen, QWidget* Elte
     form->addRow(QString(), linien);
     form->addRow(QString(), farben);
     form->addRow(knoepfe);
+    WendeFensterBilderAn(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     Einstellungen.Titel = titel->text();

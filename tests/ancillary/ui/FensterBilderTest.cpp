@@ -3,7 +3,10 @@
 #include "ancillary/ui/EntworfeneBilder.h"
 #include "ancillary/ui/IconSetAnwenden.h"
 #include "app/settings/QZ4Dat.h"
+#include "app/ui/ExportFormatFenster.h"
+#include "app/ui/PasswortEingabe.h"
 #include "classview/ui/FQZ4.h"
+#include "classview/ui/FSuchenErsetzen.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
 #include "single/ui/FEinzelAnalyse.h"
 #include "support/Eingesetzt.h"
@@ -17,6 +20,7 @@
 #include <QSet>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -107,7 +111,14 @@ TEST(FensterBilder, JederBefehlHatSeinBildInJedemSatz)
             EXPECT_FALSE(Bildname(knopf).isEmpty()) << knopf->objectName().toStdString();
         }
 
-    for (QWidget* w : {static_cast<QWidget*>(&p.fenster), static_cast<QWidget*>(p.Analyse())})
+    // The small windows too: password, export format, find and replace, bulk changes.
+    TfPasswortEingabe passwort{QString()};
+    TfExportFormat format(tExportFormat{});
+    TFSuchenErsetzen suchen(p.fenster.Tabelle(), *p.fenster.findChild<QTableView*>(QStringLiteral("Gitter")));
+    const QList<QWidget*> kleine{&passwort, &format, &suchen};
+    for (QWidget* w : kleine)
+        EXPECT_FALSE(Benannte(w).isEmpty()) << w->objectName().toStdString();
+    for (QWidget* w : QList<QWidget*>{&p.fenster, p.Analyse()} + kleine)
         for (const auto& [objekt, name] : Benannte(w))
             EXPECT_TRUE(entworfen.contains(name)) << name.toStdString();
 
