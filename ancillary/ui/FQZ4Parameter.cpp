@@ -657,6 +657,9 @@ void TFQZ4Parameter::SymboleGewaehlt(int Satz)
 {
     if (FZeigt)
         return;
+    // As the windows' styling does: the program's copy where the template folder has none.
+    if (FIcons.DBFN.isEmpty() && !ModulStartParameter().VarnikzentralModus)
+        IconDBBereitstellen(ModulStartParameter().VorlagenPath, Programmdatenordner());
     IconDBVorbereiten(FIcons, ModulStartParameter().VorlagenPath);
     if (!FIcons.DBExist) {
         const QString pfad =

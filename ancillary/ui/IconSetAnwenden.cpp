@@ -3,6 +3,7 @@
 #include "ancillary/IconDat.h"
 #include "ancillary/ui/EntworfeneBilder.h"
 #include "ancillary/ui/SvgBild.h"
+#include "app/start/ModulStartParameter.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -106,9 +107,11 @@ tIconStore::tIconStore(tIconDat& Dat, std::function<int()> Iconset, std::functio
 void tIconStore::Vorbereiten()
 {
     const QString vorlagen = FVorlagenPath ? FVorlagenPath() : QString();
-    if (vorlagen.isEmpty() || (!FDat.DBFN.isEmpty()))
+    if (vorlagen.isEmpty() || !FDat.DBFN.isEmpty())
         return;
-    IconDBBereitstellen(vorlagen, FProgrammdatenordner);
+    // The central template folder belongs to the host's installation: nothing is put there.
+    if (!ModulStartParameter().VarnikzentralModus)
+        IconDBBereitstellen(vorlagen, FProgrammdatenordner);
     IconDBVorbereiten(FDat, vorlagen);
 }
 
