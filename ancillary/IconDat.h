@@ -37,7 +37,9 @@ inline const QString IconTrenner = QStringLiteral(" — ");
 // names an existing file. An empty folder (not known yet) changes nothing.
 void IconDBVorbereiten(tIconDat& Dat, const QString& VorlagenPath);
 // The program's own copy of the file goes into the template folder where
-// that lacks one; true when the folder has one afterwards.
+// that lacks one, and replaces a copy it put there before when the program
+// brings a new one; a file the school put there or changed stays. True when
+// the folder has one afterwards.
 bool IconDBBereitstellen(const QString& VorlagenPath, const QString& Programmdatenordner);
 
 // One complete read of set N into the cache. A file that is missing or

@@ -170,6 +170,24 @@ TEST(IconDat, DieProgrammkopieKommtInDenVorlagenordner)
     EXPECT_TRUE(IconDBBereitstellen(eigene.Vorlagen(), programm.Vorlagen()));
     EXPECT_NE(Pruefsumme(eigene.Datei()), Pruefsumme(programm.Datei()));
 
+    // A program update brings a new file: the copy the program made follows it,
+    // the school's own file does not.
+    const tIconDBFixture neu(
+        {{QStringLiteral("document-save"), FarbSvg("red"), 1}, {QStringLiteral("view-filter"), FarbSvg("lime"), 1}});
+    EXPECT_TRUE(IconDBBereitstellen(vorlagen, neu.Vorlagen()));
+    EXPECT_EQ(Pruefsumme(vorlagen + QStringLiteral("Icons.db3")), Pruefsumme(neu.Datei()));
+    EXPECT_TRUE(IconDBBereitstellen(eigene.Vorlagen(), neu.Vorlagen()));
+    EXPECT_NE(Pruefsumme(eigene.Datei()), Pruefsumme(neu.Datei()));
+    // Changed by the school after the copy: the school's now.
+    {
+        QFile f(vorlagen + QStringLiteral("Icons.db3"));
+        f.open(QIODevice::Append);
+        f.write("x");
+    }
+    const QByteArray geaendert = Pruefsumme(vorlagen + QStringLiteral("Icons.db3"));
+    EXPECT_TRUE(IconDBBereitstellen(vorlagen, programm.Vorlagen()));
+    EXPECT_EQ(Pruefsumme(vorlagen + QStringLiteral("Icons.db3")), geaendert);
+
     // No copy of the program's: nothing there, and no half file.
     QTemporaryDir ohne;
     EXPECT_FALSE(IconDBBereitstellen(ohne.filePath(QStringLiteral("V/")), ohne.filePath(QStringLiteral("leer/"))));
