@@ -1,6 +1,7 @@
 #include "app/ui/GitterDruck.h"
 
 #include "app/files/Dateiname.h"
+#include "app/ui/FensterBilder.h"
 #include "export/ExportTabelle.h"
 #include "export/HtmlExport.h"
 #include "export/SeitenbreiteDruck.h"
@@ -84,6 +85,8 @@ bool FrageEinstellungen(tGitterDruckEinstellungen& Einstellungen, QWidget* Elter
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    SetzeBildname(knoepfe->button(QDialogButtonBox::Ok), QStringLiteral("dialog-ok"));
+    SetzeBildname(knoepfe->button(QDialogButtonBox::Cancel), QStringLiteral("dialog-cancel"));
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* form = new QFormLayout(&dialog);
@@ -94,6 +97,7 @@ bool FrageEinstellungen(tGitterDruckEinstellungen& Einstellungen, QWidget* Elter
     form->addRow(QString(), linien);
     form->addRow(QString(), farben);
     form->addRow(knoepfe);
+    WendeFensterBilderAn(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     Einstellungen.Titel = titel->text();

@@ -1,5 +1,7 @@
 #include "app/ui/PasswortEdit.h"
 
+#include "app/ui/FensterBilder.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -68,6 +70,10 @@ TfPasswortEdit::TfPasswortEdit(const QString& AltesPasswort, const QString& Fens
     m_abbrechen->setObjectName(QStringLiteral("buttonAbbrechen"));
     m_abbrechen->setToolTip(QStringLiteral("Dialog abbrechen"));
     m_abbrechen->setAutoDefault(false);
+    SetzeBildname(m_pruefen, QStringLiteral("dialog-ok"));
+    SetzeBildname(m_speichern, QStringLiteral("document-save"));
+    SetzeBildname(m_abbrechen, QStringLiteral("dialog-cancel"));
+    WendeFensterBilderAn(this);
 
     auto* felder = new QFormLayout;
     felder->addRow(altText, m_alt);

@@ -1,5 +1,7 @@
 #include "app/ui/PasswortEingabe.h"
 
+#include "app/ui/FensterBilder.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +29,9 @@ TfPasswortEingabe::TfPasswortEingabe(const QString& Beschriftung, QWidget* Elter
     m_passwort->setPlaceholderText(QStringLiteral("Eingabe des Passwortes"));
     m_weiter->setToolTip(QStringLiteral("Dialog schließen - Übernahme des Passwortes"));
     m_abbrechen->setToolTip(QStringLiteral("Dialog abbrechen!"));
+    SetzeBildname(m_weiter, QStringLiteral("go-next"));
+    SetzeBildname(m_abbrechen, QStringLiteral("dialog-cancel"));
+    WendeFensterBilderAn(this);
     // Enter in the field confirms, as the default button does.
     m_weiter->setDefault(true);
     m_abbrechen->setAutoDefault(false);

@@ -4,6 +4,8 @@
 #include "app/messages/TextEingabe.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/ui/FensterBilder.h"
+#include "classview/Befehlsbilder.h"
 #include "classview/Fenstertitel.h"
 #include "classview/HostBefehle.h"
 #include "app/ui/FilterAuswahl.h"
@@ -155,6 +157,7 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
         connect(pane, &QWidget::customContextMenuRequested, this, [this, pane](const QPoint& Ort) {
             QMenu menue;
             QAction* begruendung = menue.addAction(QStringLiteral("Referenz Begründung"));
+            begruendung->setIcon(BilderAnwender()->Bild(BefehlsBild(begruendung->text())));
             begruendung->setToolTip(QStringLiteral("Referenz Begründung bearbeiten"));
             begruendung->setEnabled(m_tabelle.Modus() == amDatei && m_tabelle.CbH(QStringLiteral("Beg"), false) >= 0);
             if (menue.exec(pane->mapToGlobal(Ort)) == begruendung)
@@ -243,6 +246,7 @@ void TFQZ4::BenutzereinstellungenAnwenden()
 {
     FormularAnwenden();
     AnsichtAktualisieren();
+    WendeFensterBilderAn(this); // the user's icon set
 }
 
 void TFQZ4::FormularAnwenden()

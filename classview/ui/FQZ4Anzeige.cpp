@@ -2,6 +2,8 @@
 
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/ui/FensterBilder.h"
+#include "app/ui/FensterStil.h"
 #include "app/ui/FilterKopf.h"
 #include "app/ui/FixierteSpalten.h"
 #include "app/ui/Suchleiste.h"
@@ -49,6 +51,8 @@ void TFQZ4::BaueStatusleiste()
 void TFQZ4::ZoomAnwenden(int Stufe)
 {
     QFont schrift = m_gitter->font();
+    // The grid in the screen font of the settings.
+    schrift.setFamily(BildschirmSchrift({m_dat.Parameter.Allgemein.BildschirmFont, 0, {}, 0}).family());
     schrift.setPointSize(qMax(6, m_dat.Parameter.Allgemein.FontSizeBF + Stufe));
     m_gitter->setFont(schrift);
     m_modell->SetzeSchrift(schrift);
@@ -57,6 +61,12 @@ void TFQZ4::ZoomAnwenden(int Stufe)
     QFont ergebnis(m_dat.Parameter.Allgemein.ErgebnisFont, m_dat.Parameter.KlassenAnalyse.AktFontSizeEF);
     m_ergebnisse->Pane05()->setFont(ergebnis);
     m_ergebnisse->Pane20()->setFont(ergebnis);
+    // The tool bar's pictures grow with the zoom, drawn afresh at each size.
+    const int bild = qMax(16, 32 + 4 * Stufe);
+    for (QToolButton* knopf : m_leiste->findChildren<QToolButton*>())
+        if (knopf->defaultAction())
+            knopf->setIconSize(QSize(bild, bild));
+    WendeFensterBilderAn(this);
 }
 
 void TFQZ4::BaueStatuspanels()
@@ -223,7 +233,8 @@ void TFQZ4::AnsichtAktualisieren()
     m_versionLabel->setStyleSheet(
         QStringLiteral("QLabel { background-color: %1; padding: 2px 8px; }").arg(versionsfarbe));
     if (m_versionKnopf) {
-        m_versionKnopf->setText(version);
+        // Through the action: its changes hand the button its icon text again.
+        m_versionKnopf->defaultAction()->setIconText(version);
         m_versionKnopf->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; }").arg(versionsfarbe));
     }
     m_tabelle.SpaltenAnsichtAnwenden();

@@ -19,6 +19,14 @@ public:
     tEinzelAnalyseKopplung(tQZ4Dat& Dat, TFQZ4& Hauptfenster, tEinzelAnalyseHostDienste& Host, tFensterDienste& Andere);
     ~tEinzelAnalyseKopplung() override;
 
+    bool Einstellungen() override
+    {
+        const bool gespeichert = FAndere.Einstellungen();
+        if (gespeichert && FFenster)
+            FFenster->EinstellungenAnwenden();
+        return gespeichert;
+    }
+
     void Einzelanalyse(int Zeile) override;
     void ZeileGewechselt(int Zeile) override;
     void EinzelanalyseImmerZeigen(bool An, int Zeile) override;

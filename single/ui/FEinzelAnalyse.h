@@ -45,6 +45,8 @@ public:
     bool IsPrognoseModified() const { return FAnalyse.IsPrognoseModified(); }
     void GetParameter();
     void MarkierePruefOrdStatus(int PruefOrdID);
+    // After a saved settings dialog: fonts, zoom and pictures as the settings now say.
+    void EinstellungenAnwenden() { ZoomAnwenden(ZoomFaktor()); }
 
     // The window has no ribbon; its zoom is the slider's position.
     int ZoomFaktor() const override;
