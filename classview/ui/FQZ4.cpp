@@ -27,6 +27,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
@@ -72,6 +73,9 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     m_teiler = new QSplitter(Qt::Horizontal);
     m_teiler->setObjectName(QStringLiteral("Klassenteiler"));
     m_fixiert = new tFixierteSpalten(*m_gitter, new tFilterKopf);
+    m_tippFlaechen = {m_gitter, m_fixiert->Ansicht()};
+    for (QObject* flaeche : m_tippFlaechen)
+        flaeche->installEventFilter(this);
     m_suchleiste = new tSuchleiste(*m_gitter);
     m_suchleiste->hide();
     connect(m_suchleiste, &tSuchleiste::Geschlossen, this, [this] {
@@ -315,7 +319,26 @@ bool TFQZ4::eventFilter(QObject* Objekt, QEvent* Ereignis)
         else if (Ereignis->type() == QEvent::MouseButtonRelease)
             m_spalteVonHand = false;
     }
+    if (Ereignis->type() == QEvent::KeyPress && m_tippFlaechen.contains(Objekt) &&
+        TippenOhneBearbeiten(*static_cast<QKeyEvent*>(Ereignis)))
+        return true;
     return QMainWindow::eventFilter(Objekt, Ereignis);
+}
+
+// A key typed into a cell that may not be changed would let the view jump to
+// the next row that begins with it; it stays, and the status bar says why.
+bool TFQZ4::TippenOhneBearbeiten(const QKeyEvent& Taste)
+{
+    if (Taste.text().isEmpty() || !Taste.text().at(0).isPrint() ||
+        (Taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const QModelIndex aktuell = m_gitter->currentIndex();
+    if (!aktuell.isValid() || aktuell.column() == 0 || (m_modell->flags(aktuell) & Qt::ItemIsEditable))
+        return false;
+    const QString grund = m_tabelle.Bearbeitungssperre(aktuell.row() + 1, aktuell.column());
+    if (statusBar()->currentMessage() != grund)
+        statusBar()->showMessage(grund, 6000);
+    return true;
 }
 
 void TFQZ4::EinzelanalyseOhneHauptfenster()

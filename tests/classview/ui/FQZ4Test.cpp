@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -536,4 +537,74 @@ TEST(FQZ4, EnterRuecktNachDerEingabereihenfolge)
                   reihenfolge == 0 ? gitter->model()->index(2, naechste) : gitter->model()->index(3, d));
         EXPECT_TRUE(meldungen.Meldungen().isEmpty());
     }
+}
+
+// A key typed into a cell that may not be changed leaves the current cell
+// where it is (the view's type-ahead search would jump to the next student
+// whose cell begins with it) and says once why; in a cell that may be changed
+// the key starts the edit.
+TEST(FQZ4, TippenBearbeitetOderSagtWarumNicht)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.HostBefehleVerbergen();
+    fenster.NotendateiOeffnen(Demo("klasse-10a.qz4l"));
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    tKlassenTabelle& t = fenster.Tabelle();
+    auto* gitter = fenster.findChild<QTableView*>("Gitter");
+    const int wpu = t.CbH("WPU-Note", true);
+    const int aenderung = t.CbH("Ä", false);
+    ASSERT_GE(wpu, 0);
+    ASSERT_GE(aenderung, 0);
+    // A row whose WPU grade differs from a later student's: the search would leave it.
+    int zeile = -1;
+    QString ziel;
+    for (int r = 1; r + 1 < t.Zeilenzahl() && zeile < 0; ++r)
+        for (int s = r + 1; s < t.Zeilenzahl(); ++s)
+            if (t.Zelle(s, wpu) != t.Zelle(r, wpu) && !t.Zelle(s, wpu).isEmpty() && t.Zelle(s, wpu) != "-" &&
+                t.Zelle(r, wpu) != "-") {
+                zeile = r;
+                ziel = t.Zelle(s, wpu).left(1);
+                break;
+            }
+    ASSERT_GT(zeile, 0);
+    const QString vorher = t.Zelle(zeile, wpu);
+
+    // clang-format off
+    struct Fall { const char* name; bool bearbeiten; int spalte; const char* grund; };
+    const Fall faelle[] = {
+        {"Bearbeiten aus", false, wpu, "Bearbeiten ist ausgeschaltet"},
+        {"Änderungsvermerk", true, aenderung, "kann nicht geändert werden"},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dat.Parameter.KlassenAnalyse.EditMode = f.bearbeiten;
+        fenster.AnsichtAktualisieren();
+        fenster.statusBar()->clearMessage();
+        gitter->setCurrentIndex(gitter->model()->index(zeile - 1, f.spalte));
+        gitter->setFocus();
+        QTest::keyClicks(gitter, ziel);
+        EXPECT_EQ(gitter->currentIndex(), gitter->model()->index(zeile - 1, f.spalte));
+        EXPECT_TRUE(fenster.statusBar()->currentMessage().contains(QString::fromUtf8(f.grund)))
+            << qPrintable(fenster.statusBar()->currentMessage());
+        EXPECT_EQ(t.Zelle(zeile, wpu), vorher);
+    }
+
+    // Editing on, a grade cell: the key opens the editor with it.
+    dat.Parameter.KlassenAnalyse.EditMode = true;
+    fenster.AnsichtAktualisieren();
+    fenster.statusBar()->clearMessage();
+    gitter->setCurrentIndex(gitter->model()->index(zeile - 1, wpu));
+    gitter->setFocus();
+    QTest::keyClick(gitter, Qt::Key_4);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "4");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(t.Zelle(zeile, wpu), QString("4"));
+    EXPECT_TRUE(fenster.statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(meldungen.Meldungen().isEmpty());
 }
