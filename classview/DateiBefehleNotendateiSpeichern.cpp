@@ -158,6 +158,9 @@ bool tDateiBefehle::AenderungenSpeichernAbfrage()
         return true;
     case MeldungsErgebnis::Ja:
         // A failed or cancelled save must not let the changes be thrown away.
+        // "Ja" means the changes, whichever rows are marked for a group command.
+        if (FTabelle.Modus() == amVarnik)
+            return Anbindung.HostGeaenderteSpeichern && Anbindung.HostGeaenderteSpeichern();
         return Action_PrognosedatenSave();
     default:
         return false;
