@@ -9,6 +9,8 @@
 #include "classview/KlassenTabelle.h"
 #include "classview/LeistungsdatenZuordnung.h"
 #include "classview/SpaltenKopf.h"
+#include "engine/PruefOrdnung.h"
+#include "engine/Schuljahr.h"
 
 // What opening and importing share: reading an encrypted file, taking a read
 // table over into the class table, and the state of a table read from a file.
@@ -172,6 +174,14 @@ void tDateiBefehle::DateiTabelleAbschliessen()
     FTabelle.UserDarfNotenAendern = true;
     FTabelle.UserDarfPrognoseAendern = true;
     dat.PrognoseBerechnung.SetASDJahrgang(FTabelle.GetSchuelerJG(-1));
+    // The file opens under the version its grade level stands under, as a
+    // host class does, so that the grid, the status bar and the single
+    // analysis show one version.
+    const int standard = PruefOrdIDFuerJahrgang(FTabelle.GetSchuelerJG(-1).toInt(), AktuellesSchuljahr());
+    if (standard == 0 || standard == 1) {
+        dat.Parameter.KlassenAnalyse.PruefOrdID = standard;
+        dat.Parameter.EinzelAnalyse.PruefOrdID = standard;
+    }
     FTabelle.SpaltenAnsichtAnwenden();
     if (Anbindung.AnsichtAktualisieren)
         Anbindung.AnsichtAktualisieren();

@@ -6,6 +6,7 @@
 #include "app/ui/FilterAuswahl.h"
 #include "app/ui/FilterKopf.h"
 #include "classview/ui/ErgebnisBereich.h"
+#include "support/FesteUhr.h"
 #include "support/Eingesetzt.h"
 #include "support/FilterWahl.h"
 #include "support/SkriptDateiAuswahl.h"
@@ -54,6 +55,8 @@ QByteArray Inhalt(const QString& Pfad)
 
 TEST(FQZ4, DemoklasseRechnenUndErgebnisseZeigen)
 {
+    // School year 2024/25: class 10 still finishes under KLW-SI 05, the version this test walks from.
+    const tFesteUhr uhr(QDateTime(QDate(2025, 3, 15), QTime(8, 0)));
     tSkriptPresenter meldungen;
     tQZ4Dat dat;
     TFQZ4 fenster(dat);
@@ -62,7 +65,7 @@ TEST(FQZ4, DemoklasseRechnenUndErgebnisseZeigen)
     fenster.Zeigen();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
     EXPECT_TRUE(meldungen.Meldungen().isEmpty());
-    EXPECT_EQ(fenster.windowTitle(), "QZ4 - Prognosemodul für Varnik");
+    EXPECT_EQ(fenster.windowTitle(), "QZ4 - Prognosemodul für Varnik - klasse-10a.qz4l");
     EXPECT_EQ(fenster.Tabelle().Zeilenzahl(), 27); // header and 26 students
 
     auto* leiste = fenster.findChild<QTabWidget*>("Leiste");
@@ -607,4 +610,40 @@ TEST(FQZ4, TippenBearbeitetOderSagtWarumNicht)
     QTRY_COMPARE(t.Zelle(zeile, wpu), QString("4"));
     EXPECT_TRUE(fenster.statusBar()->currentMessage().isEmpty());
     EXPECT_TRUE(meldungen.Meldungen().isEmpty());
+}
+
+// A grade file opens under the version its grade level stands under: the
+// grid, the status bar and the single analysis show one version, and the
+// title names the file.
+TEST(FQZ4, NotendateiOeffnetUnterDerVersionIhresJahrgangs)
+{
+    // clang-format off
+    struct Fall { const char* datei; QDate heute; int version; };
+    const Fall faelle[] = {
+        {"klasse-09a.qz4l", QDate(2026, 11, 2), 1},
+        {"klasse-10a.qz4l", QDate(2025, 3, 15), 0},
+        {"klasse-10a.qz4l", QDate(2026, 11, 2), 1},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const tFesteUhr uhr(QDateTime(f.heute, QTime(8, 0)));
+        tSkriptPresenter meldungen;
+        tQZ4Dat dat;
+        dat.Parameter.KlassenAnalyse.PruefOrdID = 1 - f.version;
+        dat.Parameter.EinzelAnalyse.PruefOrdID = 1 - f.version;
+        TFQZ4 fenster(dat);
+        fenster.HostBefehleVerbergen();
+        fenster.NotendateiOeffnen(Demo(f.datei));
+        EXPECT_EQ(fenster.Tabelle().AktPruefOrdID(), f.version);
+        EXPECT_EQ(dat.Parameter.EinzelAnalyse.PruefOrdID, f.version);
+        const QString version = f.version == 1 ? "KLW-SI 20" : "KLW-SI 05";
+        EXPECT_EQ(fenster.findChild<QLabel*>("Statuspanel4")->text(), "<B>" + version + "</B>");
+        const QLabel* standard = fenster.findChild<QLabel*>("Statuspanel5");
+        EXPECT_TRUE(standard->text().contains(version)) << qPrintable(standard->text());
+        EXPECT_FALSE(standard->styleSheet().contains("#ff0000", Qt::CaseInsensitive))
+            << qPrintable(standard->styleSheet());
+        EXPECT_EQ(fenster.windowTitle(), QString("QZ4 - Prognosemodul für Varnik - ") + f.datei);
+        EXPECT_TRUE(meldungen.Meldungen().isEmpty());
+    }
 }

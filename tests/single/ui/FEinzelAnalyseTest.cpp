@@ -5,6 +5,7 @@
 #include "classview/Statusleiste.h"
 #include "classview/ui/FQZ4.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
+#include "support/FesteUhr.h"
 #include "support/SkriptFormatWaehler.h"
 #include "support/SkriptPresenter.h"
 
@@ -130,6 +131,8 @@ TEST(FEinzelAnalyse, SchnelleingabeUeberDenEditor)
 
 TEST(FEinzelAnalyse, SpeichernNachDemSortierenUndBlaettern)
 {
+    // School year 2024/25: class 10 still finishes under KLW-SI 05, the version this test walks from.
+    const tFesteUhr uhr(QDateTime(QDate(2025, 3, 15), QTime(8, 0)));
     tSkriptPresenter meldungen;
     tHauptfensterMitAnalyse h;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.fenster));
