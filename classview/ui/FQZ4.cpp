@@ -17,6 +17,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -36,6 +37,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     : QMainWindow(Parent), m_dat(Dat), m_tabelle(Dat), m_datei(m_tabelle, ModulStartParameter()), m_lauf(m_tabelle), m_filter(m_tabelle)
@@ -172,6 +174,11 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
         kopf->SetzeFilterbar([](int Spalte) { return Spalte > 0; }); // not the check boxes
         connect(kopf, &tFilterKopf::FilterGewuenscht, this, &TFQZ4::FilterAuswaehlen);
     }
+    // A dialog over the window takes the focus without the control's leave.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* Fenster) {
+        if (Fenster && Fenster != windowHandle())
+            TitelAktualisieren();
+    });
     setAcceptDrops(true);
     ZoomAnwenden(0);
     AnsichtAktualisieren();
@@ -393,6 +400,10 @@ bool TFQZ4::event(QEvent* Ereignis)
         setWindowTitle(Fenstertitel(m_dat.VarnikDaten.Schulbezeichnung1, m_tabelle.HatUngesicherteAenderungen(), tipp->tip()));
         return true;
     }
+    // A dialog the command opened, or the pointer leaving the window, ends the
+    // hint: no leave of the control reaches the window then.
+    if (Ereignis->type() == QEvent::WindowDeactivate || Ereignis->type() == QEvent::Leave)
+        TitelAktualisieren();
     return QMainWindow::event(Ereignis);
 }
 

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -31,6 +32,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QStatusTipEvent>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -646,4 +648,35 @@ TEST(FQZ4, NotendateiOeffnetUnterDerVersionIhresJahrgangs)
         EXPECT_EQ(fenster.windowTitle(), QString("QZ4 - Prognosemodul für Varnik - ") + f.datei);
         EXPECT_TRUE(meldungen.Meldungen().isEmpty());
     }
+}
+
+// The hint of a control stands in the title only while the pointer rests on
+// it: a dialog the command opens, or the pointer leaving the window, ends it.
+TEST(FQZ4, HinweisImTitelEndetMitDialogOderVerlassen)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.HostBefehleVerbergen();
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    const QString titel = fenster.windowTitle();
+    const QString hinweis = fenster.Aktion("Action_ModulUpdateCheck")->statusTip();
+    ASSERT_FALSE(hinweis.isEmpty());
+
+    QStatusTipEvent tipp(hinweis);
+    QApplication::sendEvent(&fenster, &tipp);
+    ASSERT_EQ(fenster.windowTitle(), hinweis);
+    QDialog dialog; // a window of its own: the offscreen platform moves the focus only to such
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(fenster.windowTitle(), titel);
+    dialog.close();
+
+    QApplication::sendEvent(&fenster, &tipp);
+    ASSERT_EQ(fenster.windowTitle(), hinweis);
+    QEvent verlassen(QEvent::Leave);
+    QApplication::sendEvent(&fenster, &verlassen);
+    EXPECT_EQ(fenster.windowTitle(), titel);
 }
