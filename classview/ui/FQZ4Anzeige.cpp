@@ -1,5 +1,6 @@
 #include "classview/ui/FQZ4.h"
 
+#include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "app/ui/FilterKopf.h"
@@ -84,6 +85,11 @@ void TFQZ4::BaueStatuspanels()
     for (int i = 0; i < StatusPanelAnzahl; ++i) {
         auto* panel = new tDoppelklickLabel([doppelklick, i] { doppelklick(i); });
         panel->setObjectName(QStringLiteral("Statuspanel%1").arg(i));
+        if (i == HinweisPanel)
+            panel->SetzeKlick([] {
+                ZeigeMeldung(QStringLiteral("Hinweis"), QStringLiteral("Hinweis"), RechtlicherHinweis(), miInformation,
+                             MeldungsButton::OK);
+            });
         m_panels << panel;
         statusBar()->addWidget(panel, i == 10 ? 1 : 0);
     }

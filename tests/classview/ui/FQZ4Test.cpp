@@ -680,3 +680,25 @@ TEST(FQZ4, HinweisImTitelEndetMitDialogOderVerlassen)
     QApplication::sendEvent(&fenster, &verlassen);
     EXPECT_EQ(fenster.windowTitle(), titel);
 }
+
+// "Hinweis" looks like a link: a click shows what its hint says.
+TEST(FQZ4, HinweisImStatusZeigtSichPerKlick)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    auto* hinweis = fenster.findChild<QLabel*>("Statuspanel11");
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(hinweis->text(), "Hinweis");
+    QTest::mouseClick(hinweis, Qt::LeftButton);
+    ASSERT_EQ(meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(meldungen.Letzte().Titel, "Hinweis");
+    EXPECT_EQ(meldungen.Letzte().Inhalt,
+              "Das Programm befreit nicht von einer auf der geltenden Rechtslage basierenden Entscheidungsfindung.");
+    EXPECT_EQ(meldungen.Letzte().Buttons, MeldungsButton::OK);
+    // The other panels keep to their double click.
+    QTest::mouseClick(fenster.findChild<QLabel*>("Statuspanel4"), Qt::LeftButton);
+    EXPECT_EQ(meldungen.Meldungen().size(), 1);
+}
