@@ -53,6 +53,8 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     m_gitter->setHorizontalHeader(new tFilterKopf(m_gitter));
     m_gitter->setModel(m_modell);
     m_gitter->setSortingEnabled(false);
+    // A cut text ends in "…" instead of a second line nobody sees.
+    m_gitter->setWordWrap(false);
     m_gitter->horizontalHeader()->setSectionsMovable(false);
     m_gitter->verticalHeader()->setDefaultSectionSize(m_gitter->fontMetrics().height() + 6);
     // The mark column and the ID stand where row numbers would.

@@ -58,6 +58,8 @@ void TFQZ4::ZoomAnwenden(int Stufe)
     QFont ergebnis(m_dat.Parameter.Allgemein.ErgebnisFont, m_dat.Parameter.KlassenAnalyse.AktFontSizeEF);
     m_ergebnisse->Pane05()->setFont(ergebnis);
     m_ergebnisse->Pane20()->setFont(ergebnis);
+    // Larger text needs wider columns.
+    GitterbreitenAnpassen();
 }
 
 void TFQZ4::BaueStatuspanels()
@@ -234,8 +236,17 @@ void TFQZ4::AnsichtAktualisieren()
         m_versionKnopf->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; }").arg(versionsfarbe));
     }
     m_tabelle.SpaltenAnsichtAnwenden();
-    for (int s = 0; s < m_modell->columnCount(); ++s)
+    bool sichtbarkeit = false;
+    for (int s = 0; s < m_modell->columnCount(); ++s) {
+        if (m_gitter->isColumnHidden(s) == m_modell->SpalteVersteckt(s))
+            continue;
         m_gitter->setColumnHidden(s, m_modell->SpalteVersteckt(s));
+        sichtbarkeit = true;
+    }
+    // A column shown again (another version, no longer empty) was not fitted
+    // while hidden and would come back at the header's default width.
+    if (sichtbarkeit)
+        GitterbreitenAnpassen();
     if (m_modell->columnCount() > 0)
         m_gitter->setColumnWidth(0, m_gitter->fontMetrics().height() + 8);
     ErgebnisseZeigen();
@@ -247,6 +258,8 @@ void TFQZ4::AnsichtAktualisieren()
 void TFQZ4::GitterbreitenAnpassen()
 {
     m_gitter->resizeColumnsToContents();
+    if (m_modell->columnCount() > 0)
+        m_gitter->setColumnWidth(0, m_gitter->fontMetrics().height() + 8); // the check boxes
     for (int s = 1; s < m_modell->columnCount(); ++s) {
         const int breite = m_spaltenbreiten.Breite(m_tabelle.RohKopf(s));
         if (breite > 0 && !m_gitter->isColumnHidden(s))

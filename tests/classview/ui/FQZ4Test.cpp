@@ -702,3 +702,57 @@ TEST(FQZ4, HinweisImStatusZeigtSichPerKlick)
     QTest::mouseClick(fenster.findChild<QLabel*>("Statuspanel4"), Qt::LeftButton);
     EXPECT_EQ(meldungen.Meldungen().size(), 1);
 }
+
+namespace {
+
+// The shown columns narrower than their content or their header.
+QStringList AbgeschnitteneSpalten(QTableView& Gitter)
+{
+    QStringList zu_schmal;
+    QHeaderView* kopf = Gitter.horizontalHeader();
+    for (int s = 1; s < Gitter.model()->columnCount(); ++s) {
+        if (Gitter.isColumnHidden(s))
+            continue;
+        const int noetig = qMax(static_cast<QAbstractItemView&>(Gitter).sizeHintForColumn(s), kopf->sectionSizeHint(s));
+        if (Gitter.columnWidth(s) < noetig)
+            zu_schmal << QStringLiteral("%1 (%2 < %3)")
+                             .arg(Gitter.model()->headerData(s, Qt::Horizontal).toString())
+                             .arg(Gitter.columnWidth(s))
+                             .arg(noetig);
+    }
+    return zu_schmal;
+}
+
+} // namespace
+
+// Column widths follow the content after every zoom step and every load,
+// also for columns that were hidden while the grid was fitted.
+TEST(FQZ4, SpaltenbreitenFolgenZoomUndLaden)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    dat.Parameter.KlassenAnalyse.LeerSpaltenAusblenden = true;
+    TFQZ4 fenster(dat);
+    fenster.HostBefehleVerbergen();
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    auto* gitter = fenster.findChild<QTableView*>("Gitter");
+    EXPECT_EQ(AbgeschnitteneSpalten(*gitter), QStringList()) << "leer";
+    EXPECT_FALSE(gitter->wordWrap()); // a cut text ends in an ellipsis
+
+    fenster.NotendateiOeffnen(Demo("klasse-09a.qz4l"));
+    EXPECT_EQ(AbgeschnitteneSpalten(*gitter), QStringList()) << "geladen";
+    const int name = fenster.Tabelle().CbH("Name", false);
+    const int vorher = gitter->columnWidth(name);
+    auto* zoom = fenster.findChild<QSlider*>("Zoom");
+    for (const int stufe : {3, 6, -3, 0}) {
+        zoom->setValue(stufe);
+        EXPECT_EQ(AbgeschnitteneSpalten(*gitter), QStringList()) << "Zoom " << stufe;
+        if (stufe == 6) {
+            EXPECT_GT(gitter->columnWidth(name), vorher);
+        }
+    }
+    // Another version shows columns that were hidden while the grid was fitted.
+    QTest::keyClick(&fenster, Qt::Key_F12);
+    EXPECT_EQ(AbgeschnitteneSpalten(*gitter), QStringList()) << "andere Version";
+}
