@@ -64,13 +64,21 @@ tDateiBefehle::tDateiBefehle(tKlassenTabelle& Tabelle, const tModulStartParamete
 bool tDateiBefehle::LiesVerschluesselt(const QString& Pfad, const QString& Titel, tGelesen& Gelesen)
 {
     QString passwort;
-    if (!PasswortEingabe(passwort, QStringLiteral("Passwort für verschlüsselte QZ4-Notendatei eingeben:")))
-        return false;
-    // Decrypted in memory only, also for an empty password: the decryption
-    // refuses it with its own message rather than reading ciphertext as text.
     QByteArray klartext;
-    if (!ErfolgOderMeldung(EntschluesseleInSpeicher(Pfad, passwort, klartext), Titel))
-        return false;
+    // A mistyped password is said and asked again, three times at most; any
+    // other failure (a damaged file, no encryption) ends at once.
+    for (int versuch = 1;; ++versuch) {
+        if (!PasswortEingabe(passwort, QStringLiteral("Passwort für verschlüsselte QZ4-Notendatei eingeben:")))
+            return false;
+        // Decrypted in memory only, also for an empty password: the decryption
+        // refuses it with its own message rather than reading ciphertext as text.
+        const tDateiErgebnis entschluesselt = EntschluesseleInSpeicher(Pfad, passwort, klartext);
+        const bool nochmal = !entschluesselt && IstFalschesKennwort(entschluesselt) && versuch < 3;
+        if (!ErfolgOderMeldung(entschluesselt, Titel) && !nochmal)
+            return false;
+        if (entschluesselt)
+            break;
+    }
     const tTrennTextErgebnis ergebnis = LiesTrennText(klartext);
     if (!ergebnis.Ok()) {
         ZeigeMeldung(Titel, QStringLiteral("Datei kann nicht gelesen werden"),
