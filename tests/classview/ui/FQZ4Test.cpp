@@ -47,6 +47,15 @@ QString Demo(const char* Name)
     return QStringLiteral(QZ4_SOURCE_DIR "/demo/") + QLatin1String(Name);
 }
 
+// A grade file of the demo shown in the window, without the host.
+bool ZeigeDemodatei(TFQZ4& Fenster, const char* Name)
+{
+    Fenster.HostBefehleVerbergen();
+    Fenster.NotendateiOeffnen(Demo(Name));
+    Fenster.Zeigen();
+    return QTest::qWaitForWindowActive(&Fenster);
+}
+
 QByteArray Inhalt(const QString& Pfad)
 {
     QFile datei(Pfad);
@@ -62,10 +71,7 @@ TEST(FQZ4, DemoklasseRechnenUndErgebnisseZeigen)
     tSkriptPresenter meldungen;
     tQZ4Dat dat;
     TFQZ4 fenster(dat);
-    fenster.HostBefehleVerbergen();
-    fenster.NotendateiOeffnen(Demo("klasse-10a.qz4l"));
-    fenster.Zeigen();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    ASSERT_TRUE(ZeigeDemodatei(fenster, "klasse-10a.qz4l"));
     EXPECT_TRUE(meldungen.Meldungen().isEmpty());
     EXPECT_EQ(fenster.windowTitle(), "QZ4 - Prognosemodul für Varnik - klasse-10a.qz4l");
     EXPECT_EQ(fenster.Tabelle().Zeilenzahl(), 27); // header and 26 students
@@ -553,10 +559,7 @@ TEST(FQZ4, TippenBearbeitetOderSagtWarumNicht)
     tSkriptPresenter meldungen;
     tQZ4Dat dat;
     TFQZ4 fenster(dat);
-    fenster.HostBefehleVerbergen();
-    fenster.NotendateiOeffnen(Demo("klasse-10a.qz4l"));
-    fenster.Zeigen();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    ASSERT_TRUE(ZeigeDemodatei(fenster, "klasse-10a.qz4l"));
     tKlassenTabelle& t = fenster.Tabelle();
     auto* gitter = fenster.findChild<QTableView*>("Gitter");
     const int wpu = t.CbH("WPU-Note", true);
