@@ -73,6 +73,7 @@ bool tDateiBefehle::NotendateiSpeichern(QString& FileName, QString& Passwort)
         dialog.StandardEndung = verschluesselt ? kEndungVerschluesselt : kEndungKlar;
         dialog.Filter = {verschluesselt ? QStringLiteral("Leistungsdateien (verschlüsselt) (*.qz4c)")
                                         : QStringLiteral("Leistungsdateien (unverschlüsselt) (*.qz4l)")};
+        dialog.ErsetzenFragtAufrufer = true; // "Datei existiert bereits !" below
         ziel = DateiAuswahl()->Speichern(dialog);
         if (ziel.isEmpty())
             return false;

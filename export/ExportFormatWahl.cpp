@@ -56,6 +56,7 @@ bool tExportFormatWahl::DateiWaehlen()
     dialog.Pfad = aufgeloesterName();
     dialog.Filter = {info->Filter};
     dialog.StandardEndung = info->Endung;
+    dialog.ErsetzenFragtAufrufer = true; // the export asks before it replaces a file
     const QString gewaehlt = DateiAuswahl()->Speichern(dialog);
     if (gewaehlt.isEmpty())
         return false;

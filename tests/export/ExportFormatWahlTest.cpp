@@ -61,6 +61,7 @@ TEST(ExportFormatWahl, ExportSchliesstNurMitBrauchbaremZiel)
         EXPECT_EQ(dialog.Pfad, ordner.filePath("fehlt/klasse"));
         EXPECT_EQ(dialog.Filter, QStringList{QStringLiteral("Dateien im MS-Excel-Format (*.xlsx)")});
         EXPECT_EQ(dialog.StandardEndung, QStringLiteral("xlsx"));
+        EXPECT_TRUE(dialog.ErsetzenFragtAufrufer); // the export's own question is the only one
 
         // Picked: the window closes with the picked file.
         auswahl.Antworte(ordner.filePath("gewaehlt.xlsx"));
