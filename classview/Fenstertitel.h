@@ -8,5 +8,4 @@ inline const QString GrundTitel = QStringLiteral("QZ4 - Prognosemodul für Varni
 // " *" while the table holds unsaved changes; a grade file shown adds its
 // name. While the mouse rests on a control with a hint, the hint stands in
 // the title instead.
-QString Fenstertitel(const QString& Schulname, bool Veraendert, const QString& Hinweis = {},
-                     const QString& Datei = {});
+QString Fenstertitel(const QString& Schulname, bool Veraendert, const QString& Hinweis = {}, const QString& Datei = {});

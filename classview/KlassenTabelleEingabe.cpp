@@ -86,7 +86,8 @@ QString tKlassenTabelle::Bearbeitungssperre(int R, int C) const
     if (!Dat().Parameter.KlassenAnalyse.EditMode)
         return QStringLiteral("Bearbeiten ist ausgeschaltet: \"Bearbeiten aktivieren\" (Strg+B) schaltet es ein.");
     if (I.Anzeige == u"GP")
-        return Modus() == amDatei ? QString() : Spalte + QStringLiteral(" kann nur in einer Notendatei geändert werden.");
+        return Modus() == amDatei ? QString()
+                                  : Spalte + QStringLiteral(" kann nur in einer Notendatei geändert werden.");
     if (I.Anzeige == u"Ä")
         return Spalte + QStringLiteral(" wird vom Programm gesetzt und kann nicht geändert werden.");
     if (Modus() == amVarnik) {

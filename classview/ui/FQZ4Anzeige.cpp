@@ -143,7 +143,7 @@ void TFQZ4::StatusleisteAktualisieren()
 void TFQZ4::TitelAktualisieren()
 {
     setWindowTitle(Fenstertitel(m_dat.VarnikDaten.Schulbezeichnung1, m_tabelle.HatUngesicherteAenderungen(), {},
-                               m_tabelle.Modus() == amDatei ? m_dat.Parameter.Steuerung.DateiFN : QString()));
+                                m_tabelle.Modus() == amDatei ? m_dat.Parameter.Steuerung.DateiFN : QString()));
 }
 
 // An entry confirmed with Enter moves on by the setting "EingabeReihenfolge":

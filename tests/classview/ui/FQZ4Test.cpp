@@ -6,8 +6,8 @@
 #include "app/ui/FilterAuswahl.h"
 #include "app/ui/FilterKopf.h"
 #include "classview/ui/ErgebnisBereich.h"
-#include "support/FesteUhr.h"
 #include "support/Eingesetzt.h"
+#include "support/FesteUhr.h"
 #include "support/FilterWahl.h"
 #include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptPresenter.h"
@@ -31,8 +31,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QStatusTipEvent>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
