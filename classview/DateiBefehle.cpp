@@ -9,6 +9,8 @@
 #include "classview/KlassenTabelle.h"
 #include "classview/LeistungsdatenZuordnung.h"
 #include "classview/SpaltenKopf.h"
+#include "engine/PruefOrdnung.h"
+#include "engine/Schuljahr.h"
 
 // What opening and importing share: reading an encrypted file, taking a read
 // table over into the class table, and the state of a table read from a file.
@@ -62,13 +64,21 @@ tDateiBefehle::tDateiBefehle(tKlassenTabelle& Tabelle, const tModulStartParamete
 bool tDateiBefehle::LiesVerschluesselt(const QString& Pfad, const QString& Titel, tGelesen& Gelesen)
 {
     QString passwort;
-    if (!PasswortEingabe(passwort, QStringLiteral("Passwort für verschlüsselte QZ4-Notendatei eingeben:")))
-        return false;
-    // Decrypted in memory only, also for an empty password: the decryption
-    // refuses it with its own message rather than reading ciphertext as text.
     QByteArray klartext;
-    if (!ErfolgOderMeldung(EntschluesseleInSpeicher(Pfad, passwort, klartext), Titel))
-        return false;
+    // A mistyped password is said and asked again, three times at most; any
+    // other failure (a damaged file, no encryption) ends at once.
+    for (int versuch = 1;; ++versuch) {
+        if (!PasswortEingabe(passwort, QStringLiteral("Passwort für verschlüsselte QZ4-Notendatei eingeben:")))
+            return false;
+        // Decrypted in memory only, also for an empty password: the decryption
+        // refuses it with its own message rather than reading ciphertext as text.
+        const tDateiErgebnis entschluesselt = EntschluesseleInSpeicher(Pfad, passwort, klartext);
+        const bool nochmal = !entschluesselt && IstFalschesKennwort(entschluesselt) && versuch < 3;
+        if (!ErfolgOderMeldung(entschluesselt, Titel) && !nochmal)
+            return false;
+        if (entschluesselt)
+            break;
+    }
     const tTrennTextErgebnis ergebnis = LiesTrennText(klartext);
     if (!ergebnis.Ok()) {
         ZeigeMeldung(Titel, QStringLiteral("Datei kann nicht gelesen werden"),
@@ -183,6 +193,14 @@ void tDateiBefehle::DateiTabelleAbschliessen()
     FTabelle.UserDarfNotenAendern = true;
     FTabelle.UserDarfPrognoseAendern = true;
     dat.PrognoseBerechnung.SetASDJahrgang(FTabelle.GetSchuelerJG(-1));
+    // The file opens under the version its grade level stands under, as a
+    // host class does, so that the grid, the status bar and the single
+    // analysis show one version.
+    const int standard = PruefOrdIDFuerJahrgang(FTabelle.GetSchuelerJG(-1).toInt(), AktuellesSchuljahr());
+    if (standard == 0 || standard == 1) {
+        dat.Parameter.KlassenAnalyse.PruefOrdID = standard;
+        dat.Parameter.EinzelAnalyse.PruefOrdID = standard;
+    }
     FTabelle.SpaltenAnsichtAnwenden();
     if (Anbindung.AnsichtAktualisieren)
         Anbindung.AnsichtAktualisieren();

@@ -20,6 +20,9 @@ struct tDateiBefehlAnbindung
     // "Speichern" while a host class is shown: the write-back to the host.
     // Without it a host class cannot be saved from here.
     std::function<bool()> HostSpeichern;
+    // The same for the save question: every row with a change marker, marked
+    // for a group command or not, without a further question.
+    std::function<bool()> HostGeaenderteSpeichern;
     // After a table was loaded or saved: auto filter, single analysis, column
     // widths, window title follow their view settings.
     std::function<void()> AnsichtAktualisieren;

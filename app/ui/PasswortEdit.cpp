@@ -20,6 +20,8 @@ QLineEdit* VerdecktesFeld(const QString& Name, const QString& Hinweis, QWidget* 
     feld->setEchoMode(QLineEdit::Password);
     feld->setToolTip(Hinweis);
     feld->setPlaceholderText(Hinweis);
+    // Wide enough for its placeholder, which would otherwise be cut.
+    feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(Hinweis) + 4 * feld->fontMetrics().averageCharWidth());
     return feld;
 }
 
@@ -94,7 +96,8 @@ TfPasswortEdit::TfPasswortEdit(const QString& AltesPasswort, const QString& Fens
 
     m_qualitaet->setVisible(MitPruefung);
     m_pruefen->setVisible(MitPruefung);
-    m_alt->setEnabled(m_logik.HatAltesPasswort());
+    // A new password has no old one to enter: the row would only be a riddle.
+    felder->setRowVisible(m_alt, m_logik.HatAltesPasswort());
     NeuesPasswortGeaendert(QString());
 
     connect(m_zeige, &QCheckBox::toggled, this, [this](bool Zeigen) {

@@ -27,6 +27,8 @@ TfPasswortEingabe::TfPasswortEingabe(const QString& Beschriftung, QWidget* Elter
     m_passwort->setEchoMode(QLineEdit::Password);
     m_passwort->setToolTip(QStringLiteral("Eingabe des Passwortes"));
     m_passwort->setPlaceholderText(QStringLiteral("Eingabe des Passwortes"));
+    m_passwort->setMinimumWidth(m_passwort->fontMetrics().horizontalAdvance(m_passwort->placeholderText()) +
+                                4 * m_passwort->fontMetrics().averageCharWidth());
     m_weiter->setToolTip(QStringLiteral("Dialog schließen - Übernahme des Passwortes"));
     m_abbrechen->setToolTip(QStringLiteral("Dialog abbrechen!"));
     SetzeBildname(m_weiter, QStringLiteral("go-next"));

@@ -75,6 +75,14 @@ void tEinzelAnalyseKopplung::UpdateEinzelAnalyse(int Zeile)
     if (FFenster) {
         FFenster->GetParameter();
         if (FFenster->IsPrognoseModified() && !FFenster->CheckPrognoseAenderungen()) {
+            // The analysis keeps its student, so the grid goes back to him:
+            // both windows show the same student after any answer.
+            const int eigene = FFenster->Analyse().ZeileDesSchuelers();
+            if (eigene >= 1 && eigene != tabelle.AktuelleZeile()) {
+                FBlaettert = true;
+                FHaupt.ZeileWechseln(eigene - tabelle.AktuelleZeile());
+                FBlaettert = false;
+            }
             FFenster->raise();
             FFenster->activateWindow();
             return;

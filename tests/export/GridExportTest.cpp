@@ -200,10 +200,11 @@ print(json.dumps({"zeilen": zeilen, "fuellung": fuellung, "autor": autor}))
     EXPECT_EQ(docx.value("autor").toString(), m_einstellungen.Institution);
 }
 
-TEST_F(GridExport, ExcelUndRtfFragenVorDemUeberschreiben)
+// Every file format asks before it replaces a file (CSV and PDF once did not).
+TEST_F(GridExport, JedesFormatFragtVorDemUeberschreiben)
 {
     tTestTabelle t = Klassentabelle();
-    for (const QChar format : {u'E', u'R'}) {
+    for (const QChar format : {u'E', u'R', u'C', u'P', u'H', u'W'}) {
         SCOPED_TRACE(QString(format).toStdString());
         const QString datei = MitStandardEndung(pfad("vorhanden"), format);
         Schreibe(datei, "alt");
@@ -221,11 +222,6 @@ TEST_F(GridExport, ExcelUndRtfFragenVorDemUeberschreiben)
         EXPECT_NE(Inhalt(datei), QByteArray("alt"));
         erwarteGespeichert(datei);
     }
-    // CSV replaces without asking.
-    Schreibe(pfad("vorhanden.csv"), "alt");
-    m_skript.Leeren();
-    EXPECT_TRUE(ExportiereGrid(t, u'C', pfad("vorhanden.csv")));
-    EXPECT_EQ(m_skript.Meldungen().size(), 1);
 }
 
 TEST_F(GridExport, NichtsGeschriebenBeiBelegterDateiFehlendemOrdnerOderFehler)
@@ -241,11 +237,17 @@ TEST_F(GridExport, NichtsGeschriebenBeiBelegterDateiFehlendemOrdnerOderFehler)
     ASSERT_EQ(m_skript.Meldungen().size(), 1);
     EXPECT_EQ(m_skript.Letzte().Anweisung, QStringLiteral("Fehler: Gemeinsamer Dateizugriff!"));
 
+    // A missing folder or an invalid name writes nothing, and says so.
     m_skript.Leeren();
     EXPECT_FALSE(ExportiereGrid(t, u'C', pfad("fehlt/klasse.csv")));
     EXPECT_FALSE(ExportiereGrid(t, u'C', pfad("kla?sse.csv")));
-    EXPECT_TRUE(m_skript.Meldungen().isEmpty());
+    ASSERT_EQ(m_skript.Meldungen().size(), 2);
+    EXPECT_EQ(m_skript.Meldungen()[0].Anweisung, QStringLiteral("Daten konnten nicht gespeichert werden"));
+    EXPECT_TRUE(m_skript.Meldungen()[0].Inhalt.contains(QStringLiteral("Der Ordner existiert nicht.")));
+    EXPECT_TRUE(m_skript.Meldungen()[1].Inhalt.contains(QStringLiteral("Der Dateiname ist ungültig.")));
+    EXPECT_EQ(m_skript.Letzte().Icon, miFehler);
     EXPECT_FALSE(QFileInfo::exists(pfad("fehlt/klasse.csv")));
+    m_skript.Leeren();
 
     // A folder where the file should go: the save fails and says so.
     ASSERT_TRUE(QDir(m_ordner.path()).mkdir(QStringLiteral("ordner.csv")));
@@ -276,8 +278,7 @@ TEST_F(GridExport, FehlschlagBeimSchreibenBehaeltDieAlteDatei)
             Schreibe(datei, "alt");
             const QStringList dateien = QDir(m_ordner.path()).entryList(QDir::Files | QDir::Hidden);
             m_skript.Leeren();
-            if (format == ExportFormat::Excel || format == ExportFormat::Rtf)
-                m_skript.Antworte(MeldungsErgebnis::Ja); // replacing is what fails here
+            m_skript.Antworte(MeldungsErgebnis::Ja); // replacing is what fails here
             {
                 tSpeicherFehler fehler(s.nachBytes);
                 EXPECT_FALSE(ExportiereGrid(t, format, datei));

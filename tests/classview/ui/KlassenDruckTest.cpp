@@ -1,6 +1,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "classview/ui/FQZ4.h"
 #include "classview/ui/KlassenDruck.h"
+#include "support/FesteUhr.h"
 #include "support/SkriptPresenter.h"
 
 #include "export/SeitenbreiteDruck.h"
@@ -61,6 +62,8 @@ TEST(KlassenDruck, EinstellungenWirken)
 // pieces, and every page says which one it is.
 TEST(KlassenDruck, BreiteTabelleAufSeitenbreite)
 {
+    // School year 2024/25: class 10 still finishes under KLW-SI 05, the version this test walks from.
+    const tFesteUhr uhr(QDateTime(QDate(2025, 3, 15), QTime(8, 0)));
     tSkriptPresenter meldungen;
     tQZ4Dat dat;
     TFQZ4 fenster(dat);
