@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -28,9 +29,27 @@ bool kleiner(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) < 0;
 }
 
+// The tables of the connected database alone. Qt's own list of a PostgreSQL
+// server holds every schema the login can see (other schemas' tables with
+// their schema's name in front), which could shadow the school's; MySQL's is
+// bounded to the connected database already.
+QStringList tabellenDerDatenbank(const QSqlDatabase& Db)
+{
+    if (Db.driverName() != QLatin1String("QPSQL"))
+        return Db.tables(QSql::Tables);
+    QStringList namen;
+    QSqlQuery q(Db);
+    if (!q.exec(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = "
+                               "current_schema() AND table_type = 'BASE TABLE'")))
+        return Db.tables(QSql::Tables);
+    while (q.next())
+        namen << q.value(0).toString();
+    return namen;
+}
+
 QStringList sortierteTabellen(const QSqlDatabase& Db, bool MitSystemtabellen)
 {
-    QStringList namen = Db.tables(QSql::Tables);
+    QStringList namen = tabellenDerDatenbank(Db);
     if (MitSystemtabellen)
         namen += Db.tables(QSql::SystemTables);
     std::sort(namen.begin(), namen.end(), kleiner);
@@ -131,6 +150,8 @@ bool TDMQZ4::oeffne(const QString& Verbindungsname, const QString& CS, const QSt
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(ziel.Treiber, Verbindungsname);
         db.setDatabaseName(ziel.Datenbankname);
+        db.setHostName(ziel.Server);
+        db.setPort(ziel.Port);
         db.setUserName(ziel.Benutzer);
         db.setPassword(ziel.Passwort);
         db.setConnectOptions(ziel.Optionen);

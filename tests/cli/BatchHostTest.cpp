@@ -70,11 +70,9 @@ protected:
     QString Datenlink;
 };
 
-INSTANTIATE_TEST_SUITE_P(Engines, BatchHost, ::testing::Values(tDemoHostKopie::SQLite, tDemoHostKopie::PostgreSQL),
-                         [](const auto& Info) {
-                             return Info.param == tDemoHostKopie::SQLite ? std::string("SQLite")
-                                                                         : std::string("PostgreSQL");
-                         });
+INSTANTIATE_TEST_SUITE_P(Engines, BatchHost, ::testing::Values(tDemoHostKopie::SQLite, tDemoHostKopie::PostgreSQL,
+                                                             tDemoHostKopie::MariaDB),
+                         [](const auto& Info) { return tDemoHostKopie::Name(Info.param); });
 
 } // namespace
 

@@ -62,10 +62,38 @@ TEST_F(DemoPostgresHost, DateiformGleicheStammdatenWieSQLite)
     ASSERT_TRUE(sqlite.Ok);
     ASSERT_TRUE(postgres.Ok);
     EXPECT_TRUE(presenter.Meldungen().isEmpty()) << presenter.Letzte().AnzeigeInhalt.toStdString();
-    EXPECT_EQ(postgres.DM.Verbindung().driverName(), "QODBC");
+    EXPECT_EQ(postgres.DM.Verbindung().driverName(), "QPSQL");
     EXPECT_EQ(postgres.DM.GetDBTabellenname("Schueler"), "schueler"); // as the server spells it
     vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(postgres.Dat));
     EXPECT_EQ(sqlite.Logo, postgres.Logo);
+}
+
+// A driver whose name does not say which server it serves stays on ODBC: the
+// same school through psqlODBC under a name of the school's own choosing.
+TEST_F(DemoPostgresHost, UeberOdbcGleicheStammdatenWieSQLite)
+{
+    QFile ini(m_ordner.filePath("odbcinst.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Schulserver]\nDriver = psqlodbcw.so\n");
+    ini.close();
+    const QByteArray alt = qgetenv("ODBCSYSINI");
+    qputenv("ODBCSYSINI", m_ordner.path().toUtf8());
+    tVerbindungstext odbc = tVerbindungstext::Lies(m_odbc, tVerbindungstext::tStil::Odbc);
+    odbc.Setze("Driver", "Schulserver");
+    tVerbindungstext t;
+    t.Setze("Provider", "MSDASQL.1");
+    t.Setze("Extended Properties", odbc.Text());
+    const QString datei = m_ordner.filePath("odbc.udl");
+    SchreibeDatenlink(datei, t.Text());
+
+    tSkriptPresenter presenter;
+    tDemoOeffnung sqlite(DemoHostPfad("Varnik.udl"));
+    tDemoOeffnung postgres(datei);
+    qputenv("ODBCSYSINI", alt);
+    ASSERT_TRUE(postgres.Ok) << presenter.Letzte().AnzeigeInhalt.toStdString();
+    EXPECT_EQ(postgres.DM.Verbindung().driverName(), "QODBC");
+    vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(postgres.Dat));
+    EXPECT_TRUE(presenter.Meldungen().isEmpty());
 }
 
 TEST_F(DemoPostgresHost, ZentralformGleicheStammdatenWieSQLite)
@@ -111,7 +139,7 @@ TEST_F(DemoPostgresHost, FalschesPasswortMitDataSourceAendertDasZielNicht)
     // The server trusts local logins, so the password does not matter; what
     // matters is that the target stays the server.
     ASSERT_TRUE(dm.OpenDBVarnik(dat, true));
-    EXPECT_EQ(dm.Verbindung().driverName(), "QODBC");
+    EXPECT_EQ(dm.Verbindung().driverName(), "QPSQL");
     EXPECT_EQ(dat.VarnikDaten.SchulNrEigner, kDemoSchulNrEigner);
 }
 
