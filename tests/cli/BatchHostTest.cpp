@@ -199,6 +199,51 @@ TEST_P(BatchHost, ZurueckschreibenNachRolle)
     EXPECT_EQ(Presenter.Meldungen().first().Inhalt, "Sie haben keine Berechtigung die Änderungen zu speichern!");
 }
 
+// A statement that fails ends the run unsuccessfully: 3 while reading (here the
+// school's own table is gone), 5 when writing back (the server refuses the UPDATE).
+TEST_P(BatchHost, FehlgeschlageneAnweisungEndetNichtMitErfolg)
+{
+    const char* Sperre = nullptr;
+    switch (GetParam()) {
+    case tDemoHostKopie::SQLite:
+        Sperre = "CREATE TRIGGER sperre BEFORE UPDATE ON SchuelerLernabschnittsdaten "
+                 "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;";
+        break;
+    case tDemoHostKopie::PostgreSQL:
+        Sperre = "CREATE FUNCTION sperre() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'gesperrt'; END $$ "
+                 "LANGUAGE plpgsql; CREATE TRIGGER sperre BEFORE UPDATE ON SchuelerLernabschnittsdaten "
+                 "FOR EACH ROW EXECUTE FUNCTION sperre();";
+        break;
+    case tDemoHostKopie::MariaDB:
+        Sperre = "CREATE TRIGGER sperre BEFORE UPDATE ON SchuelerLernabschnittsdaten FOR EACH ROW "
+                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'gesperrt';";
+        break;
+    }
+    const QString Gezaehlt = "SELECT COUNT(*) FROM SchuelerLernabschnittsdaten WHERE Jahr = 2024 AND Abschnitt = 2 AND "
+                             "Klasse = '10a' AND AbschlIstPrognose = '+'";
+    ASSERT_TRUE(Kopie->Fuehre(Sperre));
+    QByteArray Ausgabe;
+    tHostBatchBilanz B;
+    EXPECT_EQ(Lauf({"--benutzer", "KRA", "--klasse", "10a", "--zurueckschreiben"}, Ausgabe, &B),
+              BatchStatus::ZurueckschreibFehler);
+    EXPECT_EQ(B.Geschrieben, 0);
+    EXPECT_EQ(Kopie->Lies(Gezaehlt), "0");
+
+    ASSERT_TRUE(Kopie->Fuehre("ALTER TABLE EigeneSchule RENAME TO EigeneSchule_alt"));
+    Presenter.Leeren();
+    for (const QStringList& Argumente : {QStringList{"--benutzer", "Admin", "--alle-klassen", "--zurueckschreiben"},
+                                         QStringList{"--benutzer", "KRA", "--klasse", "10a"}}) {
+        SCOPED_TRACE(Argumente.join(u' ').toStdString());
+        Ausgabe.clear();
+        EXPECT_EQ(Lauf(Argumente, Ausgabe), BatchStatus::EingabeNichtLesbar);
+        EXPECT_TRUE(Ausgabe.isEmpty());
+    }
+    ASSERT_FALSE(Presenter.Meldungen().isEmpty());
+    EXPECT_EQ(Presenter.Meldungen().first().Anweisung, "Fehler bei Datenbankabfrage");
+    for (const auto& M : Presenter.Meldungen())
+        EXPECT_FALSE(M.Anweisung.contains("Im Lernabschnitt")) << M.Anweisung.toStdString();
+}
+
 // In a past period only a host administrator may write back.
 TEST_P(BatchHost, VergangenerLernabschnitt)
 {
