@@ -2,6 +2,8 @@
 #include "HostFixture.h"
 #include "StammdatenAbzug.h"
 #include "hostdb/Verbindungstext.h"
+#include "DemoHostKopie.h"
+#include "support/MariaDBTestServer.h"
 #include "support/PostgresTestServer.h"
 #include "support/SkriptPresenter.h"
 
@@ -12,6 +14,54 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+void vergleiche(const QStringList& Sqlite, const QStringList& Server)
+{
+    ASSERT_FALSE(Sqlite.isEmpty());
+    for (qsizetype i = 0; i < std::min(Sqlite.size(), Server.size()); ++i)
+        ASSERT_EQ(Sqlite.at(i).toStdString(), Server.at(i).toStdString()) << "erste Abweichung in Zeile " << i;
+    EXPECT_EQ(Sqlite.size(), Server.size());
+}
+
+// The demo school on each server of the test run, in the MSDASQL form a school
+// writes for it: PostgreSQL with the login inside the driver string, MariaDB
+// with the login as the data-link file's User ID and Password.
+class DemoServerHost : public ::testing::TestWithParam<tDemoHostKopie::tArt>
+{
+protected:
+    void SetUp() override
+    {
+        tVerbindungstext t;
+        t.Setze("Provider", "MSDASQL.1");
+        t.Setze("Persist Security Info", "False");
+        if (GetParam() == tDemoHostKopie::PostgreSQL) {
+            if (PostgresOdbcString().isEmpty())
+                GTEST_SKIP() << PostgresFehltText();
+            t.Setze("Extended Properties", PostgresOdbcString());
+        } else {
+            if (MariaDBVerbindung().isEmpty())
+                GTEST_SKIP() << MariaDBFehltText();
+            t.Setze("User ID", kMariaDBBenutzer);
+            t.Setze("Password", kMariaDBPasswort);
+            t.Setze("Extended Properties", MariaDBVerbindung());
+        }
+        m_provider = t.Text();
+    }
+    QString Provider() const { return m_provider; }
+    QString Datenlink()
+    {
+        const QString datei = m_ordner.filePath("Varnik.udl");
+        SchreibeDatenlink(datei, Provider());
+        return datei;
+    }
+    QString Treiber() const { return GetParam() == tDemoHostKopie::PostgreSQL ? "QPSQL" : "QMYSQL"; }
+
+    QString m_provider;
+    QTemporaryDir m_ordner;
+};
+
+INSTANTIATE_TEST_SUITE_P(Server, DemoServerHost, ::testing::Values(tDemoHostKopie::PostgreSQL, tDemoHostKopie::MariaDB),
+                         [](const auto& Info) { return tDemoHostKopie::Name(Info.param); });
 
 class DemoPostgresHost : public ::testing::Test
 {
@@ -44,28 +94,26 @@ protected:
     QTemporaryDir m_ordner;
 };
 
-void vergleiche(const QStringList& Sqlite, const QStringList& Postgres)
-{
-    ASSERT_FALSE(Sqlite.isEmpty());
-    for (qsizetype i = 0; i < std::min(Sqlite.size(), Postgres.size()); ++i)
-        ASSERT_EQ(Sqlite.at(i).toStdString(), Postgres.at(i).toStdString()) << "erste Abweichung in Zeile " << i;
-    EXPECT_EQ(Sqlite.size(), Postgres.size());
-}
-
 } // namespace
 
-TEST_F(DemoPostgresHost, DateiformGleicheStammdatenWieSQLite)
+TEST_P(DemoServerHost, DateiformGleicheStammdatenWieSQLite)
 {
     tSkriptPresenter presenter;
     tDemoOeffnung sqlite(DemoHostPfad("Varnik.udl"));
-    tDemoOeffnung postgres(Datenlink());
+    tDemoOeffnung server(Datenlink());
     ASSERT_TRUE(sqlite.Ok);
-    ASSERT_TRUE(postgres.Ok);
+    ASSERT_TRUE(server.Ok) << presenter.Letzte().AnzeigeInhalt.toStdString();
     EXPECT_TRUE(presenter.Meldungen().isEmpty()) << presenter.Letzte().AnzeigeInhalt.toStdString();
-    EXPECT_EQ(postgres.DM.Verbindung().driverName(), "QPSQL");
-    EXPECT_EQ(postgres.DM.GetDBTabellenname("Schueler"), "schueler"); // as the server spells it
-    vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(postgres.Dat));
-    EXPECT_EQ(sqlite.Logo, postgres.Logo);
+    EXPECT_EQ(server.DM.Verbindung().driverName(), Treiber());
+    // As the server spells it: PostgreSQL folds to lower case, MariaDB keeps the spelling.
+    EXPECT_EQ(server.DM.GetDBTabellenname("schueler"),
+              GetParam() == tDemoHostKopie::PostgreSQL ? "schueler" : "Schueler");
+    // Only the connected database's tables: MariaDB's database "fremd" holds
+    // lower-case namesakes the login may read.
+    EXPECT_EQ(server.DM.Tabellen().size(), sqlite.DM.Tabellen().size()) << server.DM.Tabellen().join(' ').toStdString();
+    EXPECT_EQ(server.DM.GetDBTabellenname("versetzung").toLower(), "versetzung");
+    vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(server.Dat));
+    EXPECT_EQ(sqlite.Logo, server.Logo);
 }
 
 // A driver whose name does not say which server it serves stays on ODBC: the
@@ -96,21 +144,21 @@ TEST_F(DemoPostgresHost, UeberOdbcGleicheStammdatenWieSQLite)
     EXPECT_TRUE(presenter.Meldungen().isEmpty());
 }
 
-TEST_F(DemoPostgresHost, ZentralformGleicheStammdatenWieSQLite)
+TEST_P(DemoServerHost, ZentralformGleicheStammdatenWieSQLite)
 {
     tSkriptPresenter presenter;
     for (const int eigner : {kDemoSchulNrEigner, kAndereSchulNrEigner}) {
         tDemoOeffnung sqlite("Provider=SQLite;Data Source=" + DemoHostPfad("Varnik-Demo.db3"), eigner);
-        tDemoOeffnung postgres(Provider(), eigner);
+        tDemoOeffnung server(Provider(), eigner);
         ASSERT_TRUE(sqlite.Ok);
-        ASSERT_TRUE(postgres.Ok);
-        EXPECT_EQ(postgres.Dat.VarnikDaten.SchulNrEigner, eigner);
-        vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(postgres.Dat));
+        ASSERT_TRUE(server.Ok);
+        EXPECT_EQ(server.Dat.VarnikDaten.SchulNrEigner, eigner);
+        vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(server.Dat));
     }
     EXPECT_TRUE(presenter.Meldungen().isEmpty());
 }
 
-TEST_F(DemoPostgresHost, KlassennameMitSqlFindetNichts)
+TEST_P(DemoServerHost, KlassennameMitSqlFindetNichts)
 {
     tSkriptPresenter presenter;
     tDemoOeffnung o(Provider(), kDemoSchulNrEigner);
