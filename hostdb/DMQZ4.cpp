@@ -31,16 +31,25 @@ bool kleiner(const QString& a, const QString& b)
 
 // The tables of the connected database alone. Qt's own list of a PostgreSQL
 // server holds every schema the login can see (other schemas' tables with
-// their schema's name in front), which could shadow the school's; MySQL's is
-// bounded to the connected database already.
+// their schema's name in front), and through ODBC every database of a
+// MariaDB/MySQL server the login can see; a namesake there could shadow the
+// school's table. Qt's MySQL driver lists the connected database already.
+// Other ODBC servers refuse the MySQL form and keep Qt's list (SQL Server's
+// and PostgreSQL's ODBC drivers list the connected database only).
 QStringList tabellenDerDatenbank(const QSqlDatabase& Db)
 {
-    if (Db.driverName() != QLatin1String("QPSQL"))
+    QString sql;
+    if (Db.driverName() == QLatin1String("QPSQL"))
+        sql = QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = "
+                             "current_schema() AND table_type = 'BASE TABLE'");
+    else if (Db.driverName() == QLatin1String("QODBC"))
+        sql = QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = DATABASE() "
+                             "AND table_type = 'BASE TABLE'");
+    else
         return Db.tables(QSql::Tables);
     QStringList namen;
     QSqlQuery q(Db);
-    if (!q.exec(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = "
-                               "current_schema() AND table_type = 'BASE TABLE'")))
+    if (!q.exec(sql))
         return Db.tables(QSql::Tables);
     while (q.next())
         namen << q.value(0).toString();

@@ -247,3 +247,58 @@ TEST_F(DemoPostgresHost, FelderUeberOdbcNullVorDerUmwandlung)
     EXPECT_EQ(q->Int("Zahl"), 42);
     EXPECT_TRUE(presenter.Meldungen().isEmpty());
 }
+
+// MariaDB through its ODBC driver under a name of the school's own choosing,
+// which stays on ODBC: the string connects although Qt 6.4 counts its NUL in,
+// bound texts arrive without the NUL Qt counts into them, and only the
+// connected database's tables are listed.
+TEST(DemoMariaDBOdbc, LoginKlassenfilterUndTabellenUeberOdbc)
+{
+    if (MariaDBVerbindung().isEmpty())
+        GTEST_SKIP() << MariaDBFehltText();
+    if (!QSqlDatabase::isDriverAvailable("QODBC") || !QFile::exists("/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so"))
+        GTEST_SKIP() << "ODBC-Treiber von MariaDB oder Qt nicht installiert";
+    QTemporaryDir ordner;
+    QFile ini(ordner.filePath("odbcinst.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Schulserver]\nDriver = /usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so\n");
+    ini.close();
+    const QByteArray alt = qgetenv("ODBCSYSINI");
+    qputenv("ODBCSYSINI", ordner.path().toUtf8());
+    tVerbindungstext odbc = tVerbindungstext::Lies(MariaDBVerbindung(), tVerbindungstext::tStil::Odbc);
+    odbc.Setze("Driver", "Schulserver");
+    tVerbindungstext t;
+    t.Setze("Provider", "MSDASQL.1");
+    t.Setze("User ID", kMariaDBBenutzer);
+    t.Setze("Password", kMariaDBPasswort);
+    t.Setze("Extended Properties", odbc.Text());
+    const QString datei = ordner.filePath("odbc.udl");
+    SchreibeDatenlink(datei, t.Text());
+
+    tSkriptPresenter presenter;
+    tDemoOeffnung sqlite(DemoHostPfad("Varnik.udl"));
+    tDemoOeffnung server(datei);
+    qputenv("ODBCSYSINI", alt);
+    ASSERT_TRUE(server.Ok) << presenter.Letzte().AnzeigeInhalt.toStdString();
+    EXPECT_EQ(server.DM.Verbindung().driverName(), "QODBC");
+    EXPECT_EQ(server.DM.Tabellen(), sqlite.DM.Tabellen());
+    vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(server.Dat));
+
+    const struct
+    {
+        const char* sql;
+        QVariant wert;
+        const char* anzahl;
+    } faelle[] = {
+        {"SELECT COUNT(*) AS n FROM Users WHERE UPPER(US_LoginName) = UPPER(?)", QString("admin"), "1"},
+        {"SELECT COUNT(*) AS n FROM Versetzung WHERE Klasse = ?", QString("10a"), "1"},
+        {"SELECT COUNT(*) AS n FROM Versetzung WHERE Klasse = ?", QString("10a' OR '1'='1"), "0"},
+    };
+    for (const auto& f : faelle) {
+        auto q = server.DM.CreateQry(1);
+        ASSERT_TRUE(server.DM.OpenQry(f.sql, "", "", false, *q, {f.wert}));
+        ASSERT_TRUE(q->Naechste());
+        EXPECT_EQ(q->Text("n"), f.anzahl) << f.sql << " / " << f.wert.toString().toStdString();
+    }
+    EXPECT_TRUE(presenter.Meldungen().isEmpty()) << presenter.Letzte().AnzeigeInhalt.toStdString();
+}
