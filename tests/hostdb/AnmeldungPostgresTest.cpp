@@ -17,21 +17,11 @@ class AnmeldungServer : public ::testing::TestWithParam<tDemoHostKopie::tArt>
 protected:
     void SetUp() override
     {
-        tVerbindungstext t;
-        t.Setze("Provider", "MSDASQL.1");
-        if (GetParam() == tDemoHostKopie::PostgreSQL) {
-            if (PostgresOdbcString().isEmpty())
-                GTEST_SKIP() << PostgresFehltText();
-            t.Setze("Extended Properties", PostgresOdbcString());
-        } else {
-            if (MariaDBVerbindung().isEmpty())
-                GTEST_SKIP() << MariaDBFehltText();
-            t.Setze("User ID", kMariaDBBenutzer);
-            t.Setze("Password", kMariaDBPasswort);
-            t.Setze("Extended Properties", MariaDBVerbindung());
-        }
+        const QString Provider = tDemoHostKopie::ServerProvider(GetParam());
+        if (Provider.isEmpty())
+            GTEST_SKIP() << (GetParam() == tDemoHostKopie::PostgreSQL ? PostgresFehltText() : MariaDBFehltText());
         m_datenlink = m_ordner.filePath("Varnik.udl");
-        SchreibeDatenlink(m_datenlink, t.Text());
+        SchreibeDatenlink(m_datenlink, Provider);
     }
     QTemporaryDir m_ordner;
     QString m_datenlink;

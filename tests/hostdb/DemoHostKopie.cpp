@@ -1,6 +1,7 @@
 #include "DemoHostKopie.h"
 
 #include "HostFixture.h"
+#include "hostdb/Verbindungstext.h"
 #include "support/MariaDBTestServer.h"
 #include "support/PostgresTestServer.h"
 
@@ -57,6 +58,22 @@ std::string tDemoHostKopie::Name(tArt Art)
         return "MariaDB";
     }
     return "?";
+}
+
+QString tDemoHostKopie::ServerProvider(tArt Art)
+{
+    const QString Odbc = Art == PostgreSQL ? PostgresOdbcString() : Art == MariaDB ? MariaDBVerbindung() : QString();
+    if (Odbc.isEmpty())
+        return {};
+    tVerbindungstext t;
+    t.Setze(QStringLiteral("Provider"), QStringLiteral("MSDASQL.1"));
+    t.Setze(QStringLiteral("Persist Security Info"), QStringLiteral("False"));
+    if (Art == MariaDB) {
+        t.Setze(QStringLiteral("User ID"), kMariaDBBenutzer);
+        t.Setze(QStringLiteral("Password"), kMariaDBPasswort);
+    }
+    t.Setze(QStringLiteral("Extended Properties"), Odbc);
+    return t.Text();
 }
 
 tDemoHostKopie::tDemoHostKopie(tArt Art) : m_art(Art)

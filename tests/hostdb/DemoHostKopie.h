@@ -20,6 +20,11 @@ public:
     enum tArt { SQLite, PostgreSQL, MariaDB };
     // For the names of parametrised tests.
     static std::string Name(tArt Art);
+    // The MSDASQL string of the shared database "varnik" on the test run's
+    // PostgreSQL or MariaDB server in the form a school writes: PostgreSQL
+    // with the login inside the driver string, MariaDB with it as the
+    // data-link file's User ID and Password. Empty when the server is missing.
+    static QString ServerProvider(tArt Art);
     explicit tDemoHostKopie(tArt Art);
     ~tDemoHostKopie();
 

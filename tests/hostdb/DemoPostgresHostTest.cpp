@@ -11,6 +11,8 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +25,42 @@ void vergleiche(const QStringList& Sqlite, const QStringList& Server)
     EXPECT_EQ(Sqlite.size(), Server.size());
 }
 
+// A data-link file to a server through its ODBC driver registered under the
+// name "Schulserver", which says nothing of the server, so the mapping leaves
+// it on ODBC. ODBCSYSINI points to that driver list while the object lives.
+class tOdbcUnterEigenemNamen
+{
+public:
+    tOdbcUnterEigenemNamen(const QString& Bibliothek, const QString& Odbc, const QString& Benutzer = {},
+                           const QString& Passwort = {})
+        : m_alt(qgetenv("ODBCSYSINI"))
+    {
+        QFile ini(m_ordner.filePath("odbcinst.ini"));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(("[Schulserver]\nDriver = " + Bibliothek + "\n").toUtf8());
+        ini.close();
+        qputenv("ODBCSYSINI", m_ordner.path().toUtf8());
+        tVerbindungstext odbc = tVerbindungstext::Lies(Odbc, tVerbindungstext::tStil::Odbc);
+        odbc.Setze("Driver", "Schulserver");
+        tVerbindungstext t;
+        t.Setze("Provider", "MSDASQL.1");
+        if (!Benutzer.isEmpty()) {
+            t.Setze("User ID", Benutzer);
+            t.Setze("Password", Passwort);
+        }
+        t.Setze("Extended Properties", odbc.Text());
+        m_datenlink = m_ordner.filePath("odbc.udl");
+        SchreibeDatenlink(m_datenlink, t.Text());
+    }
+    ~tOdbcUnterEigenemNamen() { qputenv("ODBCSYSINI", m_alt); }
+    const QString& Datenlink() const { return m_datenlink; }
+
+private:
+    QTemporaryDir m_ordner;
+    QByteArray m_alt;
+    QString m_datenlink;
+};
+
 // The demo school on each server of the test run, in the MSDASQL form a school
 // writes for it: PostgreSQL with the login inside the driver string, MariaDB
 // with the login as the data-link file's User ID and Password.
@@ -31,21 +69,9 @@ class DemoServerHost : public ::testing::TestWithParam<tDemoHostKopie::tArt>
 protected:
     void SetUp() override
     {
-        tVerbindungstext t;
-        t.Setze("Provider", "MSDASQL.1");
-        t.Setze("Persist Security Info", "False");
-        if (GetParam() == tDemoHostKopie::PostgreSQL) {
-            if (PostgresOdbcString().isEmpty())
-                GTEST_SKIP() << PostgresFehltText();
-            t.Setze("Extended Properties", PostgresOdbcString());
-        } else {
-            if (MariaDBVerbindung().isEmpty())
-                GTEST_SKIP() << MariaDBFehltText();
-            t.Setze("User ID", kMariaDBBenutzer);
-            t.Setze("Password", kMariaDBPasswort);
-            t.Setze("Extended Properties", MariaDBVerbindung());
-        }
-        m_provider = t.Text();
+        m_provider = tDemoHostKopie::ServerProvider(GetParam());
+        if (m_provider.isEmpty())
+            GTEST_SKIP() << (GetParam() == tDemoHostKopie::PostgreSQL ? PostgresFehltText() : MariaDBFehltText());
     }
     QString Provider() const { return m_provider; }
     QString Datenlink()
@@ -120,24 +146,14 @@ TEST_P(DemoServerHost, DateiformGleicheStammdatenWieSQLite)
 // same school through psqlODBC under a name of the school's own choosing.
 TEST_F(DemoPostgresHost, UeberOdbcGleicheStammdatenWieSQLite)
 {
-    QFile ini(m_ordner.filePath("odbcinst.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Schulserver]\nDriver = psqlodbcw.so\n");
-    ini.close();
-    const QByteArray alt = qgetenv("ODBCSYSINI");
-    qputenv("ODBCSYSINI", m_ordner.path().toUtf8());
-    tVerbindungstext odbc = tVerbindungstext::Lies(m_odbc, tVerbindungstext::tStil::Odbc);
-    odbc.Setze("Driver", "Schulserver");
-    tVerbindungstext t;
-    t.Setze("Provider", "MSDASQL.1");
-    t.Setze("Extended Properties", odbc.Text());
-    const QString datei = m_ordner.filePath("odbc.udl");
-    SchreibeDatenlink(datei, t.Text());
-
     tSkriptPresenter presenter;
     tDemoOeffnung sqlite(DemoHostPfad("Varnik.udl"));
-    tDemoOeffnung postgres(datei);
-    qputenv("ODBCSYSINI", alt);
+    std::optional<tDemoOeffnung> offen;
+    {
+        const tOdbcUnterEigenemNamen odbc("psqlodbcw.so", m_odbc);
+        offen.emplace(odbc.Datenlink());
+    }
+    tDemoOeffnung& postgres = *offen;
     ASSERT_TRUE(postgres.Ok) << presenter.Letzte().AnzeigeInhalt.toStdString();
     EXPECT_EQ(postgres.DM.Verbindung().driverName(), "QODBC");
     vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(postgres.Dat));
@@ -258,27 +274,15 @@ TEST(DemoMariaDBOdbc, LoginKlassenfilterUndTabellenUeberOdbc)
         GTEST_SKIP() << MariaDBFehltText();
     if (!QSqlDatabase::isDriverAvailable("QODBC") || !QFile::exists("/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so"))
         GTEST_SKIP() << "ODBC-Treiber von MariaDB oder Qt nicht installiert";
-    QTemporaryDir ordner;
-    QFile ini(ordner.filePath("odbcinst.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Schulserver]\nDriver = /usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so\n");
-    ini.close();
-    const QByteArray alt = qgetenv("ODBCSYSINI");
-    qputenv("ODBCSYSINI", ordner.path().toUtf8());
-    tVerbindungstext odbc = tVerbindungstext::Lies(MariaDBVerbindung(), tVerbindungstext::tStil::Odbc);
-    odbc.Setze("Driver", "Schulserver");
-    tVerbindungstext t;
-    t.Setze("Provider", "MSDASQL.1");
-    t.Setze("User ID", kMariaDBBenutzer);
-    t.Setze("Password", kMariaDBPasswort);
-    t.Setze("Extended Properties", odbc.Text());
-    const QString datei = ordner.filePath("odbc.udl");
-    SchreibeDatenlink(datei, t.Text());
-
     tSkriptPresenter presenter;
     tDemoOeffnung sqlite(DemoHostPfad("Varnik.udl"));
-    tDemoOeffnung server(datei);
-    qputenv("ODBCSYSINI", alt);
+    std::optional<tDemoOeffnung> offen;
+    {
+        const tOdbcUnterEigenemNamen odbc("/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so", MariaDBVerbindung(),
+                                          kMariaDBBenutzer, kMariaDBPasswort);
+        offen.emplace(odbc.Datenlink());
+    }
+    tDemoOeffnung& server = *offen;
     ASSERT_TRUE(server.Ok) << presenter.Letzte().AnzeigeInhalt.toStdString();
     EXPECT_EQ(server.DM.Verbindung().driverName(), "QODBC");
     EXPECT_EQ(server.DM.Tabellen(), sqlite.DM.Tabellen());
