@@ -21,13 +21,11 @@ ordner=${2:?Ordner fehlt}
 mkdir -p "$ordner"
 ordner=$(cd "$ordner" && pwd)
 merker="$ordner/lauf"          # holds the path of the server's folder while it runs
+# shellcheck source=../support/testserver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/testserver.sh"
 
 als_server() {
-    if [[ $(id -u) -eq 0 ]]; then
-        runuser -u mysql -- "$@"
-    else
-        "$@"
-    fi
+    als_benutzer mysql "$@"
 }
 
 programm() {
@@ -88,24 +86,14 @@ start)
         echo "Benutzer mysql fehlt: MariaDB-Tests übersprungen"
         exit 0
     fi
-    # The socket path must stay short (about 100 bytes) and the folder reachable for the server user.
-    basis="$ordner"
-    if (( ${#basis} > 60 )) || ! als_server test -x "$basis"; then
-        basis=${TMPDIR:-/tmp}
-    fi
-    lauf=$(mktemp -d "$basis/mariadb.XXXXXX")
-    echo "$lauf" >"$merker"
-    if [[ $(id -u) -eq 0 ]]; then
-        chown mysql: "$lauf"
-    fi
-    chmod 700 "$lauf"
+    lauf=$(neuer_laufordner mariadb mysql)
     als_server "$installiere" --no-defaults --datadir="$lauf/data" --auth-root-authentication-method=socket \
         --skip-test-db >"$lauf/install.log" 2>&1 \
         || { cat "$lauf/install.log" >&2; stoppe; exit 1; }
 
     gestartet=""
     for versuch in 1 2 3 4 5; do
-        port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+        port=$(freier_port)
         als_server "$server" --no-defaults --datadir="$lauf/data" --socket="$lauf/s" --port="$port" \
             --bind-address=127.0.0.1 --pid-file="$lauf/server.pid" --log-error="$lauf/server.log" \
             --character-set-server=utf8mb4 --innodb-buffer-pool-size=64M --innodb-log-file-size=16M \
@@ -143,8 +131,7 @@ start)
     root varnik <"$sql" || { stoppe; echo "Demo-Schule konnte nicht geladen werden: $sql" >&2; exit 1; }
 
     verbindung="Driver={MariaDB Unicode};Server=127.0.0.1;Port=$port;Database=varnik;CHARSET=utf8mb4"
-    python3 -c 'import sys; open(sys.argv[1], "wb").write(b"\xff\xfe" + ("[oledb]\r\n; Everything after this line is an OLE DB initstring\r\n" + sys.argv[2] + "\r\n").encode("utf-16-le"))' \
-        "$ordner/varnik-mariadb.udl" \
+    schreibe_udl "$ordner/varnik-mariadb.udl" \
         "Provider=MSDASQL.1;Persist Security Info=True;User ID=varnik;Password=varnik-test;Extended Properties=\"$verbindung\""
     echo "$lauf/s" >"$ordner/socket"
     echo "$port" >"$ordner/port"
