@@ -1,4 +1,7 @@
 #include "DemoHostKopie.h"
+#include "HostFixture.h"
+#include "hostdb/Verbindungstext.h"
+#include "support/MariaDBTestServer.h"
 #include "classview/VarnikHostAnmeldung.h"
 #include "cli/BatchHostlauf.h"
 #include "cli/BatchOptionen.h"
@@ -7,6 +10,7 @@
 #include "support/SkriptPresenter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
@@ -255,6 +259,53 @@ TEST_P(BatchHost, VergangenerLernabschnitt)
     EXPECT_EQ(B.Geschrieben, 0);
     EXPECT_EQ(Presenter.Letzte().Anweisung,
               "Das Zurückspeichern von Prognosedaten ist nur im aktuellen Varnik-Lernabschnitt möglich!");
+}
+
+// A server that refuses the login or does not answer ends the run with 3 and a
+// German message; the password shows nowhere.
+TEST(BatchHostServer, FalschesPasswortUndKeinServer)
+{
+    if (MariaDBVerbindung().isEmpty())
+        GTEST_SKIP() << MariaDBFehltText();
+    tSkriptPresenter Presenter;
+    const tDemoHostKopie Kopie(tDemoHostKopie::SQLite);
+    tQZ4Dat Dat;
+    Kopie.Konfiguriere(Dat);
+    const QString Ordner = QFileInfo(Dat.AdminDaten.VarnikZugriff.DBDateiname).absolutePath();
+    const QString Geheim = QStringLiteral("Geheim-falsch-4711");
+    tVerbindungstext KeinServer = tVerbindungstext::Lies(MariaDBVerbindung(), tVerbindungstext::tStil::Odbc);
+    KeinServer.Setze("Port", "1");
+    const struct
+    {
+        const char* Name;
+        QString Odbc;
+        const char* Grund; // in the message's content
+    } Faelle[] = {
+        {"falsches Passwort", MariaDBVerbindung(), "Access denied"},
+        {"kein Server", KeinServer.Text(), "Can't connect"},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        tVerbindungstext t;
+        t.Setze("Provider", "MSDASQL.1");
+        t.Setze("User ID", kMariaDBBenutzer);
+        t.Setze("Password", Geheim);
+        t.Setze("Extended Properties", F.Odbc);
+        const QString Datenlink = Ordner + "/server.udl";
+        SchreibeDatenlink(Datenlink, t.Text());
+        Presenter.Leeren();
+        QByteArray Ausgabe;
+        qputenv("QZ4_PASSWORT", kPasswort.toUtf8());
+        EXPECT_EQ(FuehreHostBatchlaufAus(optionen({"--datenbank", Datenlink, "--benutzer", "Admin", "--alle-klassen"}),
+                                         Ausgabe),
+                  BatchStatus::EingabeNichtLesbar);
+        qunsetenv("QZ4_PASSWORT");
+        EXPECT_TRUE(Ausgabe.isEmpty());
+        ASSERT_EQ(Presenter.Meldungen().size(), 1);
+        EXPECT_EQ(Presenter.Letzte().Anweisung, "Varnik-Datenbank konnte nicht geöffnet werden");
+        EXPECT_TRUE(Presenter.Letzte().Inhalt.contains(F.Grund)) << Presenter.Letzte().Inhalt.toStdString();
+        EXPECT_FALSE(Presenter.Letzte().Inhalt.contains(Geheim));
+    }
 }
 
 TEST(BatchHostOhneAnmeldung, MeldetDassDieAnmeldungFehlt)
