@@ -24,8 +24,9 @@ QString tDateiBefehle::PrognoseErgebnisText()
         FTabelle.CopyasgKlasseToPrognoseBerechnung(zeilen.at(i), pb);
         if (pb.PrognoseErgebnis().isEmpty())
             continue;
-        zeilenText +=
-            ErgebnisExport(pb.PrognoseErgebnis(), dat.Parameter.Allgemein.ErgebnisCodierung2).split(zeilenwechsel);
+        // The text editor shows plain text: the markup goes whatever the
+        // export setting says (which decides for the host and the JSON files).
+        zeilenText += ErgebnisAlsText(pb.PrognoseErgebnis(), false).split(zeilenwechsel);
         // Each student's result ends with an empty line.
         zeilenText += QString();
     }

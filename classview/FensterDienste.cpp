@@ -8,7 +8,12 @@ void MeldeFehlendesFenster(const QString& Fenster)
                      miInformation, MeldungsButton::OK);
 }
 
-void tFehlendeFensterDienste::PrognosenUebersicht(const QStringList&)
+void tFensterDienste::ErgebnisTextZeigen(const QString&)
+{
+    MeldeFehlendesFenster(QStringLiteral("Der Text-Editor"));
+}
+
+void tFehlendeFensterDienste::PrognosenUebersicht(const tProgKlassenStat&, const QStringList&)
 {
     MeldeFehlendesFenster(QStringLiteral("Die Übersicht der Prognosen"));
 }

@@ -11,6 +11,7 @@
 #include "engine/Prognose.h"
 #include "engine/PruefOrdnung.h"
 #include "hostdb/DMQZ4.h"
+#include "hostdb/DatenbankFehler.h"
 #include "hostdb/LernabschnittLeistungsdaten.h"
 #include "hostdb/Stammdatensuche.h"
 #include "hostdb/Zurueckschreiben.h"
@@ -222,7 +223,7 @@ bool tHostBefehle::DarfSpeichern()
     return true;
 }
 
-tZurueckschreibBilanz tHostBefehle::PrognosedatenZurueckschreiben(bool Nachfragen)
+tZurueckschreibBilanz tHostBefehle::PrognosedatenZurueckschreiben(bool Nachfragen, bool AbbruchMelden)
 {
     tZurueckschreibBilanz Bilanz;
     if (!DarfSpeichern())
@@ -250,7 +251,11 @@ tZurueckschreibBilanz tHostBefehle::PrognosedatenZurueckschreiben(bool Nachfrage
                                              QStringLiteral("Änderungen in Varnik-Datenbank übertragen ..."));
             const tGruppenprozess Gruppe;
             for (const int R : Markiert) {
-                if (FTabelle.HatAenderungsvermerk(R))
+                if (!FTabelle.HatAenderungsvermerk(R))
+                    continue;
+                if (Bilanz.Abbruch != tAbbruchGrund::Keiner)
+                    ++Bilanz.NichtVersucht;
+                else
                     ZeileZurueckschreiben(R, Bilanz);
                 Fortschritt.Weiter(FTabelle.GetCellByHeader(R, QStringLiteral("Name"), true));
             }
@@ -268,19 +273,67 @@ tZurueckschreibBilanz tHostBefehle::PrognosedatenZurueckschreiben(bool Nachfrage
         Anbindung.BreitenAnpassen();
 
     if (!Bilanz.Konflikte.isEmpty())
-        ZeigeMeldung(QStringLiteral("Änderungen speichern"),
-                     QStringLiteral("Noten wurden inzwischen in Varnik geändert!"),
-                     QStringLiteral("Seit dem Einlesen der Klasse hat ein anderer Benutzer diese Noten geändert; sie "
-                                    "wurden nicht überschrieben:\r\r") +
-                         MeldungsDaten(Bilanz.Konflikte.join(u'\r')) +
-                         QStringLiteral("\r\rLesen Sie die Klasse neu ein und prüfen Sie die Noten."),
-                     miWarnung, MeldungsButton::OK);
-    if (Bilanz.Fehlgeschlagen > 0)
+        ZeigeMeldung(
+            QStringLiteral("Änderungen speichern"), QStringLiteral("Noten wurden inzwischen in Varnik geändert!"),
+            QStringLiteral("Seit dem Einlesen der Klasse hat ein anderer Benutzer diese Werte geändert. Sie "
+                           "wurden nicht überschrieben, und von diesen Schülern wurde nichts gespeichert:\r\r") +
+                MeldungsDaten(Bilanz.Konflikte.join(u'\r')) +
+                QStringLiteral("\r\rLesen Sie die Klasse neu ein und prüfen Sie die Werte."),
+            miWarnung, MeldungsButton::OK);
+    if (Bilanz.Abbruch != tAbbruchGrund::Keiner) {
+        if (AbbruchMelden)
+            MeldeZurueckschreibAbbruch(Bilanz.Abbruch, Bilanz.AbbruchFehlertext, FDM.Zeitlimit(), Bilanz.Geschrieben,
+                                       Bilanz.Unveraendert, Bilanz.Fehlgeschlagen, Bilanz.NichtVersucht);
+    } else if (Bilanz.Fehlgeschlagen > 0) {
         ZeigeKurzMeldung(QStringLiteral("Die Änderungen von ") + schuelerDativ(Bilanz.Fehlgeschlagen) +
                              QStringLiteral(" konnten nicht gespeichert werden; ihr Änderungsvermerk bleibt "
                                             "erhalten."),
                          miWarnung, MeldungsButton::OK);
+    }
     return Bilanz;
+}
+
+namespace {
+
+QString schuelerZahl(int n)
+{
+    return QString::number(n) + QStringLiteral(" Schüler");
+}
+
+} // namespace
+
+void MeldeZurueckschreibAbbruch(tAbbruchGrund Grund, const QString& Fehlertext, int Zeitlimit, int Geschrieben,
+                                int Unveraendert, int Fehlgeschlagen, int NichtVersucht)
+{
+    QString anweisung;
+    QString grund;
+    switch (Grund) {
+    case tAbbruchGrund::Gesperrt:
+        anweisung = QStringLiteral("Die Varnik-Datenbank ist gesperrt!");
+        grund = QStringLiteral("Ein anderer Benutzer oder ein anderes Programm hält die Daten länger als ") +
+                QString::number(Zeitlimit) +
+                (Zeitlimit == 1 ? QStringLiteral(" Sekunde") : QStringLiteral(" Sekunden")) +
+                QStringLiteral(" gesperrt.");
+        break;
+    case tAbbruchGrund::Voll:
+        anweisung = QStringLiteral("Die Varnik-Datenbank kann keine Daten mehr aufnehmen!");
+        grund = QStringLiteral("Der Datenträger der Datenbank ist voll oder nicht beschreibbar.");
+        break;
+    default:
+        anweisung = QStringLiteral("Die Verbindung zur Varnik-Datenbank ist abgebrochen!");
+        grund = QStringLiteral("Die Datenbank antwortet nicht mehr.");
+        break;
+    }
+    ZeigeMeldung(QStringLiteral("Änderungen speichern"), anweisung,
+                 grund + QStringLiteral(" Das Speichern wurde beendet.\r\r") + QStringLiteral("Geschrieben: ") +
+                     schuelerZahl(Geschrieben) + QStringLiteral("\rUnverändert: ") + schuelerZahl(Unveraendert) +
+                     QStringLiteral("\rNicht gespeichert: ") + schuelerZahl(Fehlgeschlagen) +
+                     QStringLiteral("\rNicht versucht: ") + schuelerZahl(NichtVersucht) +
+                     QStringLiteral("\r\rVon keinem Schüler wurde nur ein Teil gespeichert. Die nicht gespeicherten "
+                                    "behalten ihren Änderungsvermerk; speichern Sie erneut, sobald die Datenbank "
+                                    "wieder erreichbar ist.\r\rFehlermeldung:\r\r") +
+                     MeldungsDaten(Fehlertext),
+                 miFehler, MeldungsButton::OK);
 }
 
 bool tHostBefehle::ZeileZurueckschreiben(int R, tZurueckschreibBilanz& Bilanz)
@@ -295,38 +348,53 @@ bool tHostBefehle::ZeileZurueckschreiben(int R, tZurueckschreibBilanz& Bilanz)
     const QString p = c == 0 ? QStringLiteral("GE/KLW-SI05/") : QStringLiteral("GE/KLW-SI20/");
     const int Codierung = D.Parameter.Allgemein.ErgebnisCodierung2;
     const int Z = R == -1 ? FTabelle.AktuelleZeile() : R;
-    int Updates = 0;
-    bool Erfolg = true;
-    auto Zaehle = [&](tSchreibErgebnis E) {
-        if (E == tSchreibErgebnis::Geschrieben)
-            ++Updates;
-        if (!IstErfolg(E))
-            Erfolg = false;
-        return IstErfolg(E);
-    };
     auto Zelle = [&](const QString& Kopf) { return FTabelle.GetCellByHeader(R, Kopf, false); };
 
-    if (const QString Wert = Zelle(QStringLiteral("LBNW")); Wert != L.LBNWNote)
-        if (Zaehle(SpeicherLernabschnittsDaten(FDM, L.LAID, Wert, QStringLiteral("LBNW"), Codierung)))
-            L.LBNWNote = Wert;
-    if (const QString Wert = Zelle(QStringLiteral("LBAL")); Wert != L.LBALNote)
-        if (Zaehle(SpeicherLernabschnittsDaten(FDM, L.LAID, Wert, QStringLiteral("LBAL"), Codierung)))
-            L.LBALNote = Wert;
+    tSchuelerAenderungen A;
+    A.LAID = L.LAID;
+    QList<std::function<void()>> Uebernehmen;
+    auto Spalte = [&](const QString& Feld, const QString& Bezeichnung, const QString& Geladen, const QString& Wert) {
+        A.Lernabschnitt << tSpaltenAenderung{LernabschnittsSpalte(Feld), Bezeichnung, Geladen,
+                                             LernabschnittsWert(Feld, Wert, L.PruefOrdnung, Codierung)};
+        return A.Lernabschnitt.last().Neu;
+    };
+    if (const QString Wert = Zelle(QStringLiteral("LBNW")); Wert != L.LBNWNote) {
+        Spalte(QStringLiteral("LBNW"), QStringLiteral("LBNW"), L.LBNWNote, Wert);
+        Uebernehmen << [&L, Wert] { L.LBNWNote = Wert; };
+    }
+    if (const QString Wert = Zelle(QStringLiteral("LBAL")); Wert != L.LBALNote) {
+        Spalte(QStringLiteral("LBAL"), QStringLiteral("LBAL"), L.LBALNote, Wert);
+        Uebernehmen << [&L, Wert] { L.LBALNote = Wert; };
+    }
     if (const QString Wert = Zelle(QStringLiteral("P") + s); Wert != L.Abschluss) {
-        if (Zaehle(SpeicherLernabschnittsDaten(FDM, L.LAID, p + Wert, QStringLiteral("Prognose"), Codierung))) {
+        const QString Schluessel =
+            Spalte(QStringLiteral("Prognose"), QStringLiteral("Prognose"), L.HostAbschluss, p + Wert);
+        // The forecast is marked as one only where it changes.
+        const bool Markieren = Schluessel != L.HostAbschluss;
+        if (Markieren)
+            A.Lernabschnitt << tSpaltenAenderung{QStringLiteral("AbschlIstPrognose"), QStringLiteral("Prognose"),
+                                                 L.HostAbschlIstPrognose, QStringLiteral("+")};
+        Uebernehmen << [this, &L, R, Schluessel, Wert, p, Markieren] {
+            L.HostAbschluss = Schluessel;
+            if (Markieren)
+                L.HostAbschlIstPrognose = QStringLiteral("+");
             L.Abschluss = AbschlussAusHostSchluessel(p + Wert);
             FTabelle.SetzeZelleByHeader(R, QStringLiteral("Varnik"), true, L.Abschluss);
-        }
+        };
     }
-    if (const QString Wert = Zelle(QStringLiteral("PE") + s); ErgebnisGeaendert(Wert, L.PAErgebnis))
-        if (Zaehle(SpeicherLernabschnittsDaten(FDM, L.LAID, ErgebnisExport(Wert, Codierung),
-                                               QStringLiteral("Prognoseergebnis"), Codierung)))
+    if (const QString Wert = Zelle(QStringLiteral("PE") + s); ErgebnisGeaendert(Wert, L.PAErgebnis)) {
+        const QString Gespeichert =
+            Spalte(QStringLiteral("Prognoseergebnis"), QStringLiteral("Prognoseergebnis"), L.HostPAErgebnis, Wert);
+        Uebernehmen << [&L, Wert, Gespeichert] {
             L.PAErgebnis = Wert;
-    if (const QString Wert = Zelle(QStringLiteral("NP") + s); Wert != L.MoeglNPFaecher)
-        if (Zaehle(SpeicherLernabschnittsDaten(FDM, L.LAID, Wert, QStringLiteral("MoeglNPFaecher"), Codierung)))
-            L.MoeglNPFaecher = Wert;
+            L.HostPAErgebnis = Gespeichert;
+        };
+    }
+    if (const QString Wert = Zelle(QStringLiteral("NP") + s); Wert != L.MoeglNPFaecher) {
+        Spalte(QStringLiteral("MoeglNPFaecher"), QStringLiteral("NP"), L.MoeglNPFaecher, Wert);
+        Uebernehmen << [&L, Wert] { L.MoeglNPFaecher = Wert; };
+    }
 
-    QStringList Geaendert;
     if (FTabelle.UserDarfNotenAendern) {
         const int LBNW = FTabelle.CbH(QStringLiteral("LBNW"), false);
         const int LBAL = FTabelle.CbH(QStringLiteral("LBAL"), false);
@@ -344,26 +412,38 @@ bool tHostBefehle::ZeileZurueckschreiben(int R, tZurueckschreibBilanz& Bilanz)
             taNote& N = L.Noten[FI - 1];
             if (Wert == N.Note)
                 continue;
-            const tSchreibErgebnis E = SpeicherLeistung(FDM, N.LDID, Wert, QStringLiteral("Note"), &N.Note);
-            if (E == tSchreibErgebnis::Konflikt)
-                Geaendert << N.Fach;
-            if (Zaehle(E))
-                N.Note = Wert;
+            A.Noten << tSchuelerAenderungen::tNote{
+                N.LDID, tSpaltenAenderung{LeistungsSpalte(QStringLiteral("Note")), N.Fach, N.Note, Wert}};
+            Uebernehmen << [&N, Wert] { N.Note = Wert; };
         }
     }
-    if (!Geaendert.isEmpty())
-        Bilanz.Konflikte << L.NachVorName + QStringLiteral(": ") + Geaendert.join(QStringLiteral(", "));
 
-    Bilanz.Updates += Updates;
-    if (!Erfolg)
-        ++Bilanz.Fehlgeschlagen;
-    else if (Updates > 0)
-        ++Bilanz.Geschrieben;
-    else
-        ++Bilanz.Unveraendert;
-    // A row keeps its marker until every write of it went through, so that
-    // the next save tries the failed ones again.
-    if (Erfolg)
+    const tSchuelerSchreibErgebnis E = SchreibeSchueler(FDM, A);
+    Bilanz.Updates += E.Updates;
+    switch (E.Ergebnis) {
+    case tSchreibErgebnis::Geschrieben:
+    case tSchreibErgebnis::Unveraendert:
+        for (const auto& U : Uebernehmen)
+            U();
+        ++(E.Ergebnis == tSchreibErgebnis::Geschrieben ? Bilanz.Geschrieben : Bilanz.Unveraendert);
         FTabelle.SetzeAenderungsvermerk(QString(), R, false);
-    return Erfolg;
+        return true;
+    case tSchreibErgebnis::Konflikt:
+        Bilanz.Konflikte << L.NachVorName + QStringLiteral(": ") + E.Konflikte.join(QStringLiteral(", "));
+        break;
+    case tSchreibErgebnis::Fehler:
+        if (E.Abbruch != tAbbruchGrund::Keiner) {
+            Bilanz.Abbruch = E.Abbruch;
+            Bilanz.AbbruchFehlertext = E.Fehlertext;
+        } else {
+            ZeigeFehlermeldung(QStringLiteral("Fehler bei Datenbankabfrage"),
+                               L.NachVorName + QStringLiteral(": ") + E.Fehlertext);
+        }
+        break;
+    default:
+        break;
+    }
+    // The student keeps his marker, so that the next save tries him again.
+    ++Bilanz.Fehlgeschlagen;
+    return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hostdb/Abbruchgrund.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,10 +39,18 @@ struct tZurueckschreibBilanz
     bool Gelaufen = false;  // false: refused before anything was written, or answered No
     int Geschrieben = 0;    // students of whom at least one value went to the host
     int Unveraendert = 0;   // students whose values the host held already
-    int Fehlgeschlagen = 0; // students of whom a write failed: they keep their change marker
+    int Fehlgeschlagen = 0; // students left unchanged in the host by a failure: they keep their change marker
+    int NichtVersucht = 0;  // students with a change marker not reached because the run was ended
     int Updates = 0;        // statements that changed a row
-    QStringList Konflikte;  // "Nachname, Vorname: D, M" for grades changed elsewhere since loading
+    QStringList Konflikte;  // "Nachname, Vorname: D, M" for values changed elsewhere since loading
+    tAbbruchGrund Abbruch = tAbbruchGrund::Keiner; // why the database ended the run
+    QString AbbruchFehlertext;                     // the database's own words for it
 };
+
+// The one message of a write-back that the database ended: the reason, the
+// time limit where a lock outlasted it, and what became of the students.
+void MeldeZurueckschreibAbbruch(tAbbruchGrund Grund, const QString& Fehlertext, int Zeitlimit, int Geschrieben,
+                                int Unveraendert, int Fehlgeschlagen, int NichtVersucht);
 
 // The commands of a host class over the class table: loading a class,
 // choosing the learning period, writing forecasts and grades back, closing.
@@ -60,12 +70,14 @@ public:
     // its version, the user's rights for it, the table filled.
     void KlasseZeigen(const QString& Klasse);
     bool Action_LernabschnittFestlegen();
-    // The save command in host mode; Nachfragen false answers the question with Yes.
-    tZurueckschreibBilanz PrognosedatenZurueckschreiben(bool Nachfragen = true);
+    // The save command in host mode; Nachfragen false answers the question
+    // with Yes. AbbruchMelden false leaves the message of a run the database
+    // ended to the caller (the batch tool sums it over its classes).
+    tZurueckschreibBilanz PrognosedatenZurueckschreiben(bool Nachfragen = true, bool AbbruchMelden = true);
     bool Action_FileClose();
 
-    // Writes one row back; true when every write of it succeeded (its change
-    // marker is then cleared).
+    // Writes one row back, all of it or nothing; true when it went through
+    // (its change marker is then cleared).
     bool ZeileZurueckschreiben(int R, tZurueckschreibBilanz& Bilanz);
 
 private:

@@ -10,6 +10,7 @@
 #include "app/start/ProgrammStopp.h"
 #include "app/start/StartParameterLesen.h"
 #include "engine/StandardListen.h"
+#include "hostdb/Zeitlimits.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -101,6 +102,7 @@ tStartErgebnis FuehreStartAus(const tStartUmgebung& Umgebung, const QSettings& E
     SetzeProgrammPfade(sp, Einstellungen);
     // Before the administrator file is read: its passwords default to it.
     SetzeStartkennwort(Dat.AdminDaten, Einstellungen.value(StartkennwortSchluessel).toString());
+    Dat.AdminDaten.DatenbankZeitlimit = GueltigesZeitlimit(Einstellungen.value(ZeitlimitSchluessel));
     if (ImHostProgrammordner(sp) && !sp.VarnikzentralModus && !sp.OhneVarnikZugriff) {
         ProgrammStoppen(MeldungHostProgrammordner);
         return ergebnis;

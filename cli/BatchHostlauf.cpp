@@ -13,6 +13,7 @@
 #include "hostdb/DMQZ4.h"
 #include "hostdb/DatenbankFehler.h"
 #include "hostdb/LernabschnittLeistungsdaten.h"
+#include "hostdb/Zeitlimits.h"
 #include "hostdb/ZentralVerbindung.h"
 
 #include <QAtomicInt>
@@ -154,7 +155,10 @@ void berechneParallel(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Re
         t.join();
 }
 
-void schreibeZurueck(TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L, tHostBatchBilanz& B)
+// Writes one class back; false when the database ended the run (the reason
+// is in Abbruch).
+bool schreibeZurueck(TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L, tHostBatchBilanz& B,
+                     tZurueckschreibBilanz& Abbruch)
 {
     tKlassenTabelle& T = L.K->Tabelle();
     tQZ4Dat& D = L.K->Dat();
@@ -169,18 +173,23 @@ void schreibeZurueck(TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L, tHos
     }
     if (!Vermerk) {
         B.Unveraendert += Zeilen;
-        return;
+        return true;
     }
     tPrognoseBerechnung PB;
     tHostBefehle Befehle(T, DM, Rechte, PB);
-    const tZurueckschreibBilanz Z = Befehle.PrognosedatenZurueckschreiben(false);
+    const tZurueckschreibBilanz Z = Befehle.PrognosedatenZurueckschreiben(false, false);
     if (!Z.Gelaufen) {
         B.Fehlgeschlagen += Zeilen;
-        return;
+        return true;
     }
     B.Geschrieben += Z.Geschrieben;
     B.Fehlgeschlagen += Z.Fehlgeschlagen;
-    B.Unveraendert += Zeilen - Z.Geschrieben - Z.Fehlgeschlagen;
+    B.NichtVersucht += Z.NichtVersucht;
+    B.Unveraendert += Zeilen - Z.Geschrieben - Z.Fehlgeschlagen - Z.NichtVersucht;
+    if (Z.Abbruch == tAbbruchGrund::Keiner)
+        return true;
+    Abbruch = Z;
+    return false;
 }
 
 } // namespace
@@ -199,6 +208,7 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
         konfiguriere(O, Dat);
     else
         konfiguriereZentral(O, Passwort, Dat, DM);
+    Dat.AdminDaten.DatenbankZeitlimit = GueltigesZeitlimit(QSettings().value(ZeitlimitSchluessel));
     if (!DM.OpenDBVarnik(Dat, false)) {
         if (const QString& F = Dat.AdminDaten.VarnikZugriff.Fehler; !O.Zentral.isEmpty() && !F.isEmpty())
             ZeigeMeldung(
@@ -300,13 +310,28 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     bool Schreibfehler = false;
     if (O.Zurueckschreiben) {
         const int FehlerVorSchreiben = AnzahlDatenbankfehler();
-        for (tLaufKlasse& L : Lauf)
-            schreibeZurueck(DM, *Rechte, L, B);
+        tZurueckschreibBilanz Abbruch;
+        size_t i = 0;
+        while (i < Lauf.size() && schreibeZurueck(DM, *Rechte, Lauf[i], B, Abbruch))
+            ++i;
+        // A database that went away or stays locked fails every further
+        // statement the same way: the classes not reached are not tried.
+        if (Abbruch.Abbruch != tAbbruchGrund::Keiner) {
+            for (++i; i < Lauf.size(); ++i)
+                B.NichtVersucht += Lauf[i].K->Dat().KlasseLeistungsdaten.AnzahlLD();
+            MeldeZurueckschreibAbbruch(Abbruch.Abbruch, Abbruch.AbbruchFehlertext, DM.Zeitlimit(), B.Geschrieben,
+                                       B.Unveraendert, B.Fehlgeschlagen, B.NichtVersucht);
+        }
         Schreibfehler = AnzahlDatenbankfehler() != FehlerVorSchreiben;
-        QTextStream(stderr) << "qz4-prognose: zurückgeschrieben: " << B.Geschrieben << " Schüler geschrieben, "
-                            << B.Unveraendert << " unverändert, " << B.Fehlgeschlagen << " fehlgeschlagen" << Qt::endl;
+        QTextStream Fehlerausgabe(stderr);
+        Fehlerausgabe << "qz4-prognose: zurückgeschrieben: " << B.Geschrieben << " Schüler geschrieben, "
+                      << B.Unveraendert << " unverändert, " << B.Fehlgeschlagen << " fehlgeschlagen";
+        if (B.NichtVersucht > 0)
+            Fehlerausgabe << ", " << B.NichtVersucht << " nicht versucht";
+        Fehlerausgabe << Qt::endl;
     }
     if (Bilanz)
         *Bilanz = B;
-    return B.Fehlgeschlagen > 0 || Schreibfehler ? BatchStatus::ZurueckschreibFehler : BatchStatus::Erfolg;
+    return B.Fehlgeschlagen > 0 || B.NichtVersucht > 0 || Schreibfehler ? BatchStatus::ZurueckschreibFehler
+                                                                         : BatchStatus::Erfolg;
 }

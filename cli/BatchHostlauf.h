@@ -12,6 +12,7 @@ struct tHostBatchBilanz
     int Geschrieben = 0;
     int Unveraendert = 0;
     int Fehlgeschlagen = 0;
+    int NichtVersucht = 0; // not reached: the database ended the write-back
 };
 
 // The batch run on the host database: logs the user in, reads the classes

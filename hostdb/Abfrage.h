@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -35,6 +36,7 @@ public:
     // failure Fehlertext() says why.
     bool Ausfuehren(const QString& SQL, const QVariantList& Werte);
     QString Fehlertext() const;
+    QSqlError Fehler() const { return m_query.lastError(); }
     int BetroffeneZeilen() const { return m_query.numRowsAffected(); }
 
     // Moves to the next row; false after the last.

@@ -165,6 +165,7 @@ bool TDMQZ4::oeffne(const QString& Verbindungsname, const QString& CS, const QSt
         db.setPassword(ziel.Passwort);
         db.setConnectOptions(ziel.Optionen);
         if (db.open()) {
+            SetzeZeitlimits(db, m_zeitlimit);
             Kennung = ziel.Beschreibung();
             return true;
         }
@@ -289,7 +290,7 @@ bool TDMQZ4::TabelleExistiert(const QString& Name) const
 }
 
 bool TDMQZ4::stelleZusammen(const QSqlDatabase& Db, const QString& SQL, const QString& Filter, const QString& Order,
-                            bool MitSchulnrEigner, int Modus, tAbfrage& Q, const QVariantList& Werte)
+                            bool MitSchulnrEigner, int Modus, tAbfrage& Q, const QVariantList& Werte, bool Melden)
 {
     if (!Db.isOpen())
         return false;
@@ -308,7 +309,8 @@ bool TDMQZ4::stelleZusammen(const QSqlDatabase& Db, const QString& SQL, const QS
     if (Modus != 0 && Modus != 1)
         return false;
     if (!Q.Ausfuehren(zeilen.join(u'\n'), werte)) {
-        ZeigeFehlermeldung(QStringLiteral("Fehler bei Datenbankabfrage"), Q.Fehlertext());
+        if (Melden)
+            ZeigeFehlermeldung(QStringLiteral("Fehler bei Datenbankabfrage"), Q.Fehlertext());
         return false;
     }
     return Modus == 0 || Q.BetroffeneZeilen() >= 1;
@@ -318,6 +320,16 @@ bool TDMQZ4::OpenOrExecQry(const QString& SQL, const QString& Filter, const QStr
                            int Modus, tAbfrage& Q, const QVariantList& Werte)
 {
     return stelleZusammen(Verbindung(), SQL, Filter, Order, MitSchulnrEigner, Modus, Q, Werte);
+}
+
+bool TDMQZ4::FuehreAusStill(const QString& SQL, const QString& Filter, bool MitSchulnrEigner, tAbfrage& Q,
+                            const QVariantList& Werte)
+{
+    if (!Verbindung().isOpen()) {
+        Q.Schliessen();
+        return false;
+    }
+    return stelleZusammen(Verbindung(), SQL, Filter, QString(), MitSchulnrEigner, 0, Q, Werte, false);
 }
 
 bool TDMQZ4::OpenOrExecQryIntern(const QString& SQL, const QString& Filter, const QString& Order, int Modus,

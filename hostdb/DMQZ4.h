@@ -2,6 +2,7 @@
 
 #include "hostdb/Abfrage.h"
 #include "hostdb/ProviderZuordnung.h"
+#include "hostdb/Zeitlimits.h"
 #include "hostdb/records/Admindaten.h"
 
 #include <QSqlDatabase>
@@ -61,6 +62,16 @@ public:
                  const QVariantList& Werte = {});
     bool OpenQryIntern(const QString& SQL, const QString& Filter, const QString& Order, tAbfrage& Q,
                        const QVariantList& Werte = {});
+    // Runs a statement on the host connection as mode 1 assembles it, but
+    // shows nothing: true when it ran, however many rows it affected; a
+    // failure is the caller's to report (Q.Fehler()).
+    bool FuehreAusStill(const QString& SQL, const QString& Filter, bool MitSchulnrEigner, tAbfrage& Q,
+                        const QVariantList& Werte);
+
+    // Seconds a statement may wait for a lock and run (set on every
+    // connection opened from now on).
+    int Zeitlimit() const { return m_zeitlimit; }
+    void SetzeZeitlimit(int Sekunden) { m_zeitlimit = Sekunden; }
 
     const tVarnikZugriff& AktuellerZugriff() const { return m_aktuellerZugriff; }
     tVarnikZugriff& AktuellerZugriff() { return m_aktuellerZugriff; }
@@ -81,7 +92,7 @@ private:
     bool oeffne(const QString& Verbindungsname, const QString& CS, const QString& Basisordner, bool NurLesen,
                 const QString& Caption, QString& Kennung);
     bool stelleZusammen(const QSqlDatabase& Db, const QString& SQL, const QString& Filter, const QString& Order,
-                        bool MitSchulnrEigner, int Modus, tAbfrage& Q, const QVariantList& Werte);
+                        bool MitSchulnrEigner, int Modus, tAbfrage& Q, const QVariantList& Werte, bool Melden = true);
     void liesStammdaten(tQZ4Dat& P);
 
     QString m_name;
@@ -93,6 +104,7 @@ private:
     bool m_stammdatenMerker = false;
     QString m_stammdatenQuelle; // the database and school owner the master data came from
     QString m_jetPasswort = StandardJetDatenbankPasswort();
+    int m_zeitlimit = kStandardZeitlimit;
     tZentralAnmeldung m_zentralAnmeldung;
 };
 

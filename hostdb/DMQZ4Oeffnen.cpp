@@ -26,6 +26,7 @@ bool TDMQZ4::OpenDBVarnik(tQZ4Dat& P, bool Silent)
 
     const tWarteZeit warten;
     m_jetPasswort = P.AdminDaten.JetDatenbankPasswort;
+    m_zeitlimit = P.AdminDaten.DatenbankZeitlimit;
     const bool ergebnis = VerbindeVarnikDB(zugriff, Silent);
     if (!ergebnis)
         return false;

@@ -210,13 +210,16 @@ bool LiesLernAbschnittKlassenLeistungsdaten(TDMQZ4& DM, tQZ4Dat& P, const QStrin
         L.FS_G = q->Int("SumFehlStd", 0);
         L.FS_U = q->Int("SumFehlStdU", 0);
         L.PruefOrdnung = q->Text("PruefOrdnung");
-        L.Abschluss = AbschlussAusHostSchluessel(q->Text("Abschluss"));
+        L.HostAbschluss = q->Text("Abschluss");
+        L.HostAbschlIstPrognose = q->Text("AbschlIstPrognose");
+        L.Abschluss = AbschlussAusHostSchluessel(L.HostAbschluss);
         L.Abschluss_B = q->Text("Abschluss_B");
         L.ZeugnisBem = BemerkungAlsText(q->Text("ZeugnisBem"));
         L.VersetzungKrz = q->Text("VersetzungKrz");
         L.LBNWNote = q->Text("Gesamtnote_NW");
         L.LBALNote = q->Text("Gesamtnote_GS");
         L.PAErgebnis = q->Text("PruefAlgoErgebnis");
+        L.HostPAErgebnis = L.PAErgebnis;
         L.MoeglNPFaecher = q->Text("MoeglNPFaecher");
         L.Schulgliederung = q->Text("ASDSchulgliederung");
         L.Wiederholung = q->Text("Wiederholung");

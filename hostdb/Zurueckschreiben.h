@@ -1,6 +1,10 @@
 #pragma once
 
+#include "hostdb/Abbruchgrund.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class TDMQZ4;
 
@@ -35,6 +39,53 @@ tSchreibErgebnis SpeicherLernabschnittsDaten(TDMQZ4& DM, int LernabschnittsID, c
 // since, and it is not overwritten (Konflikt).
 tSchreibErgebnis SpeicherLeistung(TDMQZ4& DM, int LeistungsID, const QString& Value, const QString& Feld,
                                   const QString* Geladen = nullptr);
+
+// One column to change: the text the host held when the class was loaded
+// and the new one, both as the host stores them.
+struct tSpaltenAenderung
+{
+    QString Spalte;      // the host column
+    QString Bezeichnung; // how a conflict message names it ("Prognose", "D")
+    QString Geladen;
+    QString Neu;
+};
+
+// Every change of one student: his learning-period row and his grade rows.
+struct tSchuelerAenderungen
+{
+    struct tNote
+    {
+        int LDID = -1;
+        tSpaltenAenderung Aenderung;
+    };
+    int LAID = -1;
+    QList<tSpaltenAenderung> Lernabschnitt;
+    QList<tNote> Noten;
+};
+
+// How the write of one student ended.
+struct tSchuelerSchreibErgebnis
+{
+    tSchreibErgebnis Ergebnis = tSchreibErgebnis::Unveraendert;
+    tAbbruchGrund Abbruch = tAbbruchGrund::Keiner; // with Fehler: no further student can be written
+    QString Fehlertext;                            // with Fehler
+    QStringList Konflikte;                         // with Konflikt: the columns and subjects changed elsewhere
+    int Updates = 0;                               // rows changed
+};
+
+// The host-column form of a period-row field's value: "Prognose" becomes the
+// forecast's host key (the row's regulation PruefOrdnung as fallback for the
+// prefix), "Prognoseergebnis" the documentation as the export setting wants it.
+QString LernabschnittsWert(const QString& Feld, const QString& Value, const QString& PruefOrdnung,
+                           int ErgebnisCodierung2);
+
+// Writes every change of one student in one transaction, or none: each row
+// with one UPDATE that changes it only while it still holds the loaded
+// values. A row someone else changed since loading (to another value than
+// ours) makes a Konflikt, a row gone Fehlt; either rolls the student back, as
+// does a failed statement (Fehler, with the reason when the run cannot go
+// on). A column that already holds the new value is left alone.
+tSchuelerSchreibErgebnis SchreibeSchueler(TDMQZ4& DM, const tSchuelerAenderungen& Aenderungen);
 
 // UPDATE statements sent by this thread since it started, for the run statistics.
 int GesendeteUpdates();

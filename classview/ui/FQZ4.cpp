@@ -112,6 +112,7 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     setCentralWidget(mitte);
 
     m_datei.Anbindung.AnsichtAktualisieren = [this] { AnsichtAktualisieren(); };
+    m_datei.Anbindung.ErgebnisseZeigen = [this](const QString& Text) { m_fenster->ErgebnisTextZeigen(Text); };
     connect(m_modell, &tKlassenTabellenModell::EingabeAbgelehnt, this,
             [](const QModelIndex&, const QString& Titel, const QString& Text) {
                 ZeigeMeldung(Titel, Text, QString(), miWarnung, MeldungsButton::OK);

@@ -198,7 +198,7 @@ void TFQZ4::Action_PrognosenUebersicht()
     QStringList liste;
     tProgKlassenStat statistik;
     KlassenStatistikErmitteln(m_tabelle, liste, statistik);
-    m_fenster->PrognosenUebersicht(liste);
+    m_fenster->PrognosenUebersicht(statistik, liste);
 }
 
 void TFQZ4::Action_Analyse_Einzel()

@@ -58,7 +58,7 @@ void TFQZ4::SetzeHostZugang(TDMQZ4& DM, tAnmeldung& Anmeldung, const tHostRechte
     m_datei.Anbindung.HostSpeichern = [this] {
         const tZurueckschreibBilanz bilanz = m_host->PrognosedatenZurueckschreiben();
         AnsichtAktualisieren();
-        return bilanz.Gelaufen && bilanz.Fehlgeschlagen == 0;
+        return bilanz.Gelaufen && bilanz.Fehlgeschlagen == 0 && bilanz.NichtVersucht == 0;
     };
     StatusleisteAktualisieren();
 }

@@ -1,3 +1,8 @@
+#include "ancillary/HerstellerAngaben.h"
+#include "ancillary/ProgrammErstellung.h"
+#include "ancillary/UpdateAbruf.h"
+#include "ancillary/ui/HilfsFensterDienste.h"
+#include "ancillary/ui/SplashScreen.h"
 #include "app/messages/DateiAuswahl.h"
 #include "app/messages/Fortschritt.h"
 #include "app/messages/Meldung.h"
@@ -6,6 +11,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "app/start/ProgrammStopp.h"
+#include "app/start/ProgrammVersion.h"
 #include "app/ui/DesktopDateiAuswahl.h"
 #include "app/ui/DesktopUrlOeffner.h"
 #include "app/ui/DesktopZwischenablage.h"
@@ -25,6 +31,7 @@
 #include "hostdb/ui/FSZLogin.h"
 #include "hostdb/ui/LoginFenster.h"
 #include "hostdb/ui/SBConfig.h"
+#include "overviews/ui/UebersichtsDienste.h"
 #include "single/VarnikHostDienste.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
 
@@ -48,6 +55,13 @@ int main(int argc, char** argv)
     if (qtTexte.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
+    const tProgrammErstellung erstellung = ProgrammErstellung();
+    QApplication::setApplicationVersion(erstellung.Version);
+    // Until the login or the main window: the program is on its way.
+    TSplashScreen splash(SplashText(ProgrammVersion(), erstellung.Zeit));
+    splash.show();
+    splash.repaint();
+    QApplication::processEvents();
 
     // The desktop's side of every seam, for the whole run.
     tDialogPresenter meldungen;
@@ -66,9 +80,14 @@ int main(int argc, char** argv)
     // The host database for the whole run: the start-up's login, the host
     // commands and the single analysis's history and photo.
     TDMQZ4 dm;
-    tVarnikHostDienste hostDienste(dm, dat);
-    tFehlendeFensterDienste andereFenster;
-    tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, andereFenster);
+    tUebersichtsHostDienste hostDienste(dm, dat);
+    tFehlendeFensterDienste fehlendeFenster;
+    tNetzUpdateAbruf updateAbruf;
+    tHilfsFensterDienste hilfsFenster(
+        dat, ModulStartParameter(), erstellung, [] { return LiesHerstellerAngaben(QSettings()); }, updateAbruf,
+        fehlendeFenster, &hauptfenster);
+    tUebersichtsFensterDienste uebersichten(dat, &hauptfenster, hilfsFenster);
+    tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, uebersichten);
     hauptfenster.SetzeFensterDienste(&einzelanalyse);
     tDialogPasswortPresenter passwoerter(&hauptfenster);
     PasswortPresenter().Setze(&passwoerter);
@@ -97,6 +116,7 @@ int main(int argc, char** argv)
     tDialogLoginPresenter loginFenster(&hauptfenster);
     LoginPresenter().Setze(&loginFenster);
     tAnmeldung anmeldung(dat, dm, ModulStartParameter());
+    anmeldung.SetzeSplashVerbergen([&splash] { splash.hide(); });
     // Always with the access and QZ4Admin's password (kept to the password
     // rules); the internal users' entries are not edited here.
     const auto zugriffKonfigurieren = [&dat, &hauptfenster] {
@@ -121,6 +141,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &hauptfenster, [&] {
         start = FuehreStartAus(tStartUmgebung::AusProzess(), QSettings(), dat, hauptfenster, host,
                                QGuiApplication::primaryScreen()->virtualGeometry());
+        splash.hide();
         hauptfenster.SetzeEinstellungsSpeicher(start.Speicher.get());
         // A host class can be chosen only when the user has one in the chosen period.
         if (!start.Offline)

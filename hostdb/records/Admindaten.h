@@ -78,6 +78,10 @@ inline QString StandardJetDatenbankPasswort()
 // no default: without it such users cannot log in.
 constexpr int kKeineVarnikPasswortMaske = -1;
 
+// Seconds a statement on the host database may wait for a lock and run,
+// where the installation sets no other.
+constexpr int kStandardZeitlimit = 10;
+
 // Administrator data, kept in the administrator settings file.
 struct tAdmindaten
 {
@@ -94,6 +98,9 @@ struct tAdmindaten
     QString B_Dienststelle; // declared, not used
     QString JetDatenbankPasswort = StandardJetDatenbankPasswort();
     int VarnikPasswortMaske = kKeineVarnikPasswortMaske; // 0 to 15 when configured
+    // Seconds a statement on the host database may wait for a lock and run
+    // (a program setting, not kept in the administrator file).
+    int DatenbankZeitlimit = kStandardZeitlimit;
 };
 
 // The start password as messages name it: the built-in one spelled as users
@@ -101,7 +108,7 @@ struct tAdmindaten
 inline QString StartkennwortText(const tAdmindaten& Admin)
 {
     return Admin.Startkennwort.compare(StandardAdminPasswort(), Qt::CaseInsensitive) == 0 ? QStringLiteral("Tumbra")
-                                                                                        : Admin.Startkennwort;
+                                                                                          : Admin.Startkennwort;
 }
 
 // The program setting of an installation's own start password.

@@ -60,6 +60,12 @@ struct taKLeistungsDaten
     QString LBALNote;
     QString PAErgebnis;     // stored documentation
     QString MoeglNPFaecher; // stored re-examination subjects
+    // The host's own text of the columns that the write-back changes beside
+    // the values above, as loaded or last written: a save changes a column
+    // only while the host still holds exactly this.
+    QString HostAbschluss;         // "GE/KLW-SI20/MSAQ-E"
+    QString HostAbschlIstPrognose; // "+", "-" or empty
+    QString HostPAErgebnis;        // the documentation as stored (plain text or markup)
     QString Schulgliederung;
     QString Wiederholung;
     QString Konferenzdatum;

@@ -10,7 +10,7 @@
 
 tEinzelAnalyseKopplung::tEinzelAnalyseKopplung(tQZ4Dat& Dat, TFQZ4& Hauptfenster, tEinzelAnalyseHostDienste& Host,
                                                tFensterDienste& Andere)
-    : FDat(Dat), FHaupt(Hauptfenster), FHost(Host), FAndere(Andere)
+    : tWeiterleitendeFensterDienste(Andere), FDat(Dat), FHaupt(Hauptfenster), FHost(Host)
 {
 }
 

@@ -3,8 +3,11 @@
 #include "app/messages/Hilfe.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/ui/GitterDruck.h"
+#include "classview/Drucktitel.h"
 #include "classview/ui/ErgebnisBereich.h"
-#include "classview/ui/KlassenDruck.h"
+#include "engine/PruefOrdnung.h"
+#include "engine/Uhr.h"
 #include "export/GridExport.h"
 #include "single/ui/EinzelAnalyseGitter.h"
 
@@ -257,5 +260,10 @@ void TfEinzelAnalyse::Drucken()
 {
     const QString titel = tEinzelAnalyse::DruckTitel(FErgebnis->toPlainText().split(u'\n'), FAnalyse.Kommentar());
     const tEinzelAnalyseExport tabelle(*FModell, FAnalyse);
-    GitterDrucken(tabelle, titel, QStringLiteral("Einzelanalyse"), this);
+    const QString klasse = FAnalyse.Rechner().Klasse();
+    const QString kopf = Druckkopfzeile(
+        {QStringLiteral("Einzelanalyse"),
+         klasse.isEmpty() ? FAnalyse.NamensZeile() : FAnalyse.NamensZeile() + QStringLiteral(" (") + klasse + u')',
+         DruckLernabschnitt(FDat), PruefOrdText(FAnalyse.AngezeigteVersion(), 0), tUhr::Jetzt()});
+    GitterDrucken(tabelle, {.Titel = kopf, .Vorspann = titel, .Dokumentname = QStringLiteral("Einzelanalyse")}, this);
 }

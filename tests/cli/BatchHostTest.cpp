@@ -1,3 +1,4 @@
+#include "AndererBenutzer.h"
 #include "DemoHostKopie.h"
 #include "HostFixture.h"
 #include "hostdb/Verbindungstext.h"
@@ -6,9 +7,11 @@
 #include "cli/BatchHostlauf.h"
 #include "cli/BatchOptionen.h"
 #include "cli/Batchlauf.h"
+#include "hostdb/Zeitlimits.h"
 #include "support/Eingesetzt.h"
 #include "support/SkriptPresenter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -16,6 +19,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -174,6 +178,55 @@ TEST_P(BatchHost, ZurueckschreibenUndZweiterLauf)
               BatchStatus::Erfolg);
     EXPECT_EQ(Zweite.Geschrieben, 0);
     EXPECT_EQ(Zweite.Unveraendert, 26);
+}
+
+// A lock held longer than the time limit ends the write-back of the whole
+// school at once with exit code 5 and nothing half-written; once the lock is
+// gone a second run writes the rest and a third nothing.
+TEST_P(BatchHost, SperreBeendetDasZurueckschreiben)
+{
+    // The program setting of this process alone, so that parallel test runs keep theirs.
+    const QString Name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(Name +
+                                         QStringLiteral("-zeitlimit-%1").arg(QCoreApplication::applicationPid()));
+    QSettings().setValue(ZeitlimitSchluessel, 1);
+    const auto halbGeschrieben = [&] {
+        return Kopie->Lies("SELECT COUNT(*) FROM SchuelerLernabschnittsdaten WHERE AbschlIstPrognose = '+' AND "
+                           "(Abschluss IS NULL OR PruefAlgoErgebnis IS NULL)");
+    };
+    const QString Winkler = Kopie->Lies("SELECT la.ID FROM SchuelerLernabschnittsdaten la JOIN Schueler s ON s.ID = "
+                                        "la.Schueler_ID WHERE la.Jahr = 2024 AND la.Abschnitt = 2 AND s.Name = "
+                                        "'Winkler' AND s.Vorname = 'Arda'");
+    QByteArray Ausgabe;
+    tHostBatchBilanz Erste;
+    {
+        const tAndererBenutzer Anderer(
+            *Kopie, {"UPDATE SchuelerLernabschnittsdaten SET ZeugnisBem = 'gesperrt' WHERE ID = " + Winkler},
+            std::chrono::milliseconds(4000));
+        ASSERT_TRUE(Anderer.Fehler().isEmpty()) << Anderer.Fehler().toStdString();
+        EXPECT_EQ(Lauf({"--benutzer", "ADMIN", "--alle-klassen", "--zurueckschreiben"}, Ausgabe, &Erste),
+                  BatchStatus::ZurueckschreibFehler);
+        EXPECT_EQ(halbGeschrieben(), "0");
+    }
+    EXPECT_EQ(Erste.Fehlgeschlagen, 1);
+    EXPECT_GT(Erste.NichtVersucht, 0);
+    EXPECT_EQ(Erste.Geschrieben + Erste.Unveraendert + Erste.Fehlgeschlagen + Erste.NichtVersucht, Erste.Schueler);
+    ASSERT_EQ(Presenter.Meldungen().size(), 1);
+    EXPECT_EQ(Presenter.Letzte().Anweisung, "Die Varnik-Datenbank ist gesperrt!");
+    EXPECT_TRUE(
+        Presenter.Letzte().Inhalt.contains(QStringLiteral("Nicht versucht: %1 Schüler").arg(Erste.NichtVersucht)));
+
+    tHostBatchBilanz Zweite;
+    EXPECT_EQ(Lauf({"--benutzer", "ADMIN", "--alle-klassen", "--zurueckschreiben"}, Ausgabe, &Zweite),
+              BatchStatus::Erfolg);
+    EXPECT_EQ(Zweite.Geschrieben, Erste.Fehlgeschlagen + Erste.NichtVersucht);
+    tHostBatchBilanz Dritte;
+    EXPECT_EQ(Lauf({"--benutzer", "ADMIN", "--alle-klassen", "--zurueckschreiben"}, Ausgabe, &Dritte),
+              BatchStatus::Erfolg);
+    EXPECT_EQ(Dritte.Geschrieben, 0);
+    EXPECT_EQ(halbGeschrieben(), "0");
+    QSettings().clear();
+    QCoreApplication::setApplicationName(Name);
 }
 
 // The head sees the class but may not change it; its department head may.

@@ -149,6 +149,26 @@ tDemoHostKopie::tDemoHostKopie(tArt Art) : m_art(Art)
     Kopie.replace(QRegularExpression(QStringLiteral("Database=[^;]*")), QStringLiteral("Database=") + m_datenbank);
     SchreibeDatenlink(m_ordner.filePath(QStringLiteral("Varnik.udl")),
                       QStringLiteral("Provider=MSDASQL.1;Extended Properties=\"") + Kopie + u'"');
+    m_odbc = Kopie;
+}
+
+QSqlDatabase tDemoHostKopie::AndereVerbindung(const QString& Name) const
+{
+    if (m_art == MariaDB) {
+        QSqlDatabase Db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), Name);
+        Db.setHostName(QStringLiteral("127.0.0.1"));
+        Db.setPort(m_port.toInt());
+        Db.setDatabaseName(m_datenbank);
+        Db.setUserName(kMariaDBBenutzer);
+        Db.setPassword(kMariaDBPasswort);
+        Db.open();
+        return Db;
+    }
+    QSqlDatabase Db =
+        QSqlDatabase::addDatabase(m_art == SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QODBC"), Name);
+    Db.setDatabaseName(m_art == SQLite ? m_ordner.filePath(QStringLiteral("Varnik.db3")) : m_odbc);
+    Db.open();
+    return Db;
 }
 
 tDemoHostKopie::~tDemoHostKopie()

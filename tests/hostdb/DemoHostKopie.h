@@ -2,6 +2,7 @@
 
 #include "app/settings/QZ4Dat.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -46,6 +47,10 @@ public:
     // and new ones are refused.
     void SperreDatenbank() const;
 
+    // Another user's connection to the copy, under the connection name Name,
+    // opened in the calling thread (Qt's connections stay in theirs).
+    QSqlDatabase AndereVerbindung(const QString& Name) const;
+
 private:
     QString client(const QString& Sql, bool& Ok) const;
 
@@ -54,4 +59,5 @@ private:
     QString m_fehlt;
     QString m_datenbank; // PostgreSQL: the database's name
     QString m_port;
+    QString m_odbc; // PostgreSQL: the copy's ODBC driver string
 };

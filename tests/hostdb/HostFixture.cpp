@@ -98,7 +98,8 @@ tHostFixture::tHostFixture(const QStringList& ZusatzSql)
     for (const QString& sql : ZusatzSql)
         m_bereit = m_bereit && FuehreSqlAus(Datenbank(), sql);
     QDir(Ordner()).mkpath(QStringLiteral("KeyTabs"));
-    m_bereit = m_bereit && FuehreSqlAus(Keytabs(), LiesTestdatei(QStringLiteral("demo/host/schema-keytabs-sqlite.sql"))) &&
+    m_bereit = m_bereit &&
+               FuehreSqlAus(Keytabs(), LiesTestdatei(QStringLiteral("demo/host/schema-keytabs-sqlite.sql"))) &&
                FuehreSqlAus(Keytabs(), LiesTestdatei(QStringLiteral("hostdb/kleine-keytabs.sql")));
     SchreibeDatenlink(Datenlink(), QStringLiteral("Provider=SQLite;Data Source=Varnik.db3"));
 }

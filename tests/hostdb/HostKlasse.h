@@ -59,3 +59,12 @@ struct tHostSitzung
     tKlassenTabelle Tabelle{*Dat};
     tHostBefehle Befehle;
 };
+
+// A column of the period row of student "Nachname, Vorname" in 10a of
+// 2024/2, read with the engine's own client.
+QString GespeicherterWert(const tDemoHostKopie& Kopie, const QString& Spalte, const QString& Nachname,
+                          const QString& Vorname);
+// The id of that student's grade row of subject Fach.
+QString NotenZeile(const tDemoHostKopie& Kopie, const QString& Fach, const QString& Nachname, const QString& Vorname);
+// The grade column of a subject in the class table, -1 without one.
+int NotenSpalte(const tKlassenTabelle& T, const QString& Fach);

@@ -45,15 +45,6 @@ QStringList tabellenText(const tKlassenTabelle& T)
     return Zeilen;
 }
 
-// The grade column of a subject.
-int notenSpalte(const tKlassenTabelle& T, const QString& Fach)
-{
-    for (int C = 1; C < T.Spaltenzahl(); ++C)
-        if (T.RohKopf(C).startsWith(Fach + "-Note"))
-            return C;
-    return -1;
-}
-
 class HostKlasse : public ::testing::TestWithParam<tDemoHostKopie::tArt>
 {
 protected:
@@ -66,11 +57,7 @@ protected:
     // The period row of student "Nachname" in 10a of 2024/2, as the client reads it.
     QString Spalte(const QString& Spalte, const QString& Nachname, const QString& Vorname)
     {
-        return Kopie->Lies(QStringLiteral("SELECT la.") + Spalte +
-                           QStringLiteral(" FROM SchuelerLernabschnittsdaten la JOIN Schueler s ON s.ID = "
-                                          "la.Schueler_ID WHERE la.Jahr = 2024 AND la.Abschnitt = 2 AND la.Klasse = "
-                                          "'10a' AND s.Name = '") +
-                           Nachname + QStringLiteral("' AND s.Vorname = '") + Vorname + u'\'');
+        return GespeicherterWert(*Kopie, Spalte, Nachname, Vorname);
     }
     tSkriptPresenter Presenter;
     std::unique_ptr<tDemoHostKopie> Kopie;
@@ -176,7 +163,7 @@ TEST_P(HostKlasse, ZurueckschreibenUndWiederLesen)
     ASSERT_GT(R, 0);
     EXPECT_EQ(S.Tabelle.GetCellByHeader(R, "P", false), "MSA");
     // A changed grade without the grade right stays in the table only.
-    const int D = notenSpalte(S.Tabelle, "D");
+    const int D = NotenSpalte(S.Tabelle, "D");
     ASSERT_GT(D, 0);
     const QString DVorher = Spalte("ID", "Winkler", "Arda");
     S.Tabelle.SetzeZelle(R, D, "1");
@@ -244,7 +231,7 @@ TEST_P(HostKlasse, FehlgeschlageneZeileBehaeltDenVermerk)
     EXPECT_EQ(Spalte("AbschlIstPrognose", "Lange", "Johanna"), "+");
 }
 
-// The server goes away after the first student: the rest keep their markers, the run ends.
+// The server goes away after the first student: the run ends at once with one message, the rest keep their markers.
 TEST(HostKlasseServer, ServerWeg)
 {
     tSkriptPresenter Presenter;
@@ -259,13 +246,22 @@ TEST(HostKlasseServer, ServerWeg)
     Presenter.Antworte(MeldungsErgebnis::Ja);
     const tZurueckschreibBilanz B = S.Befehle.PrognosedatenZurueckschreiben();
     EXPECT_EQ(B.Geschrieben, 1);
-    EXPECT_EQ(B.Fehlgeschlagen, 25);
+    EXPECT_EQ(B.Fehlgeschlagen, 1);
+    EXPECT_EQ(B.NichtVersucht, 24);
+    EXPECT_EQ(B.Abbruch, tAbbruchGrund::VerbindungWeg);
     int MitVermerk = 0;
     for (int R = 1; R < S.Tabelle.Zeilenzahl(); ++R)
         MitVermerk += S.Tabelle.HatAenderungsvermerk(R) ? 1 : 0;
     EXPECT_EQ(MitVermerk, 25);
-    EXPECT_EQ(Presenter.Letzte().Anweisung,
-              "Die Änderungen von 25 Schülern konnten nicht gespeichert werden; ihr Änderungsvermerk bleibt erhalten.");
+    // The question, then the one message of the end.
+    ASSERT_EQ(Presenter.Meldungen().size(), 2);
+    const auto& M = Presenter.Letzte();
+    EXPECT_EQ(M.Titel, "Änderungen speichern");
+    EXPECT_EQ(M.Anweisung, "Die Verbindung zur Varnik-Datenbank ist abgebrochen!");
+    EXPECT_TRUE(M.Inhalt.contains("Geschrieben: 1 Schüler\rUnverändert: 0 Schüler\rNicht gespeichert: 1 Schüler\r"
+                                  "Nicht versucht: 24 Schüler"))
+        << M.Inhalt.toStdString();
+    EXPECT_EQ(M.Icon, miFehler);
 }
 
 // Two tables of one class: the second save of the same grade does not overwrite the first.
@@ -278,7 +274,7 @@ TEST_P(HostKlasse, KeinVerlorenesUpdate)
     ASSERT_TRUE(B.Lade("10a"));
     const int RA = A.Zeile("Winkler, Arda");
     const int RB = B.Zeile("Winkler, Arda");
-    const int M = notenSpalte(A.Tabelle, "M");
+    const int M = NotenSpalte(A.Tabelle, "M");
     const QString Alt = A.Tabelle.Zelle(RA, M);
     const QString NeuA = Alt == "2" ? "3" : "2";
     const QString NeuB = Alt == "4" ? "5" : "4";

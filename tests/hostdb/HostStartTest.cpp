@@ -256,8 +256,8 @@ TEST_F(HostStart, EigenesStartkennwortDerInstallation)
     A.Login.Anmelden("", "Schule#Anfang-1");
     A.Login.Anmelden("KRA", kDemoPasswort);
     ASSERT_TRUE(Starte({}).Gestartet);
-    EXPECT_TRUE(A.Presenter.Meldungen().at(0).AnzeigeInhalt.contains(
-        "(Das Startkennwort lautet \"Schule#Anfang-1\")."));
+    EXPECT_TRUE(
+        A.Presenter.Meldungen().at(0).AnzeigeInhalt.contains("(Das Startkennwort lautet \"Schule#Anfang-1\")."));
     EXPECT_EQ(A.Presenter.Meldungen().at(1).Anweisung, "Fehler bei der QZ4Admin - Anmeldung");
     EXPECT_TRUE(Schritte.contains("Ersteinrichtung"));
 }

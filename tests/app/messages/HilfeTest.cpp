@@ -4,6 +4,7 @@
 #include "app/start/Programmstart.h"
 #include "support/Eingesetzt.h"
 #include "support/SkriptPresenter.h"
+#include "support/SkriptUrlOeffner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,21 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Records what would have been opened.
-class tSkriptOeffner : public tUrlOeffner
-{
-public:
-    bool Oeffne(const QUrl& Adresse) override
-    {
-        Geoeffnet.append(Adresse);
-        return true;
-    }
-    QList<QUrl> Geoeffnet;
-
-private:
-    tEingesetzt<tUrlOeffner> m_eingesetzt{UrlOeffner(), *this};
-};
 
 void legeAn(const QString& Pfad)
 {

@@ -22,7 +22,7 @@ TEST(KlassenDruck, WasDasGitterZeigtOhneMarkenUndAenderung)
     TFQZ4 fenster(dat);
     fenster.NotendateiOeffnen(QStringLiteral(QZ4_SOURCE_DIR "/demo/klasse-10a.qz4l"));
     fenster.Tabelle().SetzeAenderungsvermerk("X", 1, false);
-    tKlassenDruckEinstellungen einstellungen;
+    tGitterDruckEinstellungen einstellungen;
     einstellungen.Titel = "Leistungsübersicht: 10a <Test>";
     const QString html = KlassenuebersichtHtml(fenster.Tabelle(), einstellungen);
     EXPECT_TRUE(html.contains("<b>Leistungsübersicht: 10a &lt;Test&gt;</b>"));
@@ -40,7 +40,7 @@ TEST(KlassenDruck, EinstellungenWirken)
     dat.Parameter.FarbWerte.ColorMode = true;
     TFQZ4 fenster(dat);
     fenster.NotendateiOeffnen(QStringLiteral(QZ4_SOURCE_DIR "/demo/klasse-10a.qz4l"));
-    tKlassenDruckEinstellungen einstellungen;
+    tGitterDruckEinstellungen einstellungen;
     const QString standard = KlassenuebersichtHtml(fenster.Tabelle(), einstellungen);
     EXPECT_TRUE(standard.contains("border=\"1\""));
     EXPECT_TRUE(standard.contains("font-size:7pt"));
