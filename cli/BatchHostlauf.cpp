@@ -333,5 +333,5 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     if (Bilanz)
         *Bilanz = B;
     return B.Fehlgeschlagen > 0 || B.NichtVersucht > 0 || Schreibfehler ? BatchStatus::ZurueckschreibFehler
-                                                                         : BatchStatus::Erfolg;
+                                                                        : BatchStatus::Erfolg;
 }

@@ -72,4 +72,3 @@ SQLBindParameter(SQLHSTMT Anweisung, SQLUSMALLINT Nummer, SQLSMALLINT Art, SQLSM
         ohneNul(CTyp, Wert, Laenge);
     return echt(Anweisung, Nummer, Art, CTyp, SqlTyp, Spaltengroesse, Nachkommastellen, Wert, Puffergroesse, Laenge);
 }
-

@@ -142,8 +142,8 @@ tQtZiel odbc(const tVerbindungstext& Odbc, bool NurLesen)
 
 // A server that Qt has a driver of its own for: the ODBC attributes say where
 // it is; user and password come apart.
-tQtZiel nativerServer(tServer Server, const tVerbindungstext& Attribute, const QString& Benutzer, const QString& Passwort,
-               bool NurLesen)
+tQtZiel nativerServer(tServer Server, const tVerbindungstext& Attribute, const QString& Benutzer,
+                      const QString& Passwort, bool NurLesen)
 {
     tQtZiel z;
     const bool pg = Server == tServer::PostgreSQL;

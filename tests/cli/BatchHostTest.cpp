@@ -1,14 +1,14 @@
 #include "AndererBenutzer.h"
 #include "DemoHostKopie.h"
 #include "HostFixture.h"
-#include "hostdb/Verbindungstext.h"
-#include "support/MariaDBTestServer.h"
 #include "classview/VarnikHostAnmeldung.h"
 #include "cli/BatchHostlauf.h"
 #include "cli/BatchOptionen.h"
 #include "cli/Batchlauf.h"
+#include "hostdb/Verbindungstext.h"
 #include "hostdb/Zeitlimits.h"
 #include "support/Eingesetzt.h"
+#include "support/MariaDBTestServer.h"
 #include "support/SkriptPresenter.h"
 
 #include <QCoreApplication>
@@ -78,8 +78,8 @@ protected:
     QString Datenlink;
 };
 
-INSTANTIATE_TEST_SUITE_P(Engines, BatchHost, ::testing::Values(tDemoHostKopie::SQLite, tDemoHostKopie::PostgreSQL,
-                                                             tDemoHostKopie::MariaDB),
+INSTANTIATE_TEST_SUITE_P(Engines, BatchHost,
+                         ::testing::Values(tDemoHostKopie::SQLite, tDemoHostKopie::PostgreSQL, tDemoHostKopie::MariaDB),
                          [](const auto& Info) { return tDemoHostKopie::Name(Info.param); });
 
 } // namespace

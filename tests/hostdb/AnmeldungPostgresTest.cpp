@@ -27,7 +27,8 @@ protected:
     QString m_datenlink;
 };
 
-INSTANTIATE_TEST_SUITE_P(Server, AnmeldungServer, ::testing::Values(tDemoHostKopie::PostgreSQL, tDemoHostKopie::MariaDB),
+INSTANTIATE_TEST_SUITE_P(Server, AnmeldungServer,
+                         ::testing::Values(tDemoHostKopie::PostgreSQL, tDemoHostKopie::MariaDB),
                          [](const auto& Info) { return tDemoHostKopie::Name(Info.param); });
 
 // What each demo user gets, logging in with his name in lower case.

@@ -39,10 +39,14 @@ QProcess& mitPasswort(QProcess& P)
 
 QStringList mariadbArgumente(const QString& Port)
 {
-    return {QStringLiteral("--no-defaults"), QStringLiteral("--default-character-set=utf8mb4"),
-            QStringLiteral("-h"),            QStringLiteral("127.0.0.1"),
-            QStringLiteral("-P"),            Port,
-            QStringLiteral("-u"),            kMariaDBBenutzer};
+    return {QStringLiteral("--no-defaults"),
+            QStringLiteral("--default-character-set=utf8mb4"),
+            QStringLiteral("-h"),
+            QStringLiteral("127.0.0.1"),
+            QStringLiteral("-P"),
+            Port,
+            QStringLiteral("-u"),
+            kMariaDBBenutzer};
 }
 
 } // namespace
@@ -101,9 +105,10 @@ tDemoHostKopie::tDemoHostKopie(tArt Art) : m_art(Art)
                           .arg(QCoreApplication::applicationPid())
                           .arg(zaehler.fetchAndAddRelaxed(1));
         QProcess Anlegen;
-        mitPasswort(Anlegen).start(mariadb(), mariadbArgumente(m_port) << QStringLiteral("-e")
-                                                        << QStringLiteral("CREATE DATABASE ") + m_datenbank +
-                                                               QStringLiteral(" CHARACTER SET utf8mb4"));
+        mitPasswort(Anlegen).start(mariadb(), mariadbArgumente(m_port)
+                                                  << QStringLiteral("-e")
+                                                  << QStringLiteral("CREATE DATABASE ") + m_datenbank +
+                                                         QStringLiteral(" CHARACTER SET utf8mb4"));
         const bool Angelegt = Anlegen.waitForFinished(60000) && Anlegen.exitCode() == 0;
         QProcess Laden;
         Laden.setStandardInputFile(QStringLiteral(QZ4_SOURCE_DIR "/demo/host/varnik-demo-mariadb.sql"));
@@ -176,7 +181,8 @@ tDemoHostKopie::~tDemoHostKopie()
     if (m_art == MariaDB && !m_datenbank.isEmpty()) {
         QProcess P;
         mitPasswort(P).start(mariadb(), mariadbArgumente(m_port)
-                                   << QStringLiteral("-e") << QStringLiteral("DROP DATABASE IF EXISTS ") + m_datenbank);
+                                            << QStringLiteral("-e")
+                                            << QStringLiteral("DROP DATABASE IF EXISTS ") + m_datenbank);
         P.waitForFinished(60000);
     }
     if (m_art == PostgreSQL && !m_datenbank.isEmpty())
@@ -203,9 +209,9 @@ QString tDemoHostKopie::client(const QString& Sql, bool& Ok) const
     if (m_art == SQLite)
         p.start(QStringLiteral("sqlite3"), {m_ordner.filePath(QStringLiteral("Varnik.db3")), Sql});
     else if (m_art == MariaDB)
-        mitPasswort(p).start(mariadb(), mariadbArgumente(m_port) << QStringLiteral("-N") << QStringLiteral("-B")
-                                                        << QStringLiteral("--raw") << QStringLiteral("-e") << Sql
-                                                        << m_datenbank);
+        mitPasswort(p).start(mariadb(), mariadbArgumente(m_port)
+                                            << QStringLiteral("-N") << QStringLiteral("-B") << QStringLiteral("--raw")
+                                            << QStringLiteral("-e") << Sql << m_datenbank);
     else
         p.start(psql(), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"),
                          QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"),

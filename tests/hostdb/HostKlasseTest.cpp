@@ -63,8 +63,8 @@ protected:
     std::unique_ptr<tDemoHostKopie> Kopie;
 };
 
-INSTANTIATE_TEST_SUITE_P(Engines, HostKlasse, ::testing::Values(tDemoHostKopie::SQLite, tDemoHostKopie::PostgreSQL,
-                                                             tDemoHostKopie::MariaDB),
+INSTANTIATE_TEST_SUITE_P(Engines, HostKlasse,
+                         ::testing::Values(tDemoHostKopie::SQLite, tDemoHostKopie::PostgreSQL, tDemoHostKopie::MariaDB),
                          [](const auto& Info) { return tDemoHostKopie::Name(Info.param); });
 
 } // namespace

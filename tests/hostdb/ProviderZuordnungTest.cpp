@@ -164,8 +164,9 @@ TEST(ProviderZuordnung, FehlenderOdbcTreiberNenntDasPaket)
     const tOdbcTreiber keine({});
     EXPECT_EQ(OrdneProviderZu("Provider=MSDASQL;Extended Properties=\"Driver={FreeTDS};Server=s\"", {}, false).Fehler,
               "Der ODBC-Treiber \"FreeTDS\" ist nicht installiert (Paket tdsodbc).");
-    EXPECT_EQ(OrdneProviderZu("Provider=MSDASQL;Extended Properties=\"Driver={MDBTools};DBQ=/a.mdb\"", {}, false).Fehler,
-              "Der ODBC-Treiber \"MDBTools\" ist nicht installiert (Paket odbc-mdbtools).");
+    EXPECT_EQ(
+        OrdneProviderZu("Provider=MSDASQL;Extended Properties=\"Driver={MDBTools};DBQ=/a.mdb\"", {}, false).Fehler,
+        "Der ODBC-Treiber \"MDBTools\" ist nicht installiert (Paket odbc-mdbtools).");
     // A driver we know no package of is left to unixODBC's own message.
     EXPECT_TRUE(OrdneProviderZu("Provider=MSDASQL;Extended Properties=\"Driver={X};Server=s\"", {}, false).Gueltig());
 }
