@@ -12,6 +12,7 @@
 #include "cli/BatchKlasse.h"
 #include "cli/Batchlauf.h"
 #include "hostdb/DMQZ4.h"
+#include "hostdb/DatenbankFehler.h"
 #include "hostdb/LernabschnittLeistungsdaten.h"
 #include "hostdb/Zeitlimits.h"
 #include "hostdb/ZentralVerbindung.h"
@@ -226,6 +227,9 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     QString Passwort;
     if (!BatchPasswort(O, Passwort))
         return BatchStatus::EingabeNichtLesbar;
+    // A statement that failed was shown already; it ends the run unsuccessfully.
+    const int FehlerVorher = AnzahlDatenbankfehler();
+    const auto Lesefehler = [&] { return AnzahlDatenbankfehler() != FehlerVorher; };
     tQZ4Dat Dat;
     TDMQZ4 DM;
     if (O.Zentral.isEmpty())
@@ -240,6 +244,8 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
                 F, miFehler, MeldungsButton::OK);
         return BatchStatus::EingabeNichtLesbar;
     }
+    if (Lesefehler())
+        return BatchStatus::EingabeNichtLesbar;
     Dat.Schuljahr = O.LASchuljahr > 0 ? O.LASchuljahr : Dat.VarnikDaten.Schuljahr;
     Dat.Abschnitt = O.LASchuljahr > 0 ? O.LAAbschnitt : Dat.VarnikDaten.Abschnitt;
 
@@ -254,11 +260,15 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
                      Fehler, miFehler, MeldungsButton::OK);
         return BatchStatus::EingabeNichtLesbar;
     }
+    if (Lesefehler())
+        return BatchStatus::EingabeNichtLesbar;
 
     QStringList Klassen = O.Klassen;
     if (O.AlleKlassen) {
         Klassen = klassenDesLernabschnitts(DM, Dat);
         Klassen.removeIf([&](const QString& K) { return !Rechte->DarfKlasseSehen(K); });
+        if (Lesefehler())
+            return BatchStatus::EingabeNichtLesbar;
     }
     std::vector<tLaufKlasse> Lauf;
     for (const QString& K : Klassen) {
@@ -273,7 +283,7 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
         L.K = std::make_unique<tBatchKlasse>(O, true);
         uebernimm(Dat, L.K->Dat());
         L.K->SetzeSchuljahr(Dat.VarnikDaten.Schuljahr);
-        if (!LiesLernAbschnittKlassenLeistungsdaten(DM, L.K->Dat(), K))
+        if (!LiesLernAbschnittKlassenLeistungsdaten(DM, L.K->Dat(), K) || Lesefehler())
             return BatchStatus::EingabeNichtLesbar;
         if (L.K->Dat().KlasseLeistungsdaten.AnzahlLD() == 0) {
             if (O.AlleKlassen)
@@ -327,7 +337,9 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     B.Klassen = int(Lauf.size());
     for (const tLaufKlasse& L : Lauf)
         B.Schueler += L.K->Dat().KlasseLeistungsdaten.AnzahlLD();
+    bool Schreibfehler = false;
     if (O.Zurueckschreiben) {
+        const int FehlerVorSchreiben = AnzahlDatenbankfehler();
         tZurueckschreibBilanz Abbruch;
         size_t i = 0;
         while (i < Lauf.size() && schreibeZurueck(DM, *Rechte, Lauf[i], B, Abbruch))
@@ -340,6 +352,7 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
             MeldeZurueckschreibAbbruch(Abbruch.Abbruch, Abbruch.AbbruchFehlertext, DM.Zeitlimit(), B.Geschrieben,
                                        B.Unveraendert, B.Fehlgeschlagen, B.NichtVersucht);
         }
+        Schreibfehler = AnzahlDatenbankfehler() != FehlerVorSchreiben;
         QTextStream Fehlerausgabe(stderr);
         Fehlerausgabe << "qz4-prognose: zurückgeschrieben: " << B.Geschrieben << " Schüler geschrieben, "
                       << B.Unveraendert << " unverändert, " << B.Fehlgeschlagen << " fehlgeschlagen";
@@ -349,5 +362,6 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     }
     if (Bilanz)
         *Bilanz = B;
-    return B.Fehlgeschlagen > 0 || B.NichtVersucht > 0 ? BatchStatus::ZurueckschreibFehler : BatchStatus::Erfolg;
+    return B.Fehlgeschlagen > 0 || B.NichtVersucht > 0 || Schreibfehler ? BatchStatus::ZurueckschreibFehler
+                                                                        : BatchStatus::Erfolg;
 }
