@@ -164,7 +164,7 @@ const QStringList kListe = {"Bauer" + T + "Paul" + T + "MSA" + T + "", "Adler" +
 
 } // namespace
 
-// The chart in the Part's colours, the filter by the count table's row, the
+// The chart in the categories' colours, the filter by the count table's row, the
 // numbering from the top, and a class without students.
 TEST(FPDUebersicht, TabellenUndDiagramm)
 {
