@@ -9,6 +9,8 @@
 #include "classview/KlassenTabelle.h"
 #include "classview/LeistungsdatenZuordnung.h"
 #include "classview/SpaltenKopf.h"
+#include "engine/PruefOrdnung.h"
+#include "engine/Schuljahr.h"
 
 // What opening and importing share: reading an encrypted file, taking a read
 // table over into the class table, and the state of a table read from a file.
@@ -62,13 +64,21 @@ tDateiBefehle::tDateiBefehle(tKlassenTabelle& Tabelle, const tModulStartParamete
 bool tDateiBefehle::LiesVerschluesselt(const QString& Pfad, const QString& Titel, tGelesen& Gelesen)
 {
     QString passwort;
-    if (!PasswortEingabe(passwort, QStringLiteral("Passwort für verschlüsselte QZ4-Notendatei eingeben:")))
-        return false;
-    // Decrypted in memory only, also for an empty password: the decryption
-    // refuses it with its own message rather than reading ciphertext as text.
     QByteArray klartext;
-    if (!ErfolgOderMeldung(EntschluesseleInSpeicher(Pfad, passwort, klartext), Titel))
-        return false;
+    // A mistyped password is said and asked again, three times at most; any
+    // other failure (a damaged file, no encryption) ends at once.
+    for (int versuch = 1;; ++versuch) {
+        if (!PasswortEingabe(passwort, QStringLiteral("Passwort für verschlüsselte QZ4-Notendatei eingeben:")))
+            return false;
+        // Decrypted in memory only, also for an empty password: the decryption
+        // refuses it with its own message rather than reading ciphertext as text.
+        const tDateiErgebnis entschluesselt = EntschluesseleInSpeicher(Pfad, passwort, klartext);
+        const bool nochmal = !entschluesselt && IstFalschesKennwort(entschluesselt) && versuch < 3;
+        if (!ErfolgOderMeldung(entschluesselt, Titel) && !nochmal)
+            return false;
+        if (entschluesselt)
+            break;
+    }
     const tTrennTextErgebnis ergebnis = LiesTrennText(klartext);
     if (!ergebnis.Ok()) {
         ZeigeMeldung(Titel, QStringLiteral("Datei kann nicht gelesen werden"),
@@ -82,22 +92,32 @@ bool tDateiBefehle::LiesVerschluesselt(const QString& Pfad, const QString& Titel
     return true;
 }
 
-bool tDateiBefehle::Uebernehmen(const tTextTabelle& Staging, int Meldung, tProgModus EinrichtModus)
+tLeistungsdatenZuordnung tDateiBefehle::Zuordnen(const tTextTabelle& Staging, tKlassenTabelle& Neu) const
+{
+    tModusLeihe modus(Neu.Dat().Parameter.Steuerung.AnalyseModus, amND);
+    Neu.SetzeAktPruefOrdID(FTabelle.AktPruefOrdID());
+    Neu.KlassenTabelleEinrichten(StandardKopf(), false);
+    return OrdneLeistungsdatenZu(Neu, Staging);
+}
+
+bool tDateiBefehle::AlleSpaltenBekannt(const tTextTabelle& Staging) const
+{
+    tKlassenTabelle neu(FTabelle.Dat());
+    return Zuordnen(Staging, neu).Fremd.isEmpty();
+}
+
+bool tDateiBefehle::Uebernehmen(const tTextTabelle& Staging, int Meldung)
 {
     tQZ4Dat& dat = FTabelle.Dat();
     tProgSteuerParameter& steuerung = dat.Parameter.Steuerung;
     const QString titel = QStringLiteral("Datenimport");
 
     // Matched into a table of its own first: the shown one changes only when
-    // the whole file found its place.
+    // the whole file found its place. It is set up as if nothing were loaded,
+    // so it keeps every column of the default header, "Varnik" included: a
+    // table read back from its own export keeps the columns it had.
     tKlassenTabelle neu(dat);
-    neu.SetzeAktPruefOrdID(FTabelle.AktPruefOrdID());
-    tLeistungsdatenZuordnung zuordnung;
-    {
-        tModusLeihe modus(steuerung.AnalyseModus, EinrichtModus);
-        neu.KlassenTabelleEinrichten(StandardKopf(), false);
-        zuordnung = OrdneLeistungsdatenZu(neu, Staging);
-    }
+    const tLeistungsdatenZuordnung zuordnung = Zuordnen(Staging, neu);
     if (zuordnung.Datensaetze == 0) {
         ZeigeMeldung(titel, QStringLiteral("Keine Datensätze gefunden"),
                      QStringLiteral("Die Datei enthält keine Datensätze.\rDaten wurden NICHT importiert !"), miFehler,
@@ -109,6 +129,11 @@ bool tDateiBefehle::Uebernehmen(const tTextTabelle& Staging, int Meldung, tProgM
                      QStringLiteral("Daten wurden NICHT importiert !"), miFehler, MeldungsButton::OK);
         return false;
     }
+    // Every imported row counts as changed, in the file-mode form of the
+    // marker: an import always ends in a file table.
+    if (const int aenderung = neu.CbH(QStringLiteral("Ä"), true); aenderung >= 0)
+        for (int r = 1; r <= zuordnung.Datensaetze; ++r)
+            neu.SetzeZelle(r, aenderung, QStringLiteral("X"));
 
     FTabelle.KlasseLeeren();
     FTabelle.LadeTextTabelle(neu.AlsTextTabelle());
@@ -126,12 +151,8 @@ bool tDateiBefehle::Uebernehmen(const tTextTabelle& Staging, int Meldung, tProgM
     const QString anzahl = QString::number(zuordnung.Datensaetze);
     if (Meldung == -2)
         ZeigeMeldung(titel, QStringLiteral("Daten wurden importiert !"),
-                     QString::number(zuordnung.Zugeordnet) + QStringLiteral(" von ") +
-                         QString::number(FTabelle.Spaltenzahl()) + QLatin1Char(' ') +
-                         QStringLiteral("Spalten konnten zugeordnet werden.") + QLatin1Char('\r') +
-                         QStringLiteral("Nicht zugeordnete Spalten: ") +
-                         MeldungsDaten(zuordnung.NichtZugeordnet.join(QStringLiteral(", "))) + QLatin1Char('\r') +
-                         QStringLiteral("Es wurden ") + anzahl + QStringLiteral(" Datensätze importiert."),
+                     ZuordnungsHinweis(zuordnung) + QLatin1Char('\r') + QStringLiteral("Es wurden ") + anzahl +
+                         QStringLiteral(" Datensätze importiert."),
                      miInformation, MeldungsButton::OK);
     else if (Meldung == -1)
         ZeigeMeldung(titel, QStringLiteral("Daten wurden gelesen !"),
@@ -172,6 +193,14 @@ void tDateiBefehle::DateiTabelleAbschliessen()
     FTabelle.UserDarfNotenAendern = true;
     FTabelle.UserDarfPrognoseAendern = true;
     dat.PrognoseBerechnung.SetASDJahrgang(FTabelle.GetSchuelerJG(-1));
+    // The file opens under the version its grade level stands under, as a
+    // host class does, so that the grid, the status bar and the single
+    // analysis show one version.
+    const int standard = PruefOrdIDFuerJahrgang(FTabelle.GetSchuelerJG(-1).toInt(), AktuellesSchuljahr());
+    if (standard == 0 || standard == 1) {
+        dat.Parameter.KlassenAnalyse.PruefOrdID = standard;
+        dat.Parameter.EinzelAnalyse.PruefOrdID = standard;
+    }
     FTabelle.SpaltenAnsichtAnwenden();
     if (Anbindung.AnsichtAktualisieren)
         Anbindung.AnsichtAktualisieren();

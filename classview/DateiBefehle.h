@@ -2,6 +2,7 @@
 
 #include "app/files/TextTabelle.h"
 #include "app/settings/ProgModus.h"
+#include "classview/LeistungsdatenZuordnung.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,9 @@ struct tDateiBefehlAnbindung
     // "Speichern" while a host class is shown: the write-back to the host.
     // Without it a host class cannot be saved from here.
     std::function<bool()> HostSpeichern;
+    // The same for the save question: every row with a change marker, marked
+    // for a group command or not, without a further question.
+    std::function<bool()> HostGeaenderteSpeichern;
     // After a table was loaded or saved: auto filter, single analysis, column
     // widths, window title follow their view settings.
     std::function<void()> AnsichtAktualisieren;
@@ -90,7 +94,12 @@ private:
     };
 
     bool LiesVerschluesselt(const QString& Pfad, const QString& Titel, tGelesen& Gelesen);
-    bool Uebernehmen(const tTextTabelle& Staging, int Meldung, tProgModus EinrichtModus);
+    // Matches Staging into Neu, set up from the default header as if nothing
+    // were loaded, so that it keeps every column.
+    tLeistungsdatenZuordnung Zuordnen(const tTextTabelle& Staging, tKlassenTabelle& Neu) const;
+    // Every column of the file names a field of the class table.
+    bool AlleSpaltenBekannt(const tTextTabelle& Staging) const;
+    bool Uebernehmen(const tTextTabelle& Staging, int Meldung);
     void MarkenUndIDSpalten();
     void DateiTabelleAbschliessen();
     void MeldeFortschritt(const QString& Text, int Position, int Anzahl) const;

@@ -85,7 +85,7 @@ bool tDateiBefehle::LeistungsdatenImportieren(int Meldung, const QString& FileNa
     case tImportArt::Keine:
         break;
     }
-    if (!gelesenOk || !Uebernehmen(gelesen.Tabelle, Meldung, FTabelle.Modus()))
+    if (!gelesenOk || !Uebernehmen(gelesen.Tabelle, Meldung))
         return false;
 
     FTabelle.Dat().Parameter.Steuerung.QZ4CryptPW = gelesen.Passwort;

@@ -63,14 +63,14 @@ bool tDateiBefehle::NotendateiOeffnen(const QString& FileName)
         FTabelle.LadeTextTabelle(gelesen.Tabelle);
         MarkenUndIDSpalten();
     } else {
-        if (art == -2 &&
+        // A file whose every column names a field, such as the program's own
+        // export saved under this name, is read without asking.
+        if (art == -2 && !AlleSpaltenBekannt(gelesen.Tabelle) &&
             ZeigeMeldung(QStringLiteral("QZ4-Notendatei"), QStringLiteral("Falsches Dateiformat"),
                          QStringLiteral("Soll ein Import dieser Datei versucht werden?"), miInformation,
                          MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen) != MeldungsErgebnis::Ja)
             return false;
-        // Matched into a table set up as if nothing were loaded, so it keeps
-        // every column of the default header.
-        if (!Uebernehmen(gelesen.Tabelle, art, amND))
+        if (!Uebernehmen(gelesen.Tabelle, art))
             return false;
     }
     steuerung.DateiFN = name;

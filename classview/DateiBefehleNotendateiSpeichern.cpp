@@ -73,6 +73,7 @@ bool tDateiBefehle::NotendateiSpeichern(QString& FileName, QString& Passwort)
         dialog.StandardEndung = verschluesselt ? kEndungVerschluesselt : kEndungKlar;
         dialog.Filter = {verschluesselt ? QStringLiteral("Leistungsdateien (verschlüsselt) (*.qz4c)")
                                         : QStringLiteral("Leistungsdateien (unverschlüsselt) (*.qz4l)")};
+        dialog.ErsetzenFragtAufrufer = true; // "Datei existiert bereits !" below
         ziel = DateiAuswahl()->Speichern(dialog);
         if (ziel.isEmpty())
             return false;
@@ -158,6 +159,9 @@ bool tDateiBefehle::AenderungenSpeichernAbfrage()
         return true;
     case MeldungsErgebnis::Ja:
         // A failed or cancelled save must not let the changes be thrown away.
+        // "Ja" means the changes, whichever rows are marked for a group command.
+        if (FTabelle.Modus() == amVarnik)
+            return Anbindung.HostGeaenderteSpeichern && Anbindung.HostGeaenderteSpeichern();
         return Action_PrognosedatenSave();
     default:
         return false;

@@ -13,7 +13,7 @@ void tFensterDienste::ErgebnisTextZeigen(const QString&)
     MeldeFehlendesFenster(QStringLiteral("Der Text-Editor"));
 }
 
-void tFehlendeFensterDienste::PrognosenUebersicht(const QStringList&)
+void tFehlendeFensterDienste::PrognosenUebersicht(const tProgKlassenStat&, const QStringList&)
 {
     MeldeFehlendesFenster(QStringLiteral("Die Übersicht der Prognosen"));
 }

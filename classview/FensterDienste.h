@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/PrognoseDaten.h"
+#include "classview/KlassenStatistik.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,8 @@ class tFensterDienste
 {
 public:
     virtual ~tFensterDienste() = default;
-    virtual void PrognosenUebersicht(const QStringList& Liste) = 0;
+    // The class statistics and the students as they list them.
+    virtual void PrognosenUebersicht(const tProgKlassenStat& Statistik, const QStringList& Liste) = 0;
     virtual bool Einstellungen() = 0; // true when confirmed
     // After a confirmed settings dialog: the visual style was switched in it
     // (also when switched back), so that it only takes full effect after a restart.
@@ -40,12 +42,41 @@ public:
 class tFehlendeFensterDienste : public tFensterDienste
 {
 public:
-    void PrognosenUebersicht(const QStringList&) override;
+    void PrognosenUebersicht(const tProgKlassenStat&, const QStringList&) override;
     bool Einstellungen() override;
     void ModulInfo() override;
     void UpdatePruefen() override;
     void Formulardruck(const tPrognoseDatenListe&, int, int) override;
     void Einzelanalyse(int) override;
+};
+
+// Passes every window on to other services; a window of its own overrides
+// its call, so that each window's services can be added to the others.
+class tWeiterleitendeFensterDienste : public tFensterDienste
+{
+public:
+    explicit tWeiterleitendeFensterDienste(tFensterDienste& Andere) : FAndere(Andere) {}
+
+    void PrognosenUebersicht(const tProgKlassenStat& Statistik, const QStringList& Liste) override
+    {
+        FAndere.PrognosenUebersicht(Statistik, Liste);
+    }
+    bool Einstellungen() override { return FAndere.Einstellungen(); }
+    bool DesignGewechselt() override { return FAndere.DesignGewechselt(); }
+    void ModulInfo() override { FAndere.ModulInfo(); }
+    void UpdatePruefen() override { FAndere.UpdatePruefen(); }
+    void ErgebnisTextZeigen(const QString& Text) override { FAndere.ErgebnisTextZeigen(Text); }
+    void Formulardruck(const tPrognoseDatenListe& PrognoseDaten, int Schuljahr, int Abschnitt) override
+    {
+        FAndere.Formulardruck(PrognoseDaten, Schuljahr, Abschnitt);
+    }
+    void Einzelanalyse(int Zeile) override { FAndere.Einzelanalyse(Zeile); }
+    void ZeileGewechselt(int Zeile) override { FAndere.ZeileGewechselt(Zeile); }
+    void EinzelanalyseImmerZeigen(bool An, int Zeile) override { FAndere.EinzelanalyseImmerZeigen(An, Zeile); }
+    void EinzelanalyseVersion(int PruefOrdID) override { FAndere.EinzelanalyseVersion(PruefOrdID); }
+
+protected:
+    tFensterDienste& FAndere;
 };
 
 // "… steht in dieser Version von QZ4 noch nicht zur Verfügung."

@@ -211,7 +211,7 @@ bool tHostBefehle::DarfSpeichern()
                          QStringLiteral("ist für diesen Jahrgang nicht möglich!"),
                      QStringLiteral("Ändern Sie zunächst (z.B. mit F12) die zugrunde liegende Prüfungsordnung und "
                                     "wiederholen den Vorgang ..."),
-                     miWarnung, MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen);
+                     miWarnung, MeldungsButton::OK); // it asks nothing: Yes/No/Cancel would offer a choice there is not
         return false;
     }
     if (!FTabelle.UserDarfPrognoseAendern) {
@@ -225,10 +225,51 @@ bool tHostBefehle::DarfSpeichern()
 
 tZurueckschreibBilanz tHostBefehle::PrognosedatenZurueckschreiben(bool Nachfragen, bool AbbruchMelden)
 {
+    return Zurueckschreiben(Nachfragen, AbbruchMelden, false);
+}
+
+tZurueckschreibBilanz tHostBefehle::GeaenderteZurueckschreiben()
+{
+    return Zurueckschreiben(false, true, true);
+}
+
+// A save that left no change marker behind wrote everything there was: the
+// table no longer counts as changed.
+void tHostBefehle::SpeicherstandAbgleichen()
+{
+    const int C = FTabelle.CbH(QStringLiteral("Ä"), false);
+    for (int R = 1; C >= 0 && R < FTabelle.Zeilenzahl(); ++R)
+        if (FTabelle.Zelle(R, C).contains(u'X'))
+            return;
+    FTabelle.SetzeVeraendert(false);
+}
+
+// AlleGeaenderten: every row with a change marker is written, marked for a
+// group command or not, without a further question.
+tZurueckschreibBilanz tHostBefehle::Zurueckschreiben(bool Nachfragen, bool AbbruchMelden, bool AlleGeaenderten)
+{
     tZurueckschreibBilanz Bilanz;
     if (!DarfSpeichern())
         return Bilanz;
-    const QList<int> Markiert = FTabelle.MarkierteZeilen();
+    QList<int> Markiert = FTabelle.MarkierteZeilen();
+    if (AlleGeaenderten) {
+        Markiert.clear();
+        for (int R = 1; R < FTabelle.Zeilenzahl(); ++R)
+            if (FTabelle.HatAenderungsvermerk(R))
+                Markiert << R;
+        Nachfragen = false;
+        if (Markiert.isEmpty()) {
+            // Nothing the host could take: what remains unsaved (an edit
+            // under the other version) stays, and the caller keeps the class open.
+            SpeicherstandAbgleichen();
+            Bilanz.Gelaufen = !FTabelle.HatUngesicherteAenderungen();
+            if (!Bilanz.Gelaufen)
+                ZeigeKurzMeldung(QStringLiteral("Die Änderungen unter der anderen Prüfungsordnung können für diesen "
+                                                "Jahrgang nicht gespeichert werden."),
+                                 miInformation, MeldungsButton::OK);
+            return Bilanz;
+        }
+    }
     int b = 0;
     for (const int R : Markiert)
         if (FTabelle.HatAenderungsvermerk(R))
@@ -269,6 +310,7 @@ tZurueckschreibBilanz tHostBefehle::PrognosedatenZurueckschreiben(bool Nachfrage
                          MeldungsButton::OK);
         return Bilanz;
     }
+    SpeicherstandAbgleichen();
     if (Anbindung.BreitenAnpassen)
         Anbindung.BreitenAnpassen();
 

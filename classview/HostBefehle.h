@@ -74,6 +74,9 @@ public:
     // with Yes. AbbruchMelden false leaves the message of a run the database
     // ended to the caller (the batch tool sums it over its classes).
     tZurueckschreibBilanz PrognosedatenZurueckschreiben(bool Nachfragen = true, bool AbbruchMelden = true);
+    // What the save question's "Ja" writes: every row with a change marker,
+    // marked for a group command or not (the question was the question).
+    tZurueckschreibBilanz GeaenderteZurueckschreiben();
     bool Action_FileClose();
 
     // Writes one row back, all of it or nothing; true when it went through
@@ -82,6 +85,8 @@ public:
 
 private:
     bool DarfSpeichern();
+    tZurueckschreibBilanz Zurueckschreiben(bool Nachfragen, bool AbbruchMelden, bool AlleGeaenderten);
+    void SpeicherstandAbgleichen();
 
     tKlassenTabelle& FTabelle;
     TDMQZ4& FDM;

@@ -11,16 +11,15 @@ namespace {
 
 const QString Trenner = QStringLiteral(" \u2014 ");
 
-// Line of a forecast: OA to MSAQ have their own, everything else is undetermined.
-int StatistikZeile(const QString& P)
+} // namespace
+
+int PrognoseStatistikZeile(const QString& P)
 {
     const tPrognose Prognose = TextToPrognose(P);
     if (P.isEmpty() || Prognose < pOA || Prognose > pMSAQ)
         return 1;
     return 2 + (Prognose - pOA);
 }
-
-} // namespace
 
 void KlassenStatistikErmitteln(const tKlassenTabelle& Tabelle, QStringList& Liste, tProgKlassenStat& Stat)
 {
@@ -40,7 +39,7 @@ void KlassenStatistikErmitteln(const tKlassenTabelle& Tabelle, QStringList& List
         Liste << Tabelle.GetCellByHeader(R, QStringLiteral("Name"), false) + Trenner +
                      Tabelle.GetCellByHeader(R, QStringLiteral("Vorname"), false) + Trenner + P + Trenner +
                      Tabelle.GetCellByHeader(R, QStringLiteral("NP"), false);
-        ++Stat[StatistikZeile(P)].Sum;
+        ++Stat[PrognoseStatistikZeile(P)].Sum;
     }
     // The overview lists the students as a German reader looks them up: by
     // name, umlauts beside their vowels, capitals beside small letters.

@@ -170,6 +170,9 @@ public:
 
     // ---- Editing ---------------------------------------------------------------------------------------
     bool CanEditCell(int R, int C) const;
+    // Why cell (R, C) cannot be edited (editing off, no right, a column the
+    // program keeps), or empty when it can.
+    QString Bearbeitungssperre(int R, int C) const;
     // Checks an entry; on success Wert holds what the cell is to receive.
     bool CellValidate(int R, int C, QString& Wert, tEingabeFehler* Fehler = nullptr);
     bool NoteGueltig(const QString& Wert, QString* Code = nullptr) const;

@@ -70,28 +70,43 @@ bool tKlassenTabelle::CanEditCell(int R, int C) const
 {
     if (C == 0)
         return IstDatenzeile(R);
+    return IstDatenzeile(R) && C >= 0 && C < FSpaltenzahl && Bearbeitungssperre(R, C).isEmpty();
+}
+
+QString tKlassenTabelle::Bearbeitungssperre(int R, int C) const
+{
+    if (C == 0)
+        return IstDatenzeile(R) ? QString() : QStringLiteral("Hier kann nichts geändert werden.");
     if (!IstDatenzeile(R) || C < 0 || C >= FSpaltenzahl)
-        return false;
-    if (Zelle(R, C) == u"-")
-        return false;
-    if (!Dat().Parameter.KlassenAnalyse.EditMode)
-        return false;
+        return QStringLiteral("Hier kann nichts geändert werden.");
     const tSpaltenInfo& I = Info(C);
+    const QString Spalte = QStringLiteral("Die Spalte \"") + I.Anzeige + u'"';
+    if (Zelle(R, C) == u"-")
+        return QStringLiteral("Kein Unterricht im Fach erteilt: die Zelle kann nicht geändert werden.");
+    if (!Dat().Parameter.KlassenAnalyse.EditMode)
+        return QStringLiteral("Bearbeiten ist ausgeschaltet: \"Bearbeiten aktivieren\" (Strg+B) schaltet es ein.");
     if (I.Anzeige == u"GP")
-        return Modus() == amDatei;
+        return Modus() == amDatei ? QString()
+                                  : Spalte + QStringLiteral(" kann nur in einer Notendatei geändert werden.");
     if (I.Anzeige == u"Ä")
-        return false;
+        return Spalte + QStringLiteral(" wird vom Programm gesetzt und kann nicht geändert werden.");
     if (Modus() == amVarnik) {
         if (I.Note && UserDarfNotenAendern)
-            return true;
-        return IstLernbereich(I.Anzeige) && ZeigtAktuellenLernabschnitt() && IstKlassenlehrerDerKlasse();
+            return {};
+        if (IstLernbereich(I.Anzeige) && ZeigtAktuellenLernabschnitt() && IstKlassenlehrerDerKlasse())
+            return {};
+        if (I.Note || IstLernbereich(I.Anzeige))
+            return Dat().VarnikDaten.NotenGesperrt
+                       ? QStringLiteral("Die Noten sind in Varnik gesperrt und können nicht geändert werden.")
+                       : QStringLiteral("Sie haben keine Berechtigung, Noten dieser Klasse zu ändern.");
+        return Spalte + QStringLiteral(" kann in einer Varnik-Klasse nicht geändert werden.");
     }
     if (Modus() == amDatei) {
-        if (I.Anzeige == u"Ref/05" || I.Anzeige == u"Ref/20")
-            return Dat().Parameter.Steuerung.ReferenzModus;
-        return true;
+        if ((I.Anzeige == u"Ref/05" || I.Anzeige == u"Ref/20") && !Dat().Parameter.Steuerung.ReferenzModus)
+            return Spalte + QStringLiteral(" kann nur im Referenzmodus geändert werden.");
+        return {};
     }
-    return false;
+    return QStringLiteral("Hier kann nichts geändert werden.");
 }
 
 bool tKlassenTabelle::NoteGueltig(const QString& Wert, QString* Code) const

@@ -61,6 +61,12 @@ tStatusPanel Modus(const tStatusStand& Stand)
 
 } // namespace
 
+QString RechtlicherHinweis()
+{
+    return QStringLiteral("Das Programm befreit nicht von einer auf der geltenden Rechtslage basierenden "
+                          "Entscheidungsfindung.");
+}
+
 tStatusDoppelklick StatusDoppelklick(int Panel)
 {
     switch (Panel) {
@@ -116,9 +122,7 @@ QList<tStatusPanel> StatusPanels(const tStatusStand& Stand)
     panels << Panel(Stand.HostZugriff.toHtmlEscaped());
     panels << Modus(Stand);
 
-    tStatusPanel hinweis = Panel(QStringLiteral("Hinweis"), QStringLiteral("Hinweis"),
-                                 {QStringLiteral("Das Programm befreit nicht von einer auf der geltenden Rechtslage "
-                                                 "basierenden Entscheidungsfindung.")});
+    tStatusPanel hinweis = Panel(QStringLiteral("Hinweis"), QStringLiteral("Hinweis"), {RechtlicherHinweis()});
     hinweis.Schrift = Blau;
     hinweis.Unterstrichen = true;
     panels << hinweis;

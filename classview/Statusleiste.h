@@ -49,6 +49,10 @@ inline constexpr int StatusPanelAnzahl = 12;
 // The panel that shows the progress of the window's group commands.
 inline constexpr int FortschrittsPanel = StatusPanelAnzahl - 2;
 
+// The last panel looks like a link: a click shows this text, its hint.
+inline constexpr int HinweisPanel = StatusPanelAnzahl - 1;
+QString RechtlicherHinweis();
+
 // Panels whose double click switches something.
 enum class tStatusDoppelklick { Nichts, Pruefordnung, Vergleichsansicht, Leerspalten, Bearbeiten };
 tStatusDoppelklick StatusDoppelklick(int Panel);

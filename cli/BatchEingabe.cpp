@@ -3,8 +3,10 @@
 #include "app/files/NotendateiDatei.h"
 #include "app/files/TextTabelle.h"
 #include "app/messages/Meldung.h"
+#include "classview/DateiBefehle.h"
 #include "classview/DateiMeldung.h"
 #include "classview/KlassenTabelle.h"
+#include "classview/LeistungsdatenZuordnung.h"
 #include "classview/SpaltenKopf.h"
 
 #include <QFile>
@@ -17,25 +19,6 @@ const QString kTitel = QStringLiteral("qz4-prognose");
 void Fehler(const QString& Anweisung, const QString& Inhalt)
 {
     ZeigeMeldung(kTitel, Anweisung, Inhalt, miFehler, MeldungsButton::OK);
-}
-
-// Column of the class table a file header belongs to: the same field name, or
-// for a bare subject code its grade column ("D" fills "D-Note").
-int ZielSpalte(const tKlassenTabelle& Tabelle, const QString& DateiKopf)
-{
-    const QString Feld = KopfOhneZusatz(DateiKopf).trimmed();
-    if (Feld.isEmpty())
-        return -1;
-    int NotenSpalte = -1;
-    const QString NotenFeld = Feld + QStringLiteral("-Note");
-    for (int C = 1; C < Tabelle.Spaltenzahl(); ++C) {
-        const QString Kopf = KopfOhneZusatz(Tabelle.RohKopf(C));
-        if (Kopf.compare(Feld, Qt::CaseInsensitive) == 0)
-            return C;
-        if (NotenSpalte < 0 && Kopf.compare(NotenFeld, Qt::CaseInsensitive) == 0)
-            NotenSpalte = C;
-    }
-    return NotenSpalte;
 }
 
 } // namespace
@@ -91,23 +74,24 @@ bool LadeBatchEingabe(const tBatchOptionen& Optionen, const QString& Passwort, t
     Tabelle.KlasseLeeren();
     Tabelle.KlassenTabelleEinrichten(StandardKopf(), false);
 
-    const QStringList Kopf = Eingabe.Kopf();
-    QList<int> Ziel(Kopf.size(), -1);
-    int Treffer = 0;
-    for (int j = 0; j < Kopf.size(); ++j) {
-        Ziel[j] = ZielSpalte(Tabelle, Kopf[j]);
-        Treffer += Ziel[j] >= 0;
-    }
-    if (Treffer == 0) {
+    // One matching with the desktop's import, so that a table reads the same
+    // in both; only a table in the default layout passes without a note.
+    tLeistungsdatenZuordnung Zuordnung;
+    const QList<int> Ziel = ZielSpaltenDerDatei(Tabelle, Eingabe, &Zuordnung);
+    if (Zuordnung.Zugeordnet == 0) {
         Fehler(QStringLiteral("Keine passende Spalte gefunden"),
-               QStringLiteral("Keine Spaltenüberschrift der Datei gehört zur Klassentabelle:\r") + Kopf.join(u';'));
+               QStringLiteral("Keine Spaltenüberschrift der Datei gehört zur Klassentabelle:\r") +
+                   MeldungsDaten(Eingabe.Kopf().join(u';')));
         return false;
     }
+    if (NotendateiKopfArt(Eingabe.Kopf(), StandardKopf()) != 1)
+        ZeigeMeldung(QStringLiteral("Datenimport"), QStringLiteral("Daten wurden importiert !"),
+                     ZuordnungsHinweis(Zuordnung), miInformation, MeldungsButton::OK);
 
     const int Datensaetze = Eingabe.AnzahlDatensaetze();
     Tabelle.SetzeGroesse(Datensaetze + 1, Tabelle.Spaltenzahl());
     for (int R = 1; R <= Datensaetze; ++R)
-        for (int j = 0; j < Kopf.size(); ++j)
+        for (int j = 0; j < Ziel.size(); ++j)
             if (Ziel[j] >= 0)
                 Tabelle.SetzeZelle(R, Ziel[j], Eingabe.Zelle(R, j));
     return true;

@@ -7,13 +7,17 @@
 #include "app/start/ProgrammPfade.h"
 #include "classview/HostBefehle.h"
 #include "classview/HostRechte.h"
+#include "cli/BatchBriefe.h"
 #include "cli/BatchEingabe.h"
 #include "cli/BatchKlasse.h"
 #include "cli/Batchlauf.h"
 #include "hostdb/DMQZ4.h"
+#include "hostdb/DatenbankFehler.h"
 #include "hostdb/LernabschnittLeistungsdaten.h"
 #include "hostdb/Zeitlimits.h"
 #include "hostdb/ZentralVerbindung.h"
+#include "printing/DokumentenZiel.h"
+#include "printing/ReportHostDienste.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -191,6 +195,31 @@ bool schreibeZurueck(TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L, tHos
     return false;
 }
 
+// The letters of all classes of the run in one go, so that the office
+// program starts once.
+int schreibeBriefe(const tBatchOptionen& O, TDMQZ4& DM, const tQZ4Dat& Dat, std::vector<tLaufKlasse>& Lauf)
+{
+    QList<tPrognoseDaten> schueler;
+    for (tLaufKlasse& L : Lauf)
+        schueler << L.K->PrognoseDaten();
+    tReportHostAdapter host(DM, Dat);
+    if (!O.Dokumente)
+        return SchreibeBatchBriefe(O, schueler, host, Dat.Schuljahr, Dat.Abschnitt, nullptr);
+    if (!Dat.VarnikDaten.Dokumentenverwaltung) {
+        ZeigeKurzMeldung(QStringLiteral("Die Dokumentenverwaltung ist in der Schulverwaltung nicht eingeschaltet."),
+                         miFehler, MeldungsButton::OK);
+        return BatchStatus::AusgabeFehler;
+    }
+    tDokumentenAblage ablage;
+    ablage.Wurzel = Dat.VarnikDaten.Dokumentenverzeichnis;
+    ablage.Maske = Dat.VarnikDaten.DokumentenverwaltungDateimaske;
+    ablage.Schuljahr = Dat.VarnikDaten.Schuljahr;
+    ablage.Abschnitt = Dat.VarnikDaten.Abschnitt;
+    ablage.Zuordnung =
+        O.DokumentenZuordnung.isEmpty() ? GespeichertePfadZuordnung() : LiesPfadZuordnung(O.DokumentenZuordnung);
+    return SchreibeBatchBriefe(O, schueler, host, Dat.Schuljahr, Dat.Abschnitt, &ablage);
+}
+
 } // namespace
 
 int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBatchBilanz* Bilanz)
@@ -198,6 +227,9 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     QString Passwort;
     if (!BatchPasswort(O, Passwort))
         return BatchStatus::EingabeNichtLesbar;
+    // A statement that failed was shown already; it ends the run unsuccessfully.
+    const int FehlerVorher = AnzahlDatenbankfehler();
+    const auto Lesefehler = [&] { return AnzahlDatenbankfehler() != FehlerVorher; };
     tQZ4Dat Dat;
     TDMQZ4 DM;
     if (O.Zentral.isEmpty())
@@ -212,6 +244,8 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
                 F, miFehler, MeldungsButton::OK);
         return BatchStatus::EingabeNichtLesbar;
     }
+    if (Lesefehler())
+        return BatchStatus::EingabeNichtLesbar;
     Dat.Schuljahr = O.LASchuljahr > 0 ? O.LASchuljahr : Dat.VarnikDaten.Schuljahr;
     Dat.Abschnitt = O.LASchuljahr > 0 ? O.LAAbschnitt : Dat.VarnikDaten.Abschnitt;
 
@@ -226,11 +260,15 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
                      Fehler, miFehler, MeldungsButton::OK);
         return BatchStatus::EingabeNichtLesbar;
     }
+    if (Lesefehler())
+        return BatchStatus::EingabeNichtLesbar;
 
     QStringList Klassen = O.Klassen;
     if (O.AlleKlassen) {
         Klassen = klassenDesLernabschnitts(DM, Dat);
         Klassen.removeIf([&](const QString& K) { return !Rechte->DarfKlasseSehen(K); });
+        if (Lesefehler())
+            return BatchStatus::EingabeNichtLesbar;
     }
     std::vector<tLaufKlasse> Lauf;
     for (const QString& K : Klassen) {
@@ -245,7 +283,7 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
         L.K = std::make_unique<tBatchKlasse>(O, true);
         uebernimm(Dat, L.K->Dat());
         L.K->SetzeSchuljahr(Dat.VarnikDaten.Schuljahr);
-        if (!LiesLernAbschnittKlassenLeistungsdaten(DM, L.K->Dat(), K))
+        if (!LiesLernAbschnittKlassenLeistungsdaten(DM, L.K->Dat(), K) || Lesefehler())
             return BatchStatus::EingabeNichtLesbar;
         if (L.K->Dat().KlasseLeistungsdaten.AnzahlLD() == 0) {
             if (O.AlleKlassen)
@@ -266,6 +304,8 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
                              inHochkommas(O.Benutzer) + QStringLiteral(" sehen darf."),
                          miInformation, MeldungsButton::OK);
     berechneParallel(O, DM, *Rechte, Lauf);
+    if (!O.Vorlage.isEmpty())
+        return schreibeBriefe(O, DM, Dat, Lauf);
 
     QList<QStringList> Tabelle;
     QList<QByteArray> Json;
@@ -297,7 +337,9 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     B.Klassen = int(Lauf.size());
     for (const tLaufKlasse& L : Lauf)
         B.Schueler += L.K->Dat().KlasseLeistungsdaten.AnzahlLD();
+    bool Schreibfehler = false;
     if (O.Zurueckschreiben) {
+        const int FehlerVorSchreiben = AnzahlDatenbankfehler();
         tZurueckschreibBilanz Abbruch;
         size_t i = 0;
         while (i < Lauf.size() && schreibeZurueck(DM, *Rechte, Lauf[i], B, Abbruch))
@@ -310,6 +352,7 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
             MeldeZurueckschreibAbbruch(Abbruch.Abbruch, Abbruch.AbbruchFehlertext, DM.Zeitlimit(), B.Geschrieben,
                                        B.Unveraendert, B.Fehlgeschlagen, B.NichtVersucht);
         }
+        Schreibfehler = AnzahlDatenbankfehler() != FehlerVorSchreiben;
         QTextStream Fehlerausgabe(stderr);
         Fehlerausgabe << "qz4-prognose: zurückgeschrieben: " << B.Geschrieben << " Schüler geschrieben, "
                       << B.Unveraendert << " unverändert, " << B.Fehlgeschlagen << " fehlgeschlagen";
@@ -319,5 +362,6 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     }
     if (Bilanz)
         *Bilanz = B;
-    return B.Fehlgeschlagen > 0 || B.NichtVersucht > 0 ? BatchStatus::ZurueckschreibFehler : BatchStatus::Erfolg;
+    return B.Fehlgeschlagen > 0 || B.NichtVersucht > 0 || Schreibfehler ? BatchStatus::ZurueckschreibFehler
+                                                                        : BatchStatus::Erfolg;
 }

@@ -7,7 +7,7 @@
 #include "engine/Schuljahr.h"
 
 tBatchKlasse::tBatchKlasse(const tBatchOptionen& Optionen, bool Host)
-    : FOptionen(Optionen), FTabelle(FDat), FLauf(FTabelle)
+    : FOptionen(Optionen), FHost(Host), FTabelle(FDat), FLauf(FTabelle)
 {
     FDat.Parameter.Steuerung.AnalyseModus = Host ? amVarnik : amDatei;
     FDat.Parameter.Analyse.LBNotenBerechnen = Optionen.LBNoten;
@@ -40,7 +40,34 @@ QByteArray tBatchKlasse::JsonDokument(int R)
 {
     FTabelle.SetzeAktPruefOrdID(AusgabeVersion(R));
     FLauf.HoleZeile(R);
-    return PrognoseJSON(FLauf.Rechner());
+    QByteArray Dokument = PrognoseJSON(FLauf.Rechner());
+    // The student leads the document: a night's output is read without the
+    // table beside it. The desktop's own export keeps its layout.
+    const qsizetype Nach = Dokument.indexOf('\n');
+    if (Nach >= 0)
+        Dokument.insert(Nach + 1, "  " + SchuelerJSON(R).toUtf8() + ",\r\n");
+    return Dokument;
+}
+
+QString tBatchKlasse::SchuelerJSON(int R) const
+{
+    const auto Text = [](const QString& T) { return T.isEmpty() ? QStringLiteral("null") : JSONZeichenkette(T); };
+    // A host class names its students by the host's id, a table by its "ID" cell.
+    QString ID;
+    if (FHost) {
+        const int SID = FTabelle.GetVarnikSchuelerIDx(FTabelle.GetSI(R));
+        ID = SID < 0 ? QStringLiteral("null") : QString::number(SID);
+    } else {
+        const QString Zelle = FTabelle.GetZeilenID(R).trimmed();
+        bool Zahl = false;
+        const qlonglong Wert = Zelle.toLongLong(&Zahl);
+        ID = Zahl ? QString::number(Wert) : Text(Zelle);
+    }
+    const QString Klasse = FHost ? FDat.Parameter.Steuerung.VarnikKlasse : QString();
+    return QStringLiteral("\"schueler\": {\"id\": ") + ID + QStringLiteral(", \"name\": ") +
+           Text(FTabelle.GetCellByHeader(R, QStringLiteral("Name"), true)) + QStringLiteral(", \"vorname\": ") +
+           Text(FTabelle.GetCellByHeader(R, QStringLiteral("Vorname"), true)) + QStringLiteral(", \"klasse\": ") +
+           Text(Klasse) + u'}';
 }
 
 QStringList tBatchKlasse::Dokumentation(int R)
@@ -52,6 +79,17 @@ QStringList tBatchKlasse::Dokumentation(int R)
     while (!Zeilen.isEmpty() && Zeilen.last().trimmed().isEmpty())
         Zeilen.removeLast();
     return Zeilen;
+}
+
+QList<tPrognoseDaten> tBatchKlasse::PrognoseDaten()
+{
+    if (FTabelle.Zeilenzahl() < 2)
+        return {};
+    FTabelle.SetzeAktPruefOrdID(AusgabeVersion(1));
+    for (int R = 1; R < FTabelle.Zeilenzahl(); ++R)
+        FTabelle.SetzeMarke(R, tMarke::An);
+    FTabelle.PrognoseDatenFuellen(FLauf.Rechner());
+    return FDat.dicPrognoseDaten.values();
 }
 
 QString tBatchKlasse::Jahrgang(int R) const

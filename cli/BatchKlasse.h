@@ -29,16 +29,23 @@ public:
 
     // The version of the json and text output for a row.
     int AusgabeVersion(int R) const;
+    // The forecast document, led by "schueler": {"id", "name", "vorname",
+    // "klasse"} (id: the host's student id, or the "ID" cell of a table; the
+    // class of a host run, null for a table).
     QByteArray JsonDokument(int R);
     // The plain documentation as lines; the header line "Datum" is left out,
     // so that two runs can be compared.
     QStringList Dokumentation(int R);
+    // Every row as form printing receives it, under the version in force for the class.
+    QList<tPrognoseDaten> PrognoseDaten();
 
 private:
     QString Jahrgang(int R) const;
+    QString SchuelerJSON(int R) const;
     void Ergaenze(int R, tPrognoseBerechnung& PB) const;
 
     const tBatchOptionen& FOptionen;
+    bool FHost = false;
     tQZ4Dat FDat;
     tKlassenTabelle FTabelle;
     tKlassenLauf FLauf;

@@ -23,6 +23,22 @@ std::optional<QString> Wert(const QStringList& Argumente, qsizetype& i, const QS
     return Argumente[++i];
 }
 
+// The letter options belong together: a template with exactly one target.
+QString PruefeBriefOptionen(const tBatchOptionen& O)
+{
+    const bool ziel = !O.PdfDatei.isEmpty() || O.Dokumente;
+    if (O.Vorlage.isEmpty())
+        return ziel ? QStringLiteral("--pdf und --dokumente gelten nur mit --vorlage") : QString();
+    if (!O.PdfDatei.isEmpty() == O.Dokumente)
+        return QStringLiteral("Mit --vorlage genau eines von --pdf oder --dokumente angeben");
+    if (O.Dokumente && !O.HostModus())
+        return QStringLiteral("--dokumente gilt nur mit --datenbank oder --zentral");
+    // A run that prints letters writes nothing back; two runs say which comes first.
+    if (O.Zurueckschreiben)
+        return QStringLiteral("--vorlage und --zurueckschreiben gehören in getrennte Aufrufe");
+    return {};
+}
+
 } // namespace
 
 tBatchAufruf LiesBatchOptionen(const QStringList& Argumente)
@@ -55,6 +71,8 @@ tBatchAufruf LiesBatchOptionen(const QStringList& Argumente)
             opt.AlleKlassen = true;
         } else if (name == QLatin1String("--zurueckschreiben")) {
             opt.Zurueckschreiben = true;
+        } else if (name == QLatin1String("--dokumente")) {
+            opt.Dokumente = true;
         } else {
             QString fehler;
             const std::optional<QString> wert = Wert(Argumente, i, name, fehler);
@@ -145,6 +163,19 @@ tBatchAufruf LiesBatchOptionen(const QStringList& Argumente)
                     fehler = Unbekannt(name, w);
             } else if (name == QLatin1String("--passwort-datei")) {
                 opt.PasswortDatei = w;
+            } else if (name == QLatin1String("--vorlage")) {
+                opt.Vorlage = w;
+            } else if (name == QLatin1String("--pdf")) {
+                opt.PdfDatei = w;
+            } else if (name == QLatin1String("--pruefe-vorlage")) {
+                opt.PruefeVorlage = w;
+            } else if (name == QLatin1String("--dokumente-zuordnung")) {
+                opt.DokumentenZuordnung = w;
+            } else if (name == QLatin1String("--ueberschreiben")) {
+                if (w == QLatin1String("ja") || w == QLatin1String("nein"))
+                    opt.Ueberschreiben = w == QLatin1String("ja");
+                else
+                    fehler = Unbekannt(name, w);
             } else if (name == QLatin1String("-o") || name == QLatin1String("--ausgabe")) {
                 opt.Ausgabe = w;
             } else {
@@ -157,6 +188,14 @@ tBatchAufruf LiesBatchOptionen(const QStringList& Argumente)
         }
     }
 
+    if (!opt.PruefeVorlage.isEmpty()) {
+        aufruf.Optionen = opt;
+        return aufruf;
+    }
+    if (const QString f = PruefeBriefOptionen(opt); !opt.Hilfe && !opt.Version && !f.isEmpty()) {
+        aufruf.Fehler = f;
+        return aufruf;
+    }
     if (!opt.Hilfe && !opt.Version && opt.HostModus()) {
         const QString modus = opt.Zentral.isEmpty() ? QStringLiteral("--datenbank") : QStringLiteral("--zentral");
         if (!opt.Datenbank.isEmpty() && !opt.Zentral.isEmpty()) {
@@ -218,7 +257,8 @@ QString BatchHilfeText()
         "Berechnet die Prognosen aller Schülerinnen und Schüler einer Notentabelle oder der Klassen einer\n"
         "Varnik-Datenbank nach KLW-SI 05 und KLW-SI 20.\n"
         "\n"
-        "  DATEI                      Notentabelle: .qz4l, .qz4c, .csv oder .xlsx (Spalten nach Überschrift)\n"
+        "  DATEI                      Notentabelle: .qz4l, .qz4c, .csv, .xls oder .xlsx (Spalten nach Über-\n"
+        "                             schrift wie beim Import; nicht zugeordnete Spalten auf der Fehlerausgabe)\n"
         "  --pruefordnung 05|20|auto  Prüfungsordnung der JSON- und Textausgabe (Vorgabe auto: die für den\n"
         "                             Jahrgang \"JG\" und das Schuljahr geltende)\n"
         "  --schuljahr JJJJ           Schuljahr (erstes Kalenderjahr); Vorgabe: das laufende Schuljahr\n"
@@ -227,12 +267,23 @@ QString BatchHilfeText()
         "  --beratung                 Beratungshinweise\n"
         "  --reihenfolge auf|ab       Reihenfolge der Prüfungen (Vorgabe auf)\n"
         "  --lb-noten                 fehlende Lernbereichsnoten berechnen\n"
-        "  --format tabelle|json|text|notendatei   (Vorgabe tabelle)\n"
+        "  --format tabelle|json|text|notendatei   (Vorgabe tabelle); json: je Schüler ein Dokument, das mit\n"
+        "                             \"schueler\": {\"id\", \"name\", \"vorname\", \"klasse\"} beginnt (id: Varnik-\n"
+        "                             Schüler-ID bzw. die Spalte \"ID\"; klasse: null bei einer Notentabelle)\n"
         "  --passwort-datei DATEI     Passwort einer .qz4c-Datei (erste Zeile); sonst die Umgebungsvariable\n"
         "                             QZ4_PASSWORT\n"
         "  -o, --ausgabe DATEI        Ausgabe in diese Datei statt auf die Standardausgabe\n"
         "  -h, --hilfe                diese Hilfe\n"
         "  --version                  Version und Erstellungsdatum\n"
+        "\n"
+        "Briefe aus einer Reportdatei (.odt, in LibreOffice Writer gestaltet):\n"
+        "  --vorlage DATEI            Reportdatei für die Schüler des Laufs (statt der Tabellenausgabe)\n"
+        "  --pdf DATEI                alle Briefe in eine PDF-Datei\n"
+        "  --dokumente                je Schüler eine PDF-Datei in sein Dokumentenverzeichnis (Varnik)\n"
+        "  --ueberschreiben ja|nein   vorhandene Dokumente ersetzen (Vorgabe nein: behalten und zählen)\n"
+        "  --dokumente-zuordnung LISTE  Windows-Pfade der Dokumentenverwaltung auf lokale Ordner, z.B.\n"
+        "                             \"S:\\=/srv/dokumente\" (Vorgabe: die Einstellung des Programms)\n"
+        "  --pruefe-vorlage DATEI     nur die Reportdatei prüfen\n"
         "\n"
         "Varnik-Datenbank:\n"
         "  --datenbank DATEI          Datenverknüpfung (.udl) oder die Datenbankdatei selbst\n"
@@ -249,5 +300,6 @@ QString BatchHilfeText()
         "  --worker N                 Anzahl paralleler Berechnungen (Vorgabe: eine je Prozessorkern)\n"
         "\n"
         "Rückgabewert: 0 Erfolg, 2 Aufruffehler, 3 Eingabe nicht lesbar (auch: Anmeldung fehlgeschlagen,\n"
-        "Klasse nicht gestattet), 4 Ausgabe nicht schreibbar, 5 Zurückschreiben teilweise fehlgeschlagen.\n");
+        "Klasse nicht gestattet, Reportdatei unlesbar oder fehlerhaft), 4 Ausgabe (auch: PDF) nicht schreibbar,\n"
+        "5 Zurückschreiben teilweise fehlgeschlagen.\n");
 }

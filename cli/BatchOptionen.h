@@ -40,6 +40,14 @@ struct tBatchOptionen
     QString Zentral;
     QString VarnikOrdner;
 
+    // Letters from a report template for the students of the run.
+    QString Vorlage;
+    QString PdfDatei;       // --pdf: one PDF of all letters
+    bool Dokumente = false; // --dokumente: one PDF per student into the host's document folders
+    bool Ueberschreiben = false;
+    QString DokumentenZuordnung; // "S:\=/srv/dms"; empty: the program setting
+    QString PruefeVorlage;       // --pruefe-vorlage: only check this template
+
     bool HostModus() const { return !Datenbank.isEmpty() || !Zentral.isEmpty(); }
 };
 

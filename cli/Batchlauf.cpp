@@ -7,9 +7,12 @@
 #include "app/messages/Meldung.h"
 #include "classview/DateiMeldung.h"
 #include "classview/KlassenTabelle.h"
+#include "cli/BatchBriefe.h"
 #include "cli/BatchEingabe.h"
 #include "cli/BatchHostlauf.h"
 #include "cli/BatchKlasse.h"
+#include "engine/Schuljahr.h"
+#include "printing/ReportHostDienste.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +33,8 @@ bool IstVerschluesselteAusgabe(const tBatchOptionen& Optionen)
 
 int FuehreBatchlaufAus(const tBatchOptionen& Optionen, QByteArray& Ausgabe)
 {
+    if (!Optionen.PruefeVorlage.isEmpty())
+        return PruefeBatchVorlage(Optionen.PruefeVorlage);
     if (Optionen.HostModus())
         return FuehreHostBatchlaufAus(Optionen, Ausgabe);
     QString Passwort;
@@ -47,6 +52,12 @@ int FuehreBatchlaufAus(const tBatchOptionen& Optionen, QByteArray& Ausgabe)
     if (!LadeBatchEingabe(Optionen, Passwort, Klasse->Tabelle()))
         return BatchStatus::EingabeNichtLesbar;
     Klasse->BerechneAlle();
+    if (!Optionen.Vorlage.isEmpty()) {
+        tOhneHostDienste ohneHost;
+        return SchreibeBatchBriefe(Optionen, Klasse->PrognoseDaten(), ohneHost,
+                                   Optionen.Schuljahr > 0 ? Optionen.Schuljahr : AktuellesSchuljahr(),
+                                   Optionen.Halbjahr, nullptr);
+    }
 
     switch (Optionen.Format) {
     case tBatchOptionen::tFormat::Tabelle:
@@ -67,6 +78,9 @@ int FuehreBatchlaufAus(const tBatchOptionen& Optionen, QByteArray& Ausgabe)
 
 int SchreibeBatchAusgabe(const tBatchOptionen& Optionen, const QByteArray& Ausgabe)
 {
+    // Letters and checks go to their own files and to standard error.
+    if (!Optionen.Vorlage.isEmpty() || !Optionen.PruefeVorlage.isEmpty())
+        return BatchStatus::Erfolg;
     if (Optionen.Ausgabe.isEmpty()) {
         QFile Standard;
         if (!Standard.open(stdout, QIODevice::WriteOnly) || Standard.write(Ausgabe) != Ausgabe.size())

@@ -1,6 +1,7 @@
 // Prepares a school folder for the desktop program on the demo school:
 // "QZ4.INI" with the access through the given data-link file, as QZ4Admin
-// configures it on the first start. Used by "make run".
+// configures it on the first start, and the local folder of the demo's
+// document management. Used by "make run".
 
 #include "app/settings/EinstellungsSpeicher.h"
 #include "app/settings/QZ4Dat.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <cstdio>
 
@@ -37,5 +39,13 @@ int main(int argc, char** argv)
         std::fputs("QZ4.INI kann nicht geschrieben werden.\n", stderr);
         return 1;
     }
+    // The demo school files its documents under "S:\Dokumente" as a Windows
+    // school would; on this machine that is the demo folder's "Dokumente".
+    // A mapping the user set himself stays.
+    QSettings programm;
+    const QString zuordnung = QStringLiteral("Dokumentenverwaltung/Zuordnung");
+    if (programm.value(zuordnung).toString().isEmpty())
+        programm.setValue(zuordnung,
+                          QStringLiteral("S:\\Dokumente=") + ordner.absoluteFilePath(QStringLiteral("Dokumente")));
     return 0;
 }

@@ -245,3 +245,8 @@ bool SchreibePrognoseJSON(const QByteArray& Dokument, const QString& FileName, Q
              QStringLiteral("' geschrieben werden: ") + Datei.errorString();
     return false;
 }
+
+QString JSONZeichenkette(QStringView Text)
+{
+    return JSONText(Text);
+}

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 class tPrognoseBerechnung;
 
@@ -15,6 +16,10 @@ class tPrognoseBerechnung;
 // snapshots hold the grades as entered. Callers that show the calculator
 // afterwards recalculate first.
 QByteArray PrognoseJSON(tPrognoseBerechnung& PB);
+
+// A text as a JSON string, quotes included; other documents that stand beside
+// this one (the batch tool's student) escape the same way.
+QString JSONZeichenkette(QStringView Text);
 
 // Writes a document to FileName atomically: a failed write keeps an existing
 // file. On failure Fehler receives a German description of what failed.

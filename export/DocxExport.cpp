@@ -2,17 +2,13 @@
 
 #include "export/ExportTabelle.h"
 #include "export/OfficePaket.h"
+#include "export/SeitenTabelle.h"
 
 #include <QXmlStreamWriter>
 
 namespace {
 
 const QString kW = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
-
-constexpr int kA4Kurz = 11906; // twips
-constexpr int kA4Lang = 16838;
-constexpr int kRand = 567;
-constexpr int kHochformatBisSpalten = 8;
 
 QString hex(const QColor& Farbe)
 {
@@ -33,7 +29,36 @@ QByteArray beziehungen()
         "</Relationships>");
 }
 
-void schreibeZelle(QXmlStreamWriter& w, const tExportTabelle& T, int Z, int S, int Breite, int Halbpunkte)
+void schreibeSchrift(QXmlStreamWriter& w, const tSeitenTabelle& Seite, int Halbpunkte)
+{
+    w.writeEmptyElement(kW, QStringLiteral("rFonts"));
+    for (const char* art : {"ascii", "hAnsi", "cs"})
+        w.writeAttribute(kW, QString::fromLatin1(art), Seite.Schriftart);
+    w.writeEmptyElement(kW, QStringLiteral("sz"));
+    w.writeAttribute(kW, QStringLiteral("val"), QString::number(Halbpunkte));
+}
+
+void schreibeUeberschrift(QXmlStreamWriter& w, const QString& Text, const tSeitenTabelle& Seite)
+{
+    w.writeStartElement(kW, QStringLiteral("p"));
+    w.writeStartElement(kW, QStringLiteral("pPr"));
+    w.writeEmptyElement(kW, QStringLiteral("spacing"));
+    w.writeAttribute(kW, QStringLiteral("after"), QStringLiteral("120"));
+    w.writeEndElement(); // pPr
+    w.writeStartElement(kW, QStringLiteral("r"));
+    w.writeStartElement(kW, QStringLiteral("rPr"));
+    w.writeEmptyElement(kW, QStringLiteral("b"));
+    schreibeSchrift(w, Seite, Seite.Halbpunkte + 4);
+    w.writeEndElement(); // rPr
+    w.writeStartElement(kW, QStringLiteral("t"));
+    w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+    w.writeCharacters(XmlText(Text));
+    w.writeEndElement(); // t
+    w.writeEndElement(); // r
+    w.writeEndElement(); // p
+}
+
+void schreibeZelle(QXmlStreamWriter& w, const tExportTabelle& T, int Z, int S, int Breite, const tSeitenTabelle& Seite)
 {
     w.writeStartElement(kW, QStringLiteral("tc"));
     w.writeStartElement(kW, QStringLiteral("tcPr"));
@@ -50,6 +75,20 @@ void schreibeZelle(QXmlStreamWriter& w, const tExportTabelle& T, int Z, int S, i
     w.writeEndElement(); // tcPr
 
     w.writeStartElement(kW, QStringLiteral("p"));
+    // Single lines without space around: a reader's default paragraph style
+    // would make every row twice as high.
+    w.writeStartElement(kW, QStringLiteral("pPr"));
+    w.writeEmptyElement(kW, QStringLiteral("spacing"));
+    w.writeAttribute(kW, QStringLiteral("before"), QStringLiteral("0"));
+    w.writeAttribute(kW, QStringLiteral("after"), QStringLiteral("0"));
+    w.writeAttribute(kW, QStringLiteral("line"), QStringLiteral("240"));
+    w.writeAttribute(kW, QStringLiteral("lineRule"), QStringLiteral("auto"));
+    // The paragraph mark keeps the reader's default size unless told, and
+    // an empty cell's height is that mark's.
+    w.writeStartElement(kW, QStringLiteral("rPr"));
+    schreibeSchrift(w, Seite, Seite.Halbpunkte);
+    w.writeEndElement(); // rPr
+    w.writeEndElement(); // pPr
     w.writeStartElement(kW, QStringLiteral("r"));
     w.writeStartElement(kW, QStringLiteral("rPr"));
     if (T.Fett(Z, S))
@@ -59,8 +98,7 @@ void schreibeZelle(QXmlStreamWriter& w, const tExportTabelle& T, int Z, int S, i
         w.writeEmptyElement(kW, QStringLiteral("color"));
         w.writeAttribute(kW, QStringLiteral("val"), hex(schrift));
     }
-    w.writeEmptyElement(kW, QStringLiteral("sz"));
-    w.writeAttribute(kW, QStringLiteral("val"), QString::number(Halbpunkte));
+    schreibeSchrift(w, Seite, Seite.Halbpunkte);
     w.writeEndElement(); // rPr
     const QStringList zeilen = T.Anzeigetext(Z, S).split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
@@ -79,10 +117,10 @@ void schreibeZelle(QXmlStreamWriter& w, const tExportTabelle& T, int Z, int S, i
 QByteArray dokument(const tExportTabelle& T)
 {
     const QList<int> spalten = T.SichtbareSpalten();
-    const bool quer = spalten.size() > kHochformatBisSpalten;
-    const int seitenbreite = (quer ? kA4Lang : kA4Kurz) - 2 * kRand;
-    const int breite = spalten.isEmpty() ? seitenbreite : seitenbreite / int(spalten.size());
-    const int halbpunkte = 2 * (T.Schriftgroesse() > 0 ? T.Schriftgroesse() : (quer ? 8 : 10));
+    const tSeitenTabelle seite = LegeSeitenTabelleAus(T);
+    int gesamt = 0;
+    for (const int b : seite.Breiten)
+        gesamt += b;
 
     QByteArray xml;
     QXmlStreamWriter w(&xml);
@@ -90,10 +128,12 @@ QByteArray dokument(const tExportTabelle& T)
     w.writeNamespace(kW, QStringLiteral("w"));
     w.writeStartElement(kW, QStringLiteral("document"));
     w.writeStartElement(kW, QStringLiteral("body"));
+    if (const QString titel = T.Ueberschrift(); !titel.isEmpty())
+        schreibeUeberschrift(w, titel, seite);
     w.writeStartElement(kW, QStringLiteral("tbl"));
     w.writeStartElement(kW, QStringLiteral("tblPr"));
     w.writeEmptyElement(kW, QStringLiteral("tblW"));
-    w.writeAttribute(kW, QStringLiteral("w"), QString::number(breite * spalten.size()));
+    w.writeAttribute(kW, QStringLiteral("w"), QString::number(gesamt));
     w.writeAttribute(kW, QStringLiteral("type"), QStringLiteral("dxa"));
     w.writeStartElement(kW, QStringLiteral("tblBorders"));
     for (const char* rand : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
@@ -104,23 +144,34 @@ QByteArray dokument(const tExportTabelle& T)
         w.writeAttribute(kW, QStringLiteral("color"), QStringLiteral("auto"));
     }
     w.writeEndElement(); // tblBorders
+    // The widths as given: a reader that fitted the columns itself would
+    // share the page evenly again.
+    w.writeEmptyElement(kW, QStringLiteral("tblLayout"));
+    w.writeAttribute(kW, QStringLiteral("type"), QStringLiteral("fixed"));
+    w.writeStartElement(kW, QStringLiteral("tblCellMar"));
+    for (const char* rand : {"left", "right"}) {
+        w.writeEmptyElement(kW, QString::fromLatin1(rand));
+        w.writeAttribute(kW, QStringLiteral("w"), QString::number(seite.Zellrand));
+        w.writeAttribute(kW, QStringLiteral("type"), QStringLiteral("dxa"));
+    }
+    w.writeEndElement(); // tblCellMar
     w.writeEndElement(); // tblPr
     w.writeStartElement(kW, QStringLiteral("tblGrid"));
-    for (qsizetype i = 0; i < spalten.size(); ++i) {
+    for (const int b : seite.Breiten) {
         w.writeEmptyElement(kW, QStringLiteral("gridCol"));
-        w.writeAttribute(kW, QStringLiteral("w"), QString::number(breite));
+        w.writeAttribute(kW, QStringLiteral("w"), QString::number(b));
     }
     w.writeEndElement(); // tblGrid
 
     for (const int z : T.SichtbareZeilen()) {
         w.writeStartElement(kW, QStringLiteral("tr"));
-        if (z < T.Kopfzeilen()) {
-            w.writeStartElement(kW, QStringLiteral("trPr"));
+        w.writeStartElement(kW, QStringLiteral("trPr"));
+        w.writeEmptyElement(kW, QStringLiteral("cantSplit"));
+        if (z < T.Kopfzeilen())
             w.writeEmptyElement(kW, QStringLiteral("tblHeader"));
-            w.writeEndElement();
-        }
-        for (const int s : spalten)
-            schreibeZelle(w, T, z, s, breite, halbpunkte);
+        w.writeEndElement(); // trPr
+        for (qsizetype i = 0; i < spalten.size(); ++i)
+            schreibeZelle(w, T, z, spalten[i], seite.Breiten.value(i), seite);
         w.writeEndElement(); // tr
     }
     w.writeEndElement(); // tbl
@@ -129,13 +180,13 @@ QByteArray dokument(const tExportTabelle& T)
     w.writeEmptyElement(kW, QStringLiteral("p"));
     w.writeStartElement(kW, QStringLiteral("sectPr"));
     w.writeEmptyElement(kW, QStringLiteral("pgSz"));
-    w.writeAttribute(kW, QStringLiteral("w"), QString::number(quer ? kA4Lang : kA4Kurz));
-    w.writeAttribute(kW, QStringLiteral("h"), QString::number(quer ? kA4Kurz : kA4Lang));
-    if (quer)
+    w.writeAttribute(kW, QStringLiteral("w"), QString::number(seite.Papierbreite));
+    w.writeAttribute(kW, QStringLiteral("h"), QString::number(seite.Papierhoehe));
+    if (seite.Quer)
         w.writeAttribute(kW, QStringLiteral("orient"), QStringLiteral("landscape"));
     w.writeEmptyElement(kW, QStringLiteral("pgMar"));
     for (const char* rand : {"top", "right", "bottom", "left"})
-        w.writeAttribute(kW, QString::fromLatin1(rand), QString::number(kRand));
+        w.writeAttribute(kW, QString::fromLatin1(rand), QString::number(seite.Rand));
     w.writeAttribute(kW, QStringLiteral("header"), QStringLiteral("0"));
     w.writeAttribute(kW, QStringLiteral("footer"), QStringLiteral("0"));
     w.writeAttribute(kW, QStringLiteral("gutter"), QStringLiteral("0"));

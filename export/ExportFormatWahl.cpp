@@ -14,7 +14,8 @@ const QString kTestName = QStringLiteral("~");
 
 tExportFormatWahl::tExportFormatWahl(const tExportFormat& Start)
     : m_format(ExportFormatInfo(Start.Format) ? Start.Format.toUpper() : ExportFormat::Html),
-      m_dateiname(Start.FileName)
+      m_dateiname(Start.FileName),
+      m_ordner(QDir::isAbsolutePath(Start.FileName) ? QFileInfo(Start.FileName).absolutePath() : QDir::currentPath())
 {
 }
 
@@ -23,9 +24,17 @@ QString tExportFormatWahl::TestDatei()
     return QDir(QDir::tempPath()).filePath(QStringLiteral("test"));
 }
 
+// A name typed without a folder goes where the last export went (or, before
+// the first, the working folder the save dialog would start in): the name the
+// user typed is the file, without a detour through the save dialog.
 QString tExportFormatWahl::aufgeloesterName() const
 {
-    return m_dateiname == kTestName ? TestDatei() : m_dateiname;
+    if (m_dateiname == kTestName)
+        return TestDatei();
+    const QString name = m_dateiname.trimmed();
+    if (name.isEmpty() || QDir::isAbsolutePath(name))
+        return name;
+    return QDir(m_ordner).absoluteFilePath(name);
 }
 
 void tExportFormatWahl::WaehleFormat(QChar Format)
@@ -47,6 +56,7 @@ bool tExportFormatWahl::DateiWaehlen()
     dialog.Pfad = aufgeloesterName();
     dialog.Filter = {info->Filter};
     dialog.StandardEndung = info->Endung;
+    dialog.ErsetzenFragtAufrufer = true; // the export asks before it replaces a file
     const QString gewaehlt = DateiAuswahl()->Speichern(dialog);
     if (gewaehlt.isEmpty())
         return false;

@@ -28,7 +28,8 @@ public:
 
     // "Export": true when the window may close with this choice - always for
     // the clipboard, for a file when its folder exists and its name is
-    // valid, or else when the user picks a file in the save dialog.
+    // valid, or else when the user picks a file in the save dialog. A name
+    // without a folder stands in the folder of the last export.
     bool Exportieren();
 
     // "Schließen": nothing is exported.
@@ -45,5 +46,6 @@ private:
 
     QChar m_format;
     QString m_dateiname;
+    QString m_ordner; // where a name without folder goes
     tExportFormat m_ergebnis{ExportFormat::Abgebrochen, {}};
 };

@@ -46,6 +46,11 @@ public:
     }
     virtual bool Fett(int Zeile, int Spalte) const { return Zeile < Kopfzeilen() && Spalte >= 0; }
 
+    // A line above the table in the formats that have room for one (PDF,
+    // Word, RTF, HTML), naming what the table shows; never in CSV, Excel or
+    // the clipboard, whose first row must stay the header. Empty: none.
+    virtual QString Ueberschrift() const { return {}; }
+
     // Font of the whole table; empty / 0: the output's default.
     virtual QString Schriftart() const { return {}; }
     virtual int Schriftgroesse() const { return 0; }

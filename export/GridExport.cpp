@@ -87,10 +87,17 @@ bool exportiereInDatei(tExportTabelle& Grid, QChar Format, const QString& Datein
         return false;
     }
     const QFileInfo info(pfad);
-    if (!info.dir().exists() || !IstGueltigerDateiname(info.fileName()))
+    // Nothing written must not look like a written file.
+    if (!info.dir().exists() || !IstGueltigerDateiname(info.fileName())) {
+        ZeigeMeldung(kTitel, QStringLiteral("Daten konnten nicht gespeichert werden"),
+                     MeldungsDaten(pfad) + QLatin1Char('\r') +
+                         (info.dir().exists() ? QStringLiteral("Der Dateiname ist ungültig.")
+                                              : QStringLiteral("Der Ordner existiert nicht.")),
+                     miFehler, MeldungsButton::OK);
         return false;
-    const bool fragen = Format == ExportFormat::Excel || Format == ExportFormat::Rtf;
-    if (fragen && info.exists() &&
+    }
+    // Every format asks before it replaces a file.
+    if (info.isFile() &&
         ZeigeKurzMeldung(QStringLiteral("Exportdatei '%1' bereits vorhanden - Überschreiben?").arg(pfad), miFrage,
                          MeldungsButton::Ja | MeldungsButton::Nein) != MeldungsErgebnis::Ja)
         return false;

@@ -19,7 +19,7 @@ struct tExportEinstellungen
 // name the format chooser asks for both, unless the caller asked for the
 // clipboard ("Z", "X"). A file name without extension gets the format's.
 // A file in use is reported and left alone; a missing folder or an invalid
-// name writes nothing; Excel and RTF ask before replacing a file. Files are
-// replaced atomically. True when something was written or copied.
+// name writes nothing and says so; every format asks before replacing a
+// file. Files are replaced atomically. True when something was written or copied.
 bool ExportiereGrid(tExportTabelle& Grid, QChar Format, const QString& Dateiname,
                     const tExportEinstellungen& Einstellungen = {});

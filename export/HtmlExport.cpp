@@ -2,6 +2,7 @@
 
 #include "export/ExportTabelle.h"
 #include "export/Farbe.h"
+#include "export/Schriftfamilie.h"
 
 namespace {
 
@@ -15,11 +16,22 @@ QString zelleninhalt(const QString& Text)
 
 } // namespace
 
+QString ErzeugeHtmlUeberschrift(const tExportTabelle& Tabelle)
+{
+    const QString titel = Tabelle.Ueberschrift();
+    if (titel.isEmpty())
+        return {};
+    QString stil = QStringLiteral("font-weight:bold;");
+    if (!Tabelle.Schriftart().isEmpty())
+        stil += QStringLiteral("font-family:%1;").arg(CssSchriftfamilie(Tabelle.Schriftart()).toHtmlEscaped());
+    return QStringLiteral("<p style=\"%1\">%2</p>\n").arg(stil, titel.toHtmlEscaped());
+}
+
 QString ErzeugeHtmlTabelle(const tExportTabelle& Tabelle, const tHtmlTabellenForm& Form)
 {
     QString stil;
     if (!Tabelle.Schriftart().isEmpty())
-        stil += QStringLiteral("font-family:'%1';").arg(Tabelle.Schriftart().toHtmlEscaped());
+        stil += QStringLiteral("font-family:%1;").arg(CssSchriftfamilie(Tabelle.Schriftart()).toHtmlEscaped());
     if (Tabelle.Schriftgroesse() > 0)
         stil += QStringLiteral("font-size:%1pt;").arg(Tabelle.Schriftgroesse());
     if (Form.OhneUmbruch)
@@ -80,6 +92,7 @@ QByteArray ErzeugeHtml(const tExportTabelle& Tabelle, const QString& Titel)
     QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
                                   "<title>%1</title>\n</head>\n<body>\n")
                        .arg(Titel.toHtmlEscaped());
+    html += ErzeugeHtmlUeberschrift(Tabelle);
     html += ErzeugeHtmlTabelle(Tabelle);
     html += QStringLiteral("</body>\n</html>\n");
     return html.toUtf8();

@@ -17,5 +17,8 @@ struct tHtmlTabellenForm
 // colours, bold cells and the table's font carried over.
 QString ErzeugeHtmlTabelle(const tExportTabelle& Tabelle, const tHtmlTabellenForm& Form = {});
 
+// The table's heading as a bold paragraph; empty when it has none.
+QString ErzeugeHtmlUeberschrift(const tExportTabelle& Tabelle);
+
 // A complete UTF-8 HTML document around the table.
 QByteArray ErzeugeHtml(const tExportTabelle& Tabelle, const QString& Titel);

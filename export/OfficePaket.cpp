@@ -21,6 +21,10 @@ bool fuegeHinzu(QuaZip& Zip, const tPaketTeil& Teil)
     QuaZipFile datei(&Zip);
     QuaZipNewInfo info(Teil.Name);
     info.dateTime = tUhr::Jetzt();
+    // Without it the parts carry the permissions 000: unzipped, only root
+    // could read them.
+    info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
     if (!datei.open(QIODevice::WriteOnly, info))
         return false;
     const bool ok = datei.write(Teil.Inhalt) == Teil.Inhalt.size();

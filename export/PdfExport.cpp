@@ -95,8 +95,11 @@ bool ErzeugePdf(const tExportTabelle& Tabelle, const tDokumentEigenschaften& Eig
         if (!Tabelle.Schriftart().isEmpty())
             schrift.setFamily(Tabelle.Schriftart());
         schrift.setPointSize(Tabelle.Schriftgroesse() > 0 ? Tabelle.Schriftgroesse() : (quer ? 7 : 9));
+        // Without shaping no ligature glyphs go into the file: a reader that
+        // extracts or searches the text finds "Pfeiffer", not "Pfeiﬀer".
+        schrift.setStyleStrategy(QFont::PreferNoShaping);
         dokument.setDefaultFont(schrift);
-        dokument.setHtml(ErzeugeHtmlTabelle(Tabelle, {.OhneUmbruch = true}));
+        dokument.setHtml(ErzeugeHtmlUeberschrift(Tabelle) + ErzeugeHtmlTabelle(Tabelle, {.OhneUmbruch = true}));
         DruckeAufSeitenbreite(dokument, schreiber);
     }
     if (Pdf.isEmpty())

@@ -1,17 +1,12 @@
 #include "export/RtfExport.h"
 
 #include "export/ExportTabelle.h"
+#include "export/SeitenTabelle.h"
 
 #include <QList>
 #include <QString>
 
 namespace {
-
-// A4 in twips, 1 cm margins.
-constexpr int kA4Kurz = 11906;
-constexpr int kA4Lang = 16838;
-constexpr int kRand = 567;
-constexpr int kHochformatBisSpalten = 8;
 
 QString rtfText(const QString& Text)
 {
@@ -67,32 +62,27 @@ private:
     QList<QRgb> m_farben;
 };
 
-// Twips available for the table on the page the export chooses.
-int seitenbreite(int SichtbareSpalten)
-{
-    return (SichtbareSpalten > kHochformatBisSpalten ? kA4Lang : kA4Kurz) - 2 * kRand;
-}
-
 } // namespace
 
 QByteArray ErzeugeRtf(const tExportTabelle& Tabelle)
 {
     const QList<int> spalten = Tabelle.SichtbareSpalten();
-    const bool quer = spalten.size() > kHochformatBisSpalten;
-    const int breite = seitenbreite(int(spalten.size()));
-    const int spaltenbreite = spalten.isEmpty() ? breite : breite / int(spalten.size());
-    const int punkte = Tabelle.Schriftgroesse() > 0 ? Tabelle.Schriftgroesse() : (quer ? 8 : 10);
-    const QString schrift = Tabelle.Schriftart().isEmpty() ? QStringLiteral("Arial") : Tabelle.Schriftart();
+    const tSeitenTabelle seite = LegeSeitenTabelleAus(Tabelle);
 
     tFarbtabelle farben;
     QString koerper;
+    if (const QString titel = Tabelle.Ueberschrift(); !titel.isEmpty())
+        koerper += QStringLiteral("\\pard\\plain\\f0\\fs%1\\b\\sa120 ").arg(seite.Halbpunkte + 4) + rtfText(titel) +
+                   QStringLiteral("\\par\n");
     for (const int z : Tabelle.SichtbareZeilen()) {
-        koerper += QStringLiteral("\\trowd\\trgaph70\\trleft0");
+        // A row is never split across two pages.
+        koerper += QStringLiteral("\\trowd\\trgaph%1\\trleft0\\trkeep").arg(seite.Zellrand);
         if (z < Tabelle.Kopfzeilen())
             koerper += QStringLiteral("\\trhdr");
         int rechts = 0;
-        for (const int s : spalten) {
-            rechts += spaltenbreite;
+        for (qsizetype i = 0; i < spalten.size(); ++i) {
+            const int s = spalten[i];
+            rechts += seite.Breiten.value(i);
             koerper += QStringLiteral("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
                                       "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
             const int hintergrund = farben.Index(Tabelle.Hintergrundfarbe(z, s));
@@ -102,7 +92,7 @@ QByteArray ErzeugeRtf(const tExportTabelle& Tabelle)
         }
         koerper += QStringLiteral("\n");
         for (const int s : spalten) {
-            koerper += QStringLiteral("\\pard\\intbl\\plain\\f0\\fs%1").arg(2 * punkte);
+            koerper += QStringLiteral("\\pard\\intbl\\plain\\f0\\fs%1").arg(seite.Halbpunkte);
             const int schriftfarbe = farben.Index(Tabelle.Schriftfarbe(z, s));
             if (schriftfarbe > 0)
                 koerper += QStringLiteral("\\cf%1").arg(schriftfarbe);
@@ -113,12 +103,13 @@ QByteArray ErzeugeRtf(const tExportTabelle& Tabelle)
         koerper += QStringLiteral("\\row\n");
     }
 
-    QString rtf =
-        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss %1;}}\n").arg(rtfText(schrift));
+    QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss %1;}}\n")
+                      .arg(rtfText(seite.Schriftart));
     rtf += farben.Rtf() + QLatin1Char('\n');
-    rtf += quer ? QStringLiteral("\\paperw%1\\paperh%2\\landscape").arg(kA4Lang).arg(kA4Kurz)
-                : QStringLiteral("\\paperw%1\\paperh%2").arg(kA4Kurz).arg(kA4Lang);
-    rtf += QStringLiteral("\\margl%1\\margr%1\\margt%1\\margb%1\n").arg(kRand);
+    rtf += QStringLiteral("\\paperw%1\\paperh%2").arg(seite.Papierbreite).arg(seite.Papierhoehe);
+    if (seite.Quer)
+        rtf += QStringLiteral("\\landscape");
+    rtf += QStringLiteral("\\margl%1\\margr%1\\margt%1\\margb%1\n").arg(seite.Rand);
     rtf += koerper;
     rtf += QStringLiteral("\\pard\\par\n}\n");
     return rtf.toLatin1(); // only ASCII remains after the escapes

@@ -12,7 +12,12 @@ constexpr qreal kDokumentDpi = 96.0;
 
 } // namespace
 
-void DruckeAufSeitenbreite(QTextDocument& Dokument, QPagedPaintDevice& Ziel)
+double SeitenLayoutBreite(double IdealeBreite, double Seitenbreite, double MaxVergroesserung)
+{
+    return qMax(IdealeBreite, Seitenbreite / qMax(1.0, MaxVergroesserung));
+}
+
+void DruckeAufSeitenbreite(QTextDocument& Dokument, QPagedPaintDevice& Ziel, double MaxVergroesserung)
 {
     const QRect seite = Ziel.pageLayout().paintRectPixels(Ziel.logicalDpiX());
     if (seite.isEmpty())
@@ -23,7 +28,7 @@ void DruckeAufSeitenbreite(QTextDocument& Dokument, QPagedPaintDevice& Ziel)
     Dokument.setPageSize(QSizeF());
     Dokument.setTextWidth(-1);
     const qreal seitenbreite = seite.width() * kDokumentDpi / Ziel.logicalDpiX();
-    const qreal breite = qMax(Dokument.idealWidth(), seitenbreite);
+    const qreal breite = SeitenLayoutBreite(Dokument.idealWidth(), seitenbreite, MaxVergroesserung);
     const qreal massstab = seite.width() / breite;
     const qreal hoehe = (seite.height() - fuss) / massstab;
     Dokument.setPageSize(QSizeF(breite, hoehe));

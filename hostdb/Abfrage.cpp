@@ -24,9 +24,14 @@ bool tAbfrage::Ausfuehren(const QString& SQL, const QVariantList& Werte)
     Schliessen();
     m_sql = SQL;
     m_werte = Werte;
-    m_query = QSqlQuery(QSqlDatabase::database(m_verbindungsname, false));
+    const QSqlDatabase db = QSqlDatabase::database(m_verbindungsname, false);
+    m_query = QSqlQuery(db);
     // Qt knows forward-only and scrollable; keyset, dynamic and static all scroll.
-    m_query.setForwardOnly(m_cursorart == 1);
+    // Qt's PostgreSQL driver reads a forward-only result row by row from the
+    // server and loses it as soon as another statement runs on the connection;
+    // the readers nest statements (a student's grades while walking the
+    // class), so there the whole result is fetched at once.
+    m_query.setForwardOnly(m_cursorart == 1 && db.driverName() != QLatin1String("QPSQL"));
     if (!m_query.prepare(SQL))
         return false;
     for (const QVariant& w : Werte)

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -28,9 +29,36 @@ bool kleiner(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) < 0;
 }
 
+// The tables of the connected database alone. Qt's own list of a PostgreSQL
+// server holds every schema the login can see (other schemas' tables with
+// their schema's name in front), and through ODBC every database of a
+// MariaDB/MySQL server the login can see; a namesake there could shadow the
+// school's table. Qt's MySQL driver lists the connected database already.
+// Other ODBC servers refuse the MySQL form and keep Qt's list (SQL Server's
+// and PostgreSQL's ODBC drivers list the connected database only).
+QStringList tabellenDerDatenbank(const QSqlDatabase& Db)
+{
+    QString sql;
+    if (Db.driverName() == QLatin1String("QPSQL"))
+        sql = QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = "
+                             "current_schema() AND table_type = 'BASE TABLE'");
+    else if (Db.driverName() == QLatin1String("QODBC"))
+        sql = QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = DATABASE() "
+                             "AND table_type = 'BASE TABLE'");
+    else
+        return Db.tables(QSql::Tables);
+    QStringList namen;
+    QSqlQuery q(Db);
+    if (!q.exec(sql))
+        return Db.tables(QSql::Tables);
+    while (q.next())
+        namen << q.value(0).toString();
+    return namen;
+}
+
 QStringList sortierteTabellen(const QSqlDatabase& Db, bool MitSystemtabellen)
 {
-    QStringList namen = Db.tables(QSql::Tables);
+    QStringList namen = tabellenDerDatenbank(Db);
     if (MitSystemtabellen)
         namen += Db.tables(QSql::SystemTables);
     std::sort(namen.begin(), namen.end(), kleiner);
@@ -131,6 +159,8 @@ bool TDMQZ4::oeffne(const QString& Verbindungsname, const QString& CS, const QSt
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(ziel.Treiber, Verbindungsname);
         db.setDatabaseName(ziel.Datenbankname);
+        db.setHostName(ziel.Server);
+        db.setPort(ziel.Port);
         db.setUserName(ziel.Benutzer);
         db.setPassword(ziel.Passwort);
         db.setConnectOptions(ziel.Optionen);

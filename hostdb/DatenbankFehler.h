@@ -22,6 +22,12 @@ private:
 // Error dialog for a failed database operation: no title, the caption as
 // instruction, "Fehlermeldung:", two carriage returns and the error's text.
 void ZeigeFehlermeldung(const QString& Caption, const QString& Fehlertext);
+
+// How many database failures ZeigeFehlermeldung has reported in this
+// process. The readers go on with what they read after a failure, as the
+// desktop expects; a batch run compares the count before and after a step so
+// that a failed statement never ends as success.
+int AnzahlDatenbankfehler();
 inline void ZeigeFehlermeldung(const QString& Caption, const EDatenbankFehler& Fehler)
 {
     ZeigeFehlermeldung(Caption, Fehler.Meldung());

@@ -459,6 +459,9 @@ bool GetErzAdressen(TDMQZ4& DM, int SID, QStringList& Liste)
         for (const char* feld : {"Anrede1", "Titel1", "Name1", "Vorname1", "Anrede2", "Titel2", "Name2", "Vorname2",
                                  "ErzStrasse", "ErzPLZ"})
             teile << q->Text(QLatin1String(feld));
+        // Hosts that keep the town of the address give it as an eleventh item.
+        if (q->HatFeld("ErzOrt"))
+            teile << q->Text("ErzOrt");
         Liste.append(teile.join(kTrenner));
         return true;
     });

@@ -45,7 +45,8 @@ bool GetSchuelerLADaten(TDMQZ4& DM, int SID, int Schuljahr, int Abschnitt, tVarn
 // image decodes from them (wrapped images are found inside the bytes).
 bool LiesSchuelerFoto(TDMQZ4& DM, const tQZ4Dat& P, int SID, QByteArray& Bild);
 
-// The guardians to write to: ten items joined by " — " per line.
+// The guardians to write to: ten items joined by " — " per line (eleven,
+// with the town, where the host table has a column "ErzOrt").
 bool GetErzAdressen(TDMQZ4& DM, int SID, QStringList& Liste);
 
 // The school assigns subjects to students (forms "GE", "GM", "SK").

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QStringList>
+
+#include <initializer_list>
 
 namespace {
 
@@ -39,15 +42,84 @@ tQtZiel fehler(const QString& Text)
     return z;
 }
 
+enum class tServer { Andere, PostgreSQL, MariaDB };
+
+// Which server an ODBC driver serves, by the names its packages register
+// ("PostgreSQL Unicode", "MariaDB Unicode", "MySQL ODBC 8.0 Unicode Driver")
+// or by its library file (psqlodbcw.so, libmaodbc.so, libmyodbc8w.so).
+tServer serverDesTreibers(const QString& Treiber)
+{
+    const QString t = Treiber.toLower();
+    if (t.contains(QLatin1String("postgres")) || t.contains(QLatin1String("psqlodbc")))
+        return tServer::PostgreSQL;
+    if (t.contains(QLatin1String("mariadb")) || t.contains(QLatin1String("mysql")) ||
+        t.contains(QLatin1String("maodbc")) || t.contains(QLatin1String("myodbc")))
+        return tServer::MariaDB;
+    return tServer::Andere;
+}
+
+// The Debian package that brings an ODBC driver, empty when we do not know it.
+QString odbcPaket(const QString& Treiber)
+{
+    const QString t = Treiber.toLower();
+    if (serverDesTreibers(Treiber) == tServer::PostgreSQL)
+        return QStringLiteral("odbc-postgresql");
+    if (serverDesTreibers(Treiber) == tServer::MariaDB)
+        return QStringLiteral("odbc-mariadb");
+    if (t.contains(QLatin1String("freetds")) || t.contains(QLatin1String("sql server")))
+        return QStringLiteral("tdsodbc");
+    if (t.contains(QLatin1String("mdbtools")))
+        return QStringLiteral("odbc-mdbtools");
+    return {};
+}
+
+// The first of the keys that has a value; ODBC drivers name one thing in several ways.
+QString ersterWert(const tVerbindungstext& Attribute, std::initializer_list<const char*> Schluessel)
+{
+    for (const char* s : Schluessel)
+        if (const QString w = Attribute.GesetzterWert(QLatin1String(s)).trimmed(); !w.isEmpty())
+            return w;
+    return {};
+}
+
+// The connect options of each Qt driver: the one place where settings that
+// only one driver knows are made. SSL settings come from the ODBC attributes
+// of the same meaning.
+QString treiberOptionen(const QString& Treiber, const tVerbindungstext& Attribute, bool NurLesen)
+{
+    QStringList o;
+    const auto uebernimm = [&](const char* OdbcName, const char* Option) {
+        if (const QString w = Attribute.GesetzterWert(QLatin1String(OdbcName)).trimmed(); !w.isEmpty())
+            o << QLatin1String(Option) + u'=' + w;
+    };
+    if (Treiber == QLatin1String("QSQLITE")) {
+        o << QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+        if (NurLesen)
+            o << QStringLiteral("QSQLITE_OPEN_READONLY");
+    } else if (Treiber == QLatin1String("QPSQL")) {
+        // libpq's own keywords.
+        uebernimm("SSLmode", "sslmode");
+        uebernimm("SSLrootcert", "sslrootcert");
+        uebernimm("SSLcert", "sslcert");
+        uebernimm("SSLkey", "sslkey");
+    } else if (Treiber == QLatin1String("QMYSQL")) {
+        uebernimm("SSLCA", "SSL_CA");
+        uebernimm("SSLCAPATH", "SSL_CAPATH");
+        uebernimm("SSLCERT", "SSL_CERT");
+        uebernimm("SSLKEY", "SSL_KEY");
+        uebernimm("SSLCIPHER", "SSL_CIPHER");
+        uebernimm("SOCKET", "UNIX_SOCKET");
+    }
+    return o.join(u';');
+}
+
 tQtZiel sqlite(const QString& Datei, bool NurLesen)
 {
     tQtZiel z;
     z.Treiber = QStringLiteral("QSQLITE");
     z.Datenbankname = Datei;
     z.NurLesen = NurLesen;
-    z.Optionen = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
-    if (NurLesen)
-        z.Optionen += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    z.Optionen = treiberOptionen(z.Treiber, tVerbindungstext(), NurLesen);
     return z;
 }
 
@@ -56,10 +128,40 @@ tQtZiel odbc(const tVerbindungstext& Odbc, bool NurLesen)
     tQtZiel z;
     z.Treiber = QStringLiteral("QODBC");
     z.NurLesen = NurLesen;
+    // Qt 6.4 hands the string to the driver with its terminating NUL counted
+    // in; after a final ";" some drivers (MariaDB's) read that NUL as one
+    // more attribute and refuse the whole string.
     z.Datenbankname = Odbc.Text();
+    if (z.Datenbankname.endsWith(u';'))
+        z.Datenbankname.chop(1);
     if (!QSqlDatabase::isDriverAvailable(z.Treiber))
         z.Fehler = QStringLiteral("Für diese Verbindung wird der ODBC-Treiber von Qt benötigt (Paket "
                                   "libqt6sql6-odbc).");
+    return z;
+}
+
+// A server that Qt has a driver of its own for: the ODBC attributes say where
+// it is; user and password come apart.
+tQtZiel nativerServer(tServer Server, const tVerbindungstext& Attribute, const QString& Benutzer,
+                      const QString& Passwort, bool NurLesen)
+{
+    tQtZiel z;
+    const bool pg = Server == tServer::PostgreSQL;
+    z.Treiber = pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL");
+    if (!QSqlDatabase::isDriverAvailable(z.Treiber))
+        return fehler(pg ? QStringLiteral("PostgreSQL-Verbindungen benötigen den PostgreSQL-Treiber von Qt (Paket "
+                                          "libqt6sql6-psql).")
+                         : QStringLiteral("MariaDB- und MySQL-Verbindungen benötigen den MySQL-Treiber von Qt (Paket "
+                                          "libqt6sql6-mysql)."));
+    z.Server = ersterWert(Attribute, {"Server", "Servername", "Host"});
+    bool ok = false;
+    const int port = ersterWert(Attribute, {"Port"}).toInt(&ok);
+    z.Port = ok && port > 0 ? port : -1;
+    z.Datenbankname = ersterWert(Attribute, {"Database", "DB", "Dbname"});
+    z.Benutzer = Benutzer;
+    z.Passwort = Passwort;
+    z.NurLesen = NurLesen;
+    z.Optionen = treiberOptionen(z.Treiber, Attribute, NurLesen);
     return z;
 }
 
@@ -72,37 +174,58 @@ QString odbcAnmeldewert(const QString& Wert)
 
 tQtZiel msdasql(const tVerbindungstext& Ole, bool NurLesen)
 {
-    const QString benutzer = Ole.Wert(QStringLiteral("User ID"));
-    const QString passwort = Ole.Wert(QStringLiteral("Password"));
+    // The last user the string names counts, unless it is the empty one the
+    // host appends when no database user is configured.
+    const QString benutzer = Ole.GesetzterWert(QStringLiteral("User ID"));
+    const QString passwort = Ole.GesetzterWert(QStringLiteral("Password"));
     const QString erweitert = Ole.Wert(QStringLiteral("Extended Properties"));
+    tVerbindungstext angaben(tStil::Odbc);
+    QString dsn;
     if (!erweitert.trimmed().isEmpty()) {
-        tVerbindungstext o = tVerbindungstext::Lies(erweitert, tStil::Odbc);
-        if (!o.Hat(QStringLiteral("DRIVER")) && !o.Hat(QStringLiteral("SERVER")) && o.Hat(QStringLiteral("DSN"))) {
-            // Qt opens a name without driver or server as a DSN of its own.
-            tQtZiel z = odbc(o, NurLesen);
-            z.Datenbankname = o.Wert(QStringLiteral("DSN"));
-            z.Benutzer = odbcAnmeldewert(benutzer.isEmpty() ? o.Wert(QStringLiteral("UID")) : benutzer);
-            z.Passwort = odbcAnmeldewert(passwort.isEmpty() ? o.Wert(QStringLiteral("PWD")) : passwort);
-            return z;
-        }
-        if (!benutzer.isEmpty())
-            o.Setze(QStringLiteral("UID"), benutzer);
-        if (!passwort.isEmpty())
-            o.Setze(QStringLiteral("PWD"), passwort);
-        const QString katalog = Ole.Wert(QStringLiteral("Initial Catalog"));
-        if (!katalog.isEmpty())
-            o.Setze(QStringLiteral("DATABASE"), katalog);
-        return odbc(o, NurLesen);
+        angaben = tVerbindungstext::Lies(erweitert, tStil::Odbc);
+        if (!angaben.Hat(QStringLiteral("DRIVER")) && !angaben.Hat(QStringLiteral("SERVER")))
+            dsn = angaben.Wert(QStringLiteral("DSN")).trimmed();
+    } else {
+        dsn = Ole.Wert(QStringLiteral("Data Source")).trimmed();
+        if (dsn.isEmpty())
+            return fehler(QStringLiteral("Die MSDASQL-Verbindung nennt weder eine ODBC-Datenquelle (Data Source) "
+                                         "noch eine Treiberangabe (Extended Properties)."));
     }
-    const QString dsn = Ole.Wert(QStringLiteral("Data Source"));
-    if (dsn.trimmed().isEmpty())
-        return fehler(QStringLiteral("Die MSDASQL-Verbindung nennt weder eine ODBC-Datenquelle (Data Source) noch "
-                                     "eine Treiberangabe (Extended Properties)."));
-    tQtZiel z = odbc(tVerbindungstext(tStil::Odbc), NurLesen);
-    z.Datenbankname = dsn.trimmed();
-    z.Benutzer = odbcAnmeldewert(benutzer);
-    z.Passwort = odbcAnmeldewert(passwort);
-    return z;
+    const QString katalog = Ole.Wert(QStringLiteral("Initial Catalog"));
+
+    // What the DSN's entry says, and over it what the string itself says.
+    tVerbindungstext attribute = dsn.isEmpty() ? tVerbindungstext(tStil::Odbc) : OdbcDatenquelle(dsn);
+    for (const auto& p : angaben.Paare())
+        if (p.first.compare(QLatin1String("DSN"), Qt::CaseInsensitive) != 0)
+            attribute.Setze(p.first, p.second);
+    if (!katalog.isEmpty())
+        attribute.Setze(QStringLiteral("Database"), katalog);
+    const QString uid = !benutzer.isEmpty() ? benutzer : ersterWert(attribute, {"UID", "User", "Username"});
+    const QString pwd = !passwort.isEmpty() ? passwort : ersterWert(attribute, {"PWD", "Password"});
+    const QString treiber = attribute.Wert(QStringLiteral("Driver")).trimmed();
+    if (const tServer s = serverDesTreibers(treiber); s != tServer::Andere)
+        return nativerServer(s, attribute, uid, pwd, NurLesen);
+
+    if (!dsn.isEmpty()) {
+        // Qt opens a name without driver or server as a DSN of its own; the
+        // ODBC driver reads the DSN's own login when none is given.
+        tQtZiel z = odbc(tVerbindungstext(tStil::Odbc), NurLesen);
+        z.Datenbankname = dsn;
+        z.Benutzer = odbcAnmeldewert(!benutzer.isEmpty() ? benutzer : angaben.GesetzterWert(QStringLiteral("UID")));
+        z.Passwort = odbcAnmeldewert(!passwort.isEmpty() ? passwort : angaben.GesetzterWert(QStringLiteral("PWD")));
+        return z;
+    }
+    if (!uid.isEmpty())
+        angaben.Setze(QStringLiteral("UID"), uid);
+    if (!pwd.isEmpty())
+        angaben.Setze(QStringLiteral("PWD"), pwd);
+    if (!katalog.isEmpty())
+        angaben.Setze(QStringLiteral("DATABASE"), katalog);
+    if (const QString paket = odbcPaket(treiber);
+        !paket.isEmpty() && !treiber.contains(u'/') && !IstOdbcTreiberInstalliert(treiber))
+        return fehler(QStringLiteral("Der ODBC-Treiber \"") + treiber +
+                      QStringLiteral("\" ist nicht installiert (Paket ") + paket + QStringLiteral(")."));
+    return odbc(angaben, NurLesen);
 }
 
 tQtZiel sqlServer(const tVerbindungstext& Ole, bool NurLesen)
@@ -124,8 +247,8 @@ tQtZiel sqlServer(const tVerbindungstext& Ole, bool NurLesen)
     if (!server.contains(u'\\')) // a named instance is found through the server's browser service
         o.Setze(QStringLiteral("Port"), port);
     o.Setze(QStringLiteral("Database"), Ole.Wert(QStringLiteral("Initial Catalog")));
-    o.Setze(QStringLiteral("UID"), Ole.Wert(QStringLiteral("User ID")));
-    o.Setze(QStringLiteral("PWD"), Ole.Wert(QStringLiteral("Password")));
+    o.Setze(QStringLiteral("UID"), Ole.GesetzterWert(QStringLiteral("User ID")));
+    o.Setze(QStringLiteral("PWD"), Ole.GesetzterWert(QStringLiteral("Password")));
     o.Setze(QStringLiteral("TDS_Version"), QStringLiteral("7.4"));
     o.Setze(QStringLiteral("ClientCharset"), QStringLiteral("UTF-8"));
     return odbc(o, NurLesen);
@@ -151,21 +274,6 @@ bool IstSQLiteDatei(const QString& Datei)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
-}
-
-bool IstOdbcTreiberInstalliert(const QString& Name)
-{
-    const QString ordner = qEnvironmentVariable("ODBCSYSINI", QStringLiteral("/etc"));
-    const QString datei = qEnvironmentVariable("ODBCINSTINI", QStringLiteral("odbcinst.ini"));
-    QFile f(QFileInfo(datei).isAbsolute() ? datei : QDir(ordner).filePath(datei));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    const QString gesucht = u'[' + Name + u']';
-    while (!f.atEnd()) {
-        if (QString::fromUtf8(f.readLine()).trimmed().compare(gesucht, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
 }
 
 tQtZiel OrdneProviderZu(const QString& CS, const QString& Basisordner, bool NurLesen)
@@ -202,10 +310,13 @@ tQtZiel OrdneProviderZu(const QString& CS, const QString& Basisordner, bool NurL
 
 QString tQtZiel::Beschreibung() const
 {
-    QString text = Treiber + QStringLiteral(": ") +
-                   (Treiber == QLatin1String("QODBC") && Datenbankname.contains(u'=')
-                        ? MaskierterVerbindungstext(Datenbankname, tVerbindungstext::tStil::Odbc)
-                        : Datenbankname);
+    QString ort = Datenbankname;
+    if (Treiber == QLatin1String("QODBC") && Datenbankname.contains(u'='))
+        ort = MaskierterVerbindungstext(Datenbankname, tVerbindungstext::tStil::Odbc);
+    else if (Treiber == QLatin1String("QPSQL") || Treiber == QLatin1String("QMYSQL"))
+        ort = (Server.isEmpty() ? QStringLiteral("localhost") : Server) +
+              (Port > 0 ? u':' + QString::number(Port) : QString()) + u'/' + Datenbankname;
+    QString text = Treiber + QStringLiteral(": ") + ort;
     if (!Benutzer.isEmpty())
         text += QStringLiteral(" (Benutzer ") + Benutzer + u')';
     if (NurLesen)

@@ -91,6 +91,15 @@ QString tVerbindungstext::Wert(const QString& Schluessel) const
     return wert;
 }
 
+QString tVerbindungstext::GesetzterWert(const QString& Schluessel) const
+{
+    QString wert;
+    for (const auto& p : m_paare)
+        if (gleich(p.first, Schluessel) && !p.second.isEmpty())
+            wert = p.second;
+    return wert;
+}
+
 void tVerbindungstext::Setze(const QString& Schluessel, const QString& Wert)
 {
     const QString& gespeichert = Wert;

@@ -20,6 +20,10 @@ public:
 
     bool Hat(const QString& Schluessel) const;
     QString Wert(const QString& Schluessel) const;
+    // The last value of the key that is not empty: the host appends an empty
+    // "User ID=;Password=;" when no database user is configured, which must
+    // not wipe out the credentials the data-link file carries itself.
+    QString GesetzterWert(const QString& Schluessel) const;
     // Replaces every occurrence of the key by one pair at the place of the
     // first, or appends it.
     void Setze(const QString& Schluessel, const QString& Wert);

@@ -36,6 +36,13 @@ void tEinzelAnalyse::RegelPruefung(tPrognose Q)
     FPB.SetPrognose(Q);
     FPB.SetPrognoseErgebnis(Text);
 
+    // A check decided before the groups are formed (ESA by promotion into
+    // class 10) leaves none: the grid still shows the groups of the
+    // qualification and what stands in them, not an empty picture.
+    if (FPB.GetFKsAusFG(0, Q, false).isEmpty()) {
+        QString Gruppen;
+        FPB.SetFaecherGruppen(Q, Gruppen);
+    }
     const QString FG1 = FPB.GetFKsAusFG(1, Q, false);
     const QString FG2 = FPB.GetFKsAusFG(2, Q, false);
     std::array<QString, 5> Defizite; // [n]: n steps below the requirement

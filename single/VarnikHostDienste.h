@@ -6,8 +6,9 @@ class TDMQZ4;
 struct tQZ4Dat;
 
 // The single analysis's questions answered from the host database: the
-// student's periods with a forecast, his photo, the user's status panels,
-// and the grade overview (a window still to come: a short message until then).
+// student's periods with a forecast, his photo and the user's status panels.
+// The grade overview is a window above this layer: the desktop program's
+// services open it (overviews/ui); here it is named as not there.
 class tVarnikHostDienste : public tEinzelAnalyseHostDienste
 {
 public:

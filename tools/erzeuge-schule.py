@@ -12,7 +12,7 @@ und Klassenname abgeleiteten Zufallsgenerator.
 Nur Standardbibliothek.
 
 Mit --hostdb schreibt er statt der Notendateien die Host-Datenbank derselben Schule als
-SQL-Text (SQLite und PostgreSQL) und die Schlüsseltabellen (siehe hostdatenbank.py).
+SQL-Text (SQLite, PostgreSQL und MariaDB/MySQL) und die Schlüsseltabellen (siehe hostdatenbank.py).
 
 Beispiele:
   erzeuge-schule.py --klassen 3 --schueler-pro-klasse 24-28 --seed 2026 --ausgabe demo

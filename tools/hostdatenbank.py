@@ -179,9 +179,9 @@ def sql_wert(wert, dialekt):
     if isinstance(wert, Datum):
         return "'" + (wert.sqlite() if dialekt == "sqlite" else wert.iso()) + "'"
     if isinstance(wert, bytes):
-        if dialekt == "sqlite":
-            return "X'" + wert.hex().upper() + "'"
-        return "decode('" + wert.hex() + "', 'hex')"
+        if dialekt == "postgresql":
+            return "decode('" + wert.hex() + "', 'hex')"
+        return "X'" + wert.hex().upper() + "'"
     return "'" + str(wert).replace("'", "''") + "'"
 
 
@@ -389,8 +389,8 @@ class Schule:
         einstellungen = "\r\n".join((
             "[Einstellungen]", "ErweiterteNoten=1", "FehlstdSumAuto=0", "FehlzeitenBerechnungsmodus=1",
             "FehlzeitenBerechnungsmodusS2=2", "Fehlzeiten2Quartale=0", "Dokumentenverwaltung=1",
-            'DokumentenverwaltungDateimaske=%NAME%_%VORNAME%_%ID%',
-            'DokumentenverwaltungHauptverzeichnis="Dokumente/Schueler" (Schulserver)',
+            'DokumentenverwaltungDateimaske=<k>\\<n>, <v>\\<d>_<f>',
+            'DokumentenverwaltungHauptverzeichnis=S:\\Dokumente\\Schueler',
             "DokumentenverwaltungZeugnisverzeichnis=Zeugnisse",
             "[MaxZeichen]", "ZB=1200", "ASV=800", "LELS_AUE=600",
             "[Farben]", "1=16711680", "2=65280", "3=255", "0=255", "x=255", ""))
@@ -626,7 +626,7 @@ class Schule:
             Geburtsdatum=Datum(jahr_geburt, rng.randint(1, 12), rng.randint(1, 28), kurz),
             Geburtsort=rng.choice(("Emsbühren", "Rheine", "Münster", "Osnabrück", "Lingen (Ems)")),
             Aufnahmedatum=Datum(SCHULJAHR - min(stufe, 11) + 5, 8, rng.choice((1, 7, 20)), kurz),
-            Abschlussdatum=None, Dokumentenverzeichnis=f"Dokumente/Schueler/{id_}",
+            Abschlussdatum=None, Dokumentenverzeichnis=f"{id_}",
             Strasse=f"{rng.choice(('Lindenallee', 'Kirchstraße', 'Am Bach', 'Feldweg', 'Mühlenstraße'))} "
                     f"{rng.randint(1, 120)}",
             PLZ="48999", OrtAbk="Emsbühren", Telefon=f"05971 {rng.randint(10000, 99999)}",
@@ -938,7 +938,13 @@ class Schule:
 # ---------------------------------------------------------------------------
 # Ausgabe
 
-SCHEMA = {"sqlite": "schema-sqlite.sql", "postgresql": "schema-postgresql.sql"}
+SCHEMA = {"sqlite": "schema-sqlite.sql", "postgresql": "schema-postgresql.sql", "mariadb": "schema-mariadb.sql"}
+DIALEKT_NAME = {"sqlite": "SQLite", "postgresql": "PostgreSQL", "mariadb": "MariaDB/MySQL"}
+# Was vor dem Schema steht. MariaDB liest einen Backslash in Texten sonst als Escape (die RTF-Bemerkungen
+# sind voll davon) und nimmt ohne SET NAMES die Sprache des Clients.
+VORSPANN = {"sqlite": "", "postgresql": "",
+            "mariadb": "SET NAMES utf8mb4;\nSET SESSION sql_mode = CONCAT(@@sql_mode, ',NO_BACKSLASH_ESCAPES');\n\n"}
+BEGINN = {"sqlite": "\nBEGIN TRANSACTION;\n", "postgresql": "\nBEGIN;\n", "mariadb": "\nSTART TRANSACTION;\n"}
 SCHLUESSEL_SCHEMA = "schema-keytabs-sqlite.sql"
 KOPF = ("-- Host-Datenbank der Demo-Schule (Gesamtschule am Lindenhof), {dialekt}.\n"
         "-- Erzeugt von tools/erzeuge-schule.py {aufruf}; nicht von Hand ändern.\n"
@@ -980,16 +986,18 @@ def baue_schule(generator, seed, klassen, bereich, schueler_gesamt=None):
 
 
 def schreibe_hostdatenbank(generator, ziel, schema_ordner, seed, klassen, bereich, schueler_gesamt, aufruf):
-    """Schreibt varnik-demo-sqlite.sql, varnik-demo-postgresql.sql und varnik-keytabs-sqlite.sql nach ziel."""
+    """Schreibt varnik-demo-sqlite.sql, varnik-demo-postgresql.sql, varnik-demo-mariadb.sql und
+    varnik-keytabs-sqlite.sql nach ziel."""
     schule = baue_schule(generator, seed, klassen, bereich, schueler_gesamt)
     dateien = []
     pruefe_laengen(schule.t, _lies(os.path.join(schema_ordner, SCHEMA["postgresql"])))
     for dialekt, schema in SCHEMA.items():
         # Erst das Schema (in SQLite wirkt PRAGMA foreign_keys nur außerhalb einer Transaktion),
         # dann alle Zeilen in einer Transaktion.
-        text = (KOPF.format(dialekt="SQLite" if dialekt == "sqlite" else "PostgreSQL", aufruf=aufruf)
+        text = (KOPF.format(dialekt=DIALEKT_NAME[dialekt], aufruf=aufruf)
+                + VORSPANN[dialekt]
                 + _lies(os.path.join(schema_ordner, schema))
-                + ("\nBEGIN;\n" if dialekt == "postgresql" else "\nBEGIN TRANSACTION;\n")
+                + BEGINN[dialekt]
                 + schule.t.sql(dialekt) + "\nCOMMIT;\n")
         pfad = os.path.join(ziel, f"varnik-demo-{dialekt}.sql")
         schreibe_atomar(pfad, text.encode("utf-8"))

@@ -34,8 +34,8 @@ private:
 tHilfsFensterDienste::tHilfsFensterDienste(tQZ4Dat& Dat, const tModulStartParameter& SP, tProgrammErstellung Erstellung,
                                            std::function<tHerstellerAngaben()> Hersteller, tUpdateAbruf& Abruf,
                                            tFensterDienste& Andere, QWidget* Parent)
-    : FDat(Dat), FSP(SP), FErstellung(std::move(Erstellung)), FHersteller(std::move(Hersteller)), FAbruf(Abruf),
-      FAndere(Andere), FParent(Parent)
+    : tWeiterleitendeFensterDienste(Andere), FDat(Dat), FSP(SP), FErstellung(std::move(Erstellung)),
+      FHersteller(std::move(Hersteller)), FAbruf(Abruf), FParent(Parent)
 {
 }
 

@@ -14,25 +14,13 @@ struct tQZ4Dat;
 // The main window's way to the text editor (result export), the about
 // window and the update check; every other window stays with the services
 // it is given.
-class tHilfsFensterDienste : public tFensterDienste
+class tHilfsFensterDienste : public tWeiterleitendeFensterDienste
 {
 public:
     // Hersteller is asked at every opening, so a changed setting shows at once.
     tHilfsFensterDienste(tQZ4Dat& Dat, const tModulStartParameter& SP, tProgrammErstellung Erstellung,
                          std::function<tHerstellerAngaben()> Hersteller, tUpdateAbruf& Abruf, tFensterDienste& Andere,
                          QWidget* Parent);
-
-    void PrognosenUebersicht(const QStringList& Liste) override { FAndere.PrognosenUebersicht(Liste); }
-    bool Einstellungen() override { return FAndere.Einstellungen(); }
-    bool DesignGewechselt() override { return FAndere.DesignGewechselt(); }
-    void Formulardruck(const tPrognoseDatenListe& PrognoseDaten, int Schuljahr, int Abschnitt) override
-    {
-        FAndere.Formulardruck(PrognoseDaten, Schuljahr, Abschnitt);
-    }
-    void Einzelanalyse(int Zeile) override { FAndere.Einzelanalyse(Zeile); }
-    void ZeileGewechselt(int Zeile) override { FAndere.ZeileGewechselt(Zeile); }
-    void EinzelanalyseImmerZeigen(bool An, int Zeile) override { FAndere.EinzelanalyseImmerZeigen(An, Zeile); }
-    void EinzelanalyseVersion(int PruefOrdID) override { FAndere.EinzelanalyseVersion(PruefOrdID); }
 
     // "Informationen": the about window, modal.
     void ModulInfo() override;
@@ -48,6 +36,5 @@ private:
     tProgrammErstellung FErstellung;
     std::function<tHerstellerAngaben()> FHersteller;
     tUpdateAbruf& FAbruf;
-    tFensterDienste& FAndere;
     QWidget* FParent;
 };

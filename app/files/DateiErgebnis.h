@@ -17,6 +17,8 @@ struct [[nodiscard]] tDateiErgebnis
     // The error text of the device or library beneath, for callers that
     // build a message of their own around it.
     QString Grund;
+    // A decryption failed for the password alone (another one may open it).
+    bool FalschesKennwort = false;
 
     explicit operator bool() const { return Gelungen; }
 

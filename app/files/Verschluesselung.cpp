@@ -120,10 +120,18 @@ tDateiErgebnis EntschluesseleInSpeicher(const QString& Quelle, const QString& Pa
     if (!LiesGanz(Quelle, nachricht, fehler))
         return Entschluesselungsfehler(Quelle, fehler);
     const tOpenPgpErgebnis ergebnis = EntschluesseleMitKennwort(nachricht, Passwort);
-    if (!ergebnis.Ok())
-        return Entschluesselungsfehler(Quelle, ergebnis.Fehlertext);
+    if (!ergebnis.Ok()) {
+        tDateiErgebnis fehler = Entschluesselungsfehler(Quelle, ergebnis.Fehlertext);
+        fehler.FalschesKennwort = ergebnis.Fehler == tOpenPgpFehler::KennwortFalsch;
+        return fehler;
+    }
     Klartext = ergebnis.Daten;
     return tDateiErgebnis::Erfolg();
+}
+
+bool IstFalschesKennwort(const tDateiErgebnis& Ergebnis)
+{
+    return !Ergebnis && Ergebnis.FalschesKennwort;
 }
 
 tDateiErgebnis VerschluesseleInDatei(const QByteArray& Klartext, const QString& Ziel, const QString& Passwort)

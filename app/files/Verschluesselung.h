@@ -21,5 +21,9 @@ tDateiErgebnis EntschluesseleDatei(const QString& Quelle, const QString& Ziel, c
 // is only set on success.
 tDateiErgebnis EntschluesseleInSpeicher(const QString& Quelle, const QString& Passwort, QByteArray& Klartext);
 
+// The decryption failed only because the password does not open the file:
+// another password may.
+bool IstFalschesKennwort(const tDateiErgebnis& Ergebnis);
+
 // Encrypts a plaintext held in memory into Ziel.
 tDateiErgebnis VerschluesseleInDatei(const QByteArray& Klartext, const QString& Ziel, const QString& Passwort);

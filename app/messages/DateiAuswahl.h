@@ -13,6 +13,9 @@ struct tDateiDialog
     QString Pfad;  // proposed file, or the folder to start in
     QStringList Filter;
     QString StandardEndung; // without dot; appended to a name typed without one
+    // The caller asks itself before it replaces a file; the dialog does not
+    // ask as well, so that the question comes once.
+    bool ErsetzenFragtAufrufer = false;
 };
 
 // Every file choice of the program goes through the one installed chooser:

@@ -78,6 +78,13 @@ int ZeigeKurzMeldung(const QString& Anweisung, quint8 Icon, quint16 Buttons)
 int ZeigeAuswahl(const QString& Titel, const QString& Anweisung, const QString& Inhalt, int StandardButton,
                  int DialogOptionen, const QString& ButtonCaptions, quint8 Icon)
 {
+    return ZeigeAuswahl(Titel, Anweisung, Inhalt, StandardButton, DialogOptionen,
+                        ButtonCaptions.split(QLatin1Char(',')), Icon);
+}
+
+int ZeigeAuswahl(const QString& Titel, const QString& Anweisung, const QString& Inhalt, int StandardButton,
+                 int DialogOptionen, const QStringList& ButtonCaptions, quint8 Icon)
+{
     tMeldung meldung;
     meldung.Titel = Titel;
     meldung.Anweisung = Anweisung;
@@ -85,7 +92,7 @@ int ZeigeAuswahl(const QString& Titel, const QString& Anweisung, const QString& 
     meldung.Icon = Icon;
     meldung.Buttons = 0;
     meldung.IstAuswahl = true;
-    meldung.AuswahlButtons = ButtonCaptions.split(QLatin1Char(','));
+    meldung.AuswahlButtons = ButtonCaptions;
     meldung.StandardButton = StandardButton;
     meldung.DialogOptionen = DialogOptionen;
     return zeige(meldung);

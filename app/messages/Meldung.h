@@ -93,3 +93,6 @@ int ZeigeMeldung(const QString& Titel, const QString& Anweisung, const QString& 
 int ZeigeKurzMeldung(const QString& Anweisung, quint8 Icon, quint16 Buttons);
 int ZeigeAuswahl(const QString& Titel, const QString& Anweisung, const QString& Inhalt, int StandardButton,
                  int DialogOptionen, const QString& ButtonCaptions, quint8 Icon);
+// The same with the captions as a list, for captions that hold a comma ("Nein, alle").
+int ZeigeAuswahl(const QString& Titel, const QString& Anweisung, const QString& Inhalt, int StandardButton,
+                 int DialogOptionen, const QStringList& ButtonCaptions, quint8 Icon);

@@ -15,6 +15,7 @@ QString zeige(const tDateiDialog& Dialog, QFileDialog::AcceptMode Modus)
     if (!Dialog.Filter.isEmpty())
         dialog.setNameFilters(Dialog.Filter);
     dialog.setDefaultSuffix(Dialog.StandardEndung);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, Dialog.ErsetzenFragtAufrufer);
     const QFileInfo pfad(Dialog.Pfad);
     if (!Dialog.Pfad.isEmpty() && pfad.isDir()) {
         dialog.setDirectory(Dialog.Pfad);

@@ -1,5 +1,7 @@
 #include "app/ui/ExportFormatFenster.h"
 
+#include "app/ui/FensterBilder.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
@@ -43,6 +45,10 @@ TfExportFormat::TfExportFormat(const tExportFormat& Start, QWidget* Eltern)
     auto* exportieren = new QPushButton(QStringLiteral("E&xport"), this);
     exportieren->setObjectName(QStringLiteral("btExport"));
     exportieren->setDefault(true);
+    SetzeBildname(m_datei, QStringLiteral("document-save-as"));
+    SetzeBildname(schliessen, QStringLiteral("window-close"));
+    SetzeBildname(exportieren, QStringLiteral("document-export"));
+    WendeFensterBilderAn(this);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(schliessen);

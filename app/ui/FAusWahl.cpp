@@ -1,6 +1,7 @@
 #include "app/ui/FAusWahl.h"
 
 #include "app/settings/Formular.h"
+#include "app/ui/FensterBilder.h"
 #include "app/ui/FensterStilAnwenden.h"
 #include "app/ui/FilterAuswahl.h"
 #include "app/ui/FilterKopf.h"
@@ -11,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,6 +82,16 @@ QToolButton* Werkzeug(QToolBar* Leiste, const char* Name, const QString& Text, c
     knopf->setText(Text);
     knopf->setToolTip(Hinweis);
     knopf->setIcon(Leiste->style()->standardIcon(Bild));
+    // The icon store's picture where the program has one.
+    static const QHash<QString, QString> bilder{
+        {QStringLiteral("agbWaehlen"), QStringLiteral("dialog-ok")},
+        {QStringLiteral("agbCancel"), QStringLiteral("dialog-cancel")},
+        {QStringLiteral("agbExport"), QStringLiteral("document-export")},
+        {QStringLiteral("agbFilterPlus"), QStringLiteral("view-filter")},
+        {QStringLiteral("agbFilterClear"), QStringLiteral("edit-clear-all")},
+        {QStringLiteral("agbSearch"), QStringLiteral("edit-find")},
+    };
+    SetzeBildname(knopf, bilder.value(knopf->objectName()));
     // Six buttons in a window that may be 225 pixels wide: the images alone, the hints name them.
     knopf->setToolButtonStyle(Qt::ToolButtonIconOnly);
     knopf->setAutoRaise(true);

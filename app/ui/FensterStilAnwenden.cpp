@@ -1,5 +1,7 @@
 #include "app/ui/FensterStilAnwenden.h"
 
+#include "app/ui/FensterBilder.h"
+
 #include <QWidget>
 
 void WendeFensterStilAn(QWidget* Fenster, const tFensterStilEinstellungen& Einstellungen,
@@ -13,4 +15,5 @@ void WendeFensterStilAn(QWidget* Fenster, const tFensterStilEinstellungen& Einst
         if (liste)
             liste->setFont(ergebnis);
     }
+    WendeFensterBilderAn(Fenster);
 }

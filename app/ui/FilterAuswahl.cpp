@@ -1,5 +1,7 @@
 #include "app/ui/FilterAuswahl.h"
 
+#include "app/ui/FensterBilder.h"
+
 #include <QDialogButtonBox>
 #include <QApplication>
 #include <QEventLoop>
@@ -29,6 +31,8 @@ tFilterAuswahl::tFilterAuswahl(const QStringList& Werte, const QStringList& Gewa
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    SetzeBildname(knoepfe->button(QDialogButtonBox::Ok), QStringLiteral("dialog-ok"));
+    SetzeBildname(knoepfe->button(QDialogButtonBox::Cancel), QStringLiteral("dialog-cancel"));
     connect(knoepfe, &QDialogButtonBox::accepted, this, [this] {
         m_uebernommen = true;
         close();
@@ -39,6 +43,7 @@ tFilterAuswahl::tFilterAuswahl(const QStringList& Werte, const QStringList& Gewa
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_liste);
     layout->addWidget(knoepfe);
+    WendeFensterBilderAn(this);
     const int zeilen = qMin(m_liste->count(), 15);
     m_liste->setMinimumHeight(m_liste->sizeHintForRow(0) * zeilen + 2 * m_liste->frameWidth());
     m_liste->setMinimumWidth(qMax(m_liste->sizeHintForColumn(0) + 40, 160));

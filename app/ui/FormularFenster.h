@@ -20,6 +20,16 @@ public:
     virtual void SetzeZoomFaktor(int Zoom) = 0;
 };
 
+// A window without a ribbon: of its controls only the zoom is kept.
+class tZoomBedienelemente : public tFormularBedienelemente
+{
+public:
+    bool MenueAnzeige() const override { return true; }
+    void SetzeMenueAnzeige(bool) override {}
+    int MenueSeite() const override { return 0; }
+    void SetzeMenueSeite(int) override {}
+};
+
 // Position and size (left and top of the frame, width and height of the window),
 // then ribbon page, ribbon state and zoom.
 void FormularAnwenden(QWidget* Fenster, const tFormular& Formular);

@@ -1,5 +1,7 @@
 #include "app/ui/MeldungsDialog.h"
 
+#include "app/ui/FensterBilder.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCommandLinkButton>
@@ -38,6 +40,13 @@ const tStandardButton StandardButtons[] = {
 
 QIcon iconFuer(quint8 Art, const QStyle* Stil)
 {
+    // The icon store's picture of the kind; the style's where there is none.
+    static const char* const bildnamen[] = {"dialog-warning", "dialog-error", "dialog-information", "dialog-question"};
+    if (Art < std::size(bildnamen)) {
+        const QIcon bild = BilderAnwender()->Bild(QString::fromLatin1(bildnamen[Art]));
+        if (!bild.isNull())
+            return bild;
+    }
     switch (Art) {
     case miWarnung:
         return Stil->standardIcon(QStyle::SP_MessageBoxWarning);

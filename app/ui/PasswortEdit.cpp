@@ -1,5 +1,7 @@
 #include "app/ui/PasswortEdit.h"
 
+#include "app/ui/FensterBilder.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,6 +20,8 @@ QLineEdit* VerdecktesFeld(const QString& Name, const QString& Hinweis, QWidget* 
     feld->setEchoMode(QLineEdit::Password);
     feld->setToolTip(Hinweis);
     feld->setPlaceholderText(Hinweis);
+    // Wide enough for its placeholder, which would otherwise be cut.
+    feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(Hinweis) + 4 * feld->fontMetrics().averageCharWidth());
     return feld;
 }
 
@@ -68,6 +72,10 @@ TfPasswortEdit::TfPasswortEdit(const QString& AltesPasswort, const QString& Fens
     m_abbrechen->setObjectName(QStringLiteral("buttonAbbrechen"));
     m_abbrechen->setToolTip(QStringLiteral("Dialog abbrechen"));
     m_abbrechen->setAutoDefault(false);
+    SetzeBildname(m_pruefen, QStringLiteral("dialog-ok"));
+    SetzeBildname(m_speichern, QStringLiteral("document-save"));
+    SetzeBildname(m_abbrechen, QStringLiteral("dialog-cancel"));
+    WendeFensterBilderAn(this);
 
     auto* felder = new QFormLayout;
     felder->addRow(altText, m_alt);
@@ -88,7 +96,8 @@ TfPasswortEdit::TfPasswortEdit(const QString& AltesPasswort, const QString& Fens
 
     m_qualitaet->setVisible(MitPruefung);
     m_pruefen->setVisible(MitPruefung);
-    m_alt->setEnabled(m_logik.HatAltesPasswort());
+    // A new password has no old one to enter: the row would only be a riddle.
+    felder->setRowVisible(m_alt, m_logik.HatAltesPasswort());
     NeuesPasswortGeaendert(QString());
 
     connect(m_zeige, &QCheckBox::toggled, this, [this](bool Zeigen) {

@@ -1,5 +1,7 @@
 #include "app/ui/PasswortEingabe.h"
 
+#include "app/ui/FensterBilder.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,8 +27,13 @@ TfPasswortEingabe::TfPasswortEingabe(const QString& Beschriftung, QWidget* Elter
     m_passwort->setEchoMode(QLineEdit::Password);
     m_passwort->setToolTip(QStringLiteral("Eingabe des Passwortes"));
     m_passwort->setPlaceholderText(QStringLiteral("Eingabe des Passwortes"));
+    m_passwort->setMinimumWidth(m_passwort->fontMetrics().horizontalAdvance(m_passwort->placeholderText()) +
+                                4 * m_passwort->fontMetrics().averageCharWidth());
     m_weiter->setToolTip(QStringLiteral("Dialog schließen - Übernahme des Passwortes"));
     m_abbrechen->setToolTip(QStringLiteral("Dialog abbrechen!"));
+    SetzeBildname(m_weiter, QStringLiteral("go-next"));
+    SetzeBildname(m_abbrechen, QStringLiteral("dialog-cancel"));
+    WendeFensterBilderAn(this);
     // Enter in the field confirms, as the default button does.
     m_weiter->setDefault(true);
     m_abbrechen->setAutoDefault(false);

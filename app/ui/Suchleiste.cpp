@@ -1,5 +1,6 @@
 #include "app/ui/Suchleiste.h"
 
+#include "app/ui/FensterBilder.h"
 #include "app/ui/SuchleistenTexte.h"
 
 #include <QCheckBox>
@@ -39,18 +40,24 @@ tSuchleiste::tSuchleiste(QTableView& Ansicht, QWidget* Parent) : QWidget(Parent)
     schliessen->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     schliessen->setToolTip(SuchleistenTexte::HinweisSchliessen);
     schliessen->setAutoRaise(true);
+    SetzeBildname(schliessen, QStringLiteral("window-close"));
     m_text = new QLineEdit;
     m_text->setClearButtonEnabled(true);
     m_text->setMinimumWidth(200);
-    const auto knopf = [](const QString& Text, const QString& Hinweis) {
+    const auto knopf = [](const QString& Text, const QString& Hinweis, const QString& Bild) {
         auto* k = new QToolButton;
         k->setText(Text);
         k->setToolTip(Hinweis);
+        k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon); // the caption stays beside its picture
+        SetzeBildname(k, Bild);
         return k;
     };
-    QToolButton* naechster = knopf(SuchleistenTexte::Naechster, SuchleistenTexte::HinweisNaechster);
-    QToolButton* vorheriger = knopf(SuchleistenTexte::Vorheriger, SuchleistenTexte::HinweisVorheriger);
-    QToolButton* markieren = knopf(SuchleistenTexte::Markieren, SuchleistenTexte::HinweisMarkieren);
+    QToolButton* naechster =
+        knopf(SuchleistenTexte::Naechster, SuchleistenTexte::HinweisNaechster, QStringLiteral("go-next"));
+    QToolButton* vorheriger =
+        knopf(SuchleistenTexte::Vorheriger, SuchleistenTexte::HinweisVorheriger, QStringLiteral("go-previous"));
+    QToolButton* markieren =
+        knopf(SuchleistenTexte::Markieren, SuchleistenTexte::HinweisMarkieren, QStringLiteral("edit-select-all"));
     m_grossKlein = new QCheckBox(SuchleistenTexte::GrossKlein);
     m_ergebnis = new QLabel;
     auto* zeile = new QHBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "classview/ui/FNSA.h"
 
 #include "app/settings/QZ4Dat.h"
+#include "app/ui/FensterBilder.h"
 #include "app/ui/FensterStilAnwenden.h"
 #include "app/ui/FormularFenster.h"
 #include "export/Farbe.h"
@@ -77,6 +78,7 @@ TfNSA::TfNSA(tKlassenTabelle& Tabelle, tQZ4Dat& Dat, QWidget* Parent)
     m_loeschen->setObjectName(QStringLiteral("Spalten"));
     // The offered columns one click away; typing stays possible.
     auto* anfuegen = MitHinweis(new QToolButton, loeschHinweis);
+    SetzeBildname(anfuegen, QStringLiteral("list-add"));
     anfuegen->setText(QStringLiteral("…"));
     anfuegen->setPopupMode(QToolButton::InstantPopup);
     auto* angebot = new QMenu(anfuegen);
@@ -119,6 +121,8 @@ TfNSA::TfNSA(tKlassenTabelle& Tabelle, tQZ4Dat& Dat, QWidget* Parent)
     m_ausfuehren =
         MitHinweis(new QPushButton(QStringLiteral("Ausführen")), QStringLiteral("Ausführen der Sammeländerungen"));
     auto* schliessen = MitHinweis(new QPushButton(QStringLiteral("Schließen")), QStringLiteral("Dialog abbrechen!"));
+    SetzeBildname(m_ausfuehren, QStringLiteral("qz4-ausfuehren"));
+    SetzeBildname(schliessen, QStringLiteral("window-close"));
     knoepfe->addWidget(m_ausfuehren);
     knoepfe->addWidget(schliessen);
     links->addLayout(knoepfe);

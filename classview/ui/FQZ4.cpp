@@ -4,6 +4,8 @@
 #include "app/messages/TextEingabe.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/ui/FensterBilder.h"
+#include "classview/Befehlsbilder.h"
 #include "classview/Fenstertitel.h"
 #include "classview/HostBefehle.h"
 #include "engine/DokuRichText.h"
@@ -18,6 +20,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -28,6 +31,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
@@ -36,6 +40,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     : QMainWindow(Parent), m_dat(Dat), m_tabelle(Dat), m_datei(m_tabelle, ModulStartParameter()), m_lauf(m_tabelle), m_filter(m_tabelle)
@@ -51,6 +56,8 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     m_gitter->setHorizontalHeader(new tFilterKopf(m_gitter));
     m_gitter->setModel(m_modell);
     m_gitter->setSortingEnabled(false);
+    // A cut text ends in "…" instead of a second line nobody sees.
+    m_gitter->setWordWrap(false);
     m_gitter->horizontalHeader()->setSectionsMovable(false);
     m_gitter->verticalHeader()->setDefaultSectionSize(m_gitter->fontMetrics().height() + 6);
     // The mark column and the ID stand where row numbers would.
@@ -73,6 +80,9 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
     m_teiler = new QSplitter(Qt::Horizontal);
     m_teiler->setObjectName(QStringLiteral("Klassenteiler"));
     m_fixiert = new tFixierteSpalten(*m_gitter, new tFilterKopf);
+    m_tippFlaechen = {m_gitter, m_fixiert->Ansicht()};
+    for (QObject* flaeche : m_tippFlaechen)
+        flaeche->installEventFilter(this);
     m_suchleiste = new tSuchleiste(*m_gitter);
     m_suchleiste->hide();
     connect(m_suchleiste, &tSuchleiste::Geschlossen, this, [this] {
@@ -156,6 +166,7 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
         connect(pane, &QWidget::customContextMenuRequested, this, [this, pane](const QPoint& Ort) {
             QMenu menue;
             QAction* begruendung = menue.addAction(QStringLiteral("Referenz Begründung"));
+            begruendung->setIcon(BilderAnwender()->Bild(BefehlsBild(begruendung->text())));
             begruendung->setToolTip(QStringLiteral("Referenz Begründung bearbeiten"));
             begruendung->setEnabled(m_tabelle.Modus() == amDatei && m_tabelle.CbH(QStringLiteral("Beg"), false) >= 0);
             if (menue.exec(pane->mapToGlobal(Ort)) == begruendung)
@@ -169,6 +180,11 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
         kopf->SetzeFilterbar([](int Spalte) { return Spalte > 0; }); // not the check boxes
         connect(kopf, &tFilterKopf::FilterGewuenscht, this, &TFQZ4::FilterAuswaehlen);
     }
+    // A dialog over the window takes the focus without the control's leave.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* Fenster) {
+        if (Fenster && Fenster != windowHandle())
+            TitelAktualisieren();
+    });
     setAcceptDrops(true);
     ZoomAnwenden(0);
     AnsichtAktualisieren();
@@ -244,6 +260,7 @@ void TFQZ4::BenutzereinstellungenAnwenden()
 {
     FormularAnwenden();
     AnsichtAktualisieren();
+    WendeFensterBilderAn(this); // the user's icon set
 }
 
 void TFQZ4::FormularAnwenden()
@@ -316,7 +333,26 @@ bool TFQZ4::eventFilter(QObject* Objekt, QEvent* Ereignis)
         else if (Ereignis->type() == QEvent::MouseButtonRelease)
             m_spalteVonHand = false;
     }
+    if (Ereignis->type() == QEvent::KeyPress && m_tippFlaechen.contains(Objekt) &&
+        TippenOhneBearbeiten(*static_cast<QKeyEvent*>(Ereignis)))
+        return true;
     return QMainWindow::eventFilter(Objekt, Ereignis);
+}
+
+// A key typed into a cell that may not be changed would let the view jump to
+// the next row that begins with it; it stays, and the status bar says why.
+bool TFQZ4::TippenOhneBearbeiten(const QKeyEvent& Taste)
+{
+    if (Taste.text().isEmpty() || !Taste.text().at(0).isPrint() ||
+        (Taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const QModelIndex aktuell = m_gitter->currentIndex();
+    if (!aktuell.isValid() || aktuell.column() == 0 || (m_modell->flags(aktuell) & Qt::ItemIsEditable))
+        return false;
+    const QString grund = m_tabelle.Bearbeitungssperre(aktuell.row() + 1, aktuell.column());
+    if (statusBar()->currentMessage() != grund)
+        statusBar()->showMessage(grund, 6000);
+    return true;
 }
 
 void TFQZ4::EinzelanalyseOhneHauptfenster()
@@ -371,6 +407,10 @@ bool TFQZ4::event(QEvent* Ereignis)
         setWindowTitle(Fenstertitel(m_dat.VarnikDaten.Schulbezeichnung1, m_tabelle.HatUngesicherteAenderungen(), tipp->tip()));
         return true;
     }
+    // A dialog the command opened, or the pointer leaving the window, ends the
+    // hint: no leave of the control reaches the window then.
+    if (Ereignis->type() == QEvent::WindowDeactivate || Ereignis->type() == QEvent::Leave)
+        TitelAktualisieren();
     return QMainWindow::event(Ereignis);
 }
 

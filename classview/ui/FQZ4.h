@@ -17,6 +17,7 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 class TDMQZ4;
 class tAnmeldung;
 class tHostBefehle;
@@ -98,6 +99,7 @@ protected:
 
 private:
     void BearbeitenUmschalten(bool An);
+    bool TippenOhneBearbeiten(const QKeyEvent& Taste);
     void EingabeWeiter();
     void BaueAktionen();
     void BaueLeiste();
@@ -163,6 +165,7 @@ private:
     tSpaltenbreiten m_spaltenbreiten; // those the user set by hand
     bool m_spalteVonHand = false;     // a mouse on the grid's header is resizing
     QObject* m_kopfFlaeche = nullptr; // the viewport of the grid's header, watched for the mouse
+    QList<QObject*> m_tippFlaechen;   // the grid and its fixed columns, watched for typed keys
     bool m_ersteGroesse = false;      // still the settings' first size, untouched by the user
     bool m_setztBreite = false;       // the window widens itself for its status bar
 

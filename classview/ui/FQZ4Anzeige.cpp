@@ -1,7 +1,10 @@
 #include "classview/ui/FQZ4.h"
 
+#include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/ui/FensterBilder.h"
+#include "app/ui/FensterStil.h"
 #include "app/ui/FilterKopf.h"
 #include "app/ui/FixierteSpalten.h"
 #include "app/ui/Suchleiste.h"
@@ -49,6 +52,8 @@ void TFQZ4::BaueStatusleiste()
 void TFQZ4::ZoomAnwenden(int Stufe)
 {
     QFont schrift = m_gitter->font();
+    // The grid in the screen font of the settings.
+    schrift.setFamily(BildschirmSchrift({m_dat.Parameter.Allgemein.BildschirmFont, 0, {}, 0}).family());
     schrift.setPointSize(qMax(6, m_dat.Parameter.Allgemein.FontSizeBF + Stufe));
     m_gitter->setFont(schrift);
     m_modell->SetzeSchrift(schrift);
@@ -57,6 +62,14 @@ void TFQZ4::ZoomAnwenden(int Stufe)
     QFont ergebnis(m_dat.Parameter.Allgemein.ErgebnisFont, m_dat.Parameter.KlassenAnalyse.AktFontSizeEF);
     m_ergebnisse->Pane05()->setFont(ergebnis);
     m_ergebnisse->Pane20()->setFont(ergebnis);
+    // The tool bar's pictures grow with the zoom, drawn afresh at each size.
+    const int bild = qMax(16, 32 + 4 * Stufe);
+    for (QToolButton* knopf : m_leiste->findChildren<QToolButton*>())
+        if (knopf->defaultAction())
+            knopf->setIconSize(QSize(bild, bild));
+    WendeFensterBilderAn(this);
+    // Larger text needs wider columns.
+    GitterbreitenAnpassen();
 }
 
 void TFQZ4::BaueStatuspanels()
@@ -84,6 +97,11 @@ void TFQZ4::BaueStatuspanels()
     for (int i = 0; i < StatusPanelAnzahl; ++i) {
         auto* panel = new tDoppelklickLabel([doppelklick, i] { doppelklick(i); });
         panel->setObjectName(QStringLiteral("Statuspanel%1").arg(i));
+        if (i == HinweisPanel)
+            panel->SetzeKlick([] {
+                ZeigeMeldung(QStringLiteral("Hinweis"), QStringLiteral("Hinweis"), RechtlicherHinweis(), miInformation,
+                             MeldungsButton::OK);
+            });
         m_panels << panel;
         statusBar()->addWidget(panel, i == 10 ? 1 : 0);
     }
@@ -134,7 +152,8 @@ void TFQZ4::StatusleisteAktualisieren()
 
 void TFQZ4::TitelAktualisieren()
 {
-    setWindowTitle(Fenstertitel(m_dat.VarnikDaten.Schulbezeichnung1, m_tabelle.HatUngesicherteAenderungen()));
+    setWindowTitle(Fenstertitel(m_dat.VarnikDaten.Schulbezeichnung1, m_tabelle.HatUngesicherteAenderungen(), {},
+                                m_tabelle.Modus() == amDatei ? m_dat.Parameter.Steuerung.DateiFN : QString()));
 }
 
 // An entry confirmed with Enter moves on by the setting "EingabeReihenfolge":
@@ -223,12 +242,22 @@ void TFQZ4::AnsichtAktualisieren()
     m_versionLabel->setStyleSheet(
         QStringLiteral("QLabel { background-color: %1; padding: 2px 8px; }").arg(versionsfarbe));
     if (m_versionKnopf) {
-        m_versionKnopf->setText(version);
+        // Through the action: its changes hand the button its icon text again.
+        m_versionKnopf->defaultAction()->setIconText(version);
         m_versionKnopf->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; }").arg(versionsfarbe));
     }
     m_tabelle.SpaltenAnsichtAnwenden();
-    for (int s = 0; s < m_modell->columnCount(); ++s)
+    bool sichtbarkeit = false;
+    for (int s = 0; s < m_modell->columnCount(); ++s) {
+        if (m_gitter->isColumnHidden(s) == m_modell->SpalteVersteckt(s))
+            continue;
         m_gitter->setColumnHidden(s, m_modell->SpalteVersteckt(s));
+        sichtbarkeit = true;
+    }
+    // A column shown again (another version, no longer empty) was not fitted
+    // while hidden and would come back at the header's default width.
+    if (sichtbarkeit)
+        GitterbreitenAnpassen();
     if (m_modell->columnCount() > 0)
         m_gitter->setColumnWidth(0, m_gitter->fontMetrics().height() + 8);
     ErgebnisseZeigen();
@@ -240,6 +269,8 @@ void TFQZ4::AnsichtAktualisieren()
 void TFQZ4::GitterbreitenAnpassen()
 {
     m_gitter->resizeColumnsToContents();
+    if (m_modell->columnCount() > 0)
+        m_gitter->setColumnWidth(0, m_gitter->fontMetrics().height() + 8); // the check boxes
     for (int s = 1; s < m_modell->columnCount(); ++s) {
         const int breite = m_spaltenbreiten.Breite(m_tabelle.RohKopf(s));
         if (breite > 0 && !m_gitter->isColumnHidden(s))

@@ -6,6 +6,8 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "app/start/ProgrammStopp.h"
+#include "app/ui/FensterBilder.h"
+#include "classview/Befehlsbilder.h"
 #include "classview/Befehlstabelle.h"
 #include "classview/Drucktitel.h"
 #include "classview/Einstellungsbefehl.h"
@@ -30,6 +32,7 @@ void TFQZ4::BaueAktionen()
     for (const tBefehl& befehl : Befehle()) {
         auto* aktion = new QAction(befehl.Beschriftung.trimmed(), this);
         aktion->setObjectName(befehl.Name);
+        SetzeBildname(aktion, BefehlsBild(befehl.Name));
         aktion->setToolTip(befehl.Hinweis);
         aktion->setStatusTip(befehl.Hinweis);
         if (!befehl.Tastenkuerzel.isEmpty())
@@ -105,6 +108,7 @@ void TFQZ4::BaueAktionen()
     m_markierenMenue = new QMenu(QStringLiteral("Markieren"), this);
     for (const auto& m : markierungen) {
         QAction* aktion = m_markierenMenue->addAction(QString::fromUtf8(m.Text));
+        SetzeBildname(aktion, BefehlsBild(aktion->text()));
         aktion->setShortcut(QKeySequence::fromString(QString::fromLatin1(m.Kuerzel)));
         aktion->setShortcutContext(Qt::WindowShortcut);
         addAction(aktion);
@@ -130,6 +134,7 @@ void TFQZ4::BaueAktionen()
 
     auto* kopieren = new QAction(QStringLiteral("Kopieren"), this);
     kopieren->setObjectName(QStringLiteral("Kopieren"));
+    SetzeBildname(kopieren, BefehlsBild(kopieren->objectName()));
     kopieren->setShortcut(QKeySequence::fromString(QString::fromLatin1(KopierenTastenkuerzel)));
     kopieren->setShortcutContext(Qt::WindowShortcut);
     addAction(kopieren);
@@ -198,7 +203,7 @@ void TFQZ4::Action_PrognosenUebersicht()
     QStringList liste;
     tProgKlassenStat statistik;
     KlassenStatistikErmitteln(m_tabelle, liste, statistik);
-    m_fenster->PrognosenUebersicht(liste);
+    m_fenster->PrognosenUebersicht(statistik, liste);
 }
 
 void TFQZ4::Action_Analyse_Einzel()

@@ -60,6 +60,11 @@ void TFQZ4::SetzeHostZugang(TDMQZ4& DM, tAnmeldung& Anmeldung, const tHostRechte
         AnsichtAktualisieren();
         return bilanz.Gelaufen && bilanz.Fehlgeschlagen == 0 && bilanz.NichtVersucht == 0;
     };
+    m_datei.Anbindung.HostGeaenderteSpeichern = [this] {
+        const tZurueckschreibBilanz bilanz = m_host->GeaenderteZurueckschreiben();
+        AnsichtAktualisieren();
+        return bilanz.Gelaufen && bilanz.Fehlgeschlagen == 0;
+    };
     StatusleisteAktualisieren();
 }
 

@@ -1,5 +1,7 @@
 #include "classview/ui/FQZ4.h"
 
+#include "app/ui/FensterBilder.h"
+#include "classview/Befehlsbilder.h"
 #include "classview/Befehlstabelle.h"
 #include "classview/ui/DoppelklickLabel.h"
 
@@ -111,6 +113,7 @@ void TFQZ4::BaueMenues()
     // overview otherwise; without the host it is the overview alone.
     m_drucken = new QAction(QStringLiteral("Drucken"), this);
     m_drucken->setObjectName(QStringLiteral("Drucken"));
+    SetzeBildname(m_drucken, BefehlsBild(m_drucken->objectName()));
     m_drucken->setToolTip(Aktion(QStringLiteral("Action_Formulardruck"))->toolTip());
     m_drucken->setStatusTip(m_drucken->toolTip());
     m_aktionen.insert(m_drucken->objectName(), m_drucken);
@@ -151,9 +154,11 @@ void TFQZ4::BaueLeiste()
                     knopf->setMenu(m_druckMenue);
                     knopf->setPopupMode(QToolButton::MenuButtonPopup);
                 }
+                // The button's caption as the action's icon text: a button takes
+                // its action's again whenever the action changes (enabled, icon).
+                aktion->setIconText(Knopftext(aktion->objectName(), aktion->text()));
                 knopf->setDefaultAction(aktion);
-                knopf->setText(Knopftext(aktion->objectName(), aktion->text()));
-                knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
+                knopf->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
                 knopf->setAutoRaise(true);
                 if (aktion->objectName() == QLatin1String("Action_KLWSIKAWechsel"))
                     m_versionKnopf = knopf;
@@ -194,6 +199,7 @@ void TFQZ4::BaueKontextmenue()
     };
     // The grid's own name for computing; the key is the command's.
     QAction* berechnen = m_kontextmenue->addAction(QStringLiteral("Prognose berechnen\tF5"));
+    SetzeBildname(berechnen, BefehlsBild(QStringLiteral("Action_PrognoseBerechnen")));
     connect(berechnen, &QAction::triggered, a("Action_PrognoseBerechnen"), &QAction::trigger);
     untermenue("Analyse", "", {"Action_Analyse_MarkierterDatensatz", "Action_Analyse_LeeresNotenbild"});
     m_kontextmenue->addAction(a("Action_KLWSIKAWechsel"));

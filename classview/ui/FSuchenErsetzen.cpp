@@ -1,6 +1,7 @@
 #include "classview/ui/FSuchenErsetzen.h"
 
 #include "app/messages/Meldung.h"
+#include "app/ui/FensterBilder.h"
 #include "classview/KlassenTabelle.h"
 
 #include <QCheckBox>
@@ -68,6 +69,9 @@ TFSuchenErsetzen::TFSuchenErsetzen(tKlassenTabelle& Tabelle, QTableView& Gitter,
     auto* abbruch = new QPushButton(QStringLiteral("Abbruch"));
     m_alle = new QPushButton(QStringLiteral("Alle ersetzen"));
     m_ok->setDefault(true);
+    SetzeBildname(m_ok, QStringLiteral("dialog-ok"));
+    SetzeBildname(abbruch, QStringLiteral("dialog-cancel"));
+    SetzeBildname(m_alle, QStringLiteral("edit-find-replace"));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(m_ok);
@@ -78,6 +82,7 @@ TFSuchenErsetzen::TFSuchenErsetzen(tKlassenTabelle& Tabelle, QTableView& Gitter,
     layout->addLayout(felder);
     layout->addLayout(raster);
     layout->addLayout(knoepfe);
+    WendeFensterBilderAn(this);
 
     // A changed question starts the search anew.
     for (QLineEdit* feld : {m_such, m_ersetzen})

@@ -12,8 +12,8 @@ QColor Farbe(const tFarbwert& Wert)
 
 } // namespace
 
-tKlassenExportAnsicht::tKlassenExportAnsicht(const tKlassenTabelle& Tabelle, bool NurMarkierte)
-    : FTabelle(Tabelle), FNurMarkierte(NurMarkierte)
+tKlassenExportAnsicht::tKlassenExportAnsicht(const tKlassenTabelle& Tabelle, bool NurMarkierte, QString Ueberschrift)
+    : FTabelle(Tabelle), FNurMarkierte(NurMarkierte), FUeberschrift(std::move(Ueberschrift))
 {
 }
 

@@ -11,7 +11,7 @@ class tKlassenTabelle;
 class tKlassenExportAnsicht : public tExportTabelle
 {
 public:
-    tKlassenExportAnsicht(const tKlassenTabelle& Tabelle, bool NurMarkierte);
+    tKlassenExportAnsicht(const tKlassenTabelle& Tabelle, bool NurMarkierte, QString Ueberschrift = {});
 
     int Zeilenzahl() const override;
     int Spaltenzahl() const override;
@@ -23,8 +23,10 @@ public:
     bool Fett(int Zeile, int Spalte) const override;
     QString Schriftart() const override;
     int Schriftgroesse() const override;
+    QString Ueberschrift() const override { return FUeberschrift; }
 
 private:
     const tKlassenTabelle& FTabelle;
     bool FNurMarkierte;
+    QString FUeberschrift;
 };

@@ -3,6 +3,10 @@
 #include "ancillary/UpdateAbruf.h"
 #include "ancillary/ui/HilfsFensterDienste.h"
 #include "ancillary/ui/SplashScreen.h"
+#include "ancillary/EinstellungsHost.h"
+#include "ancillary/IconDat.h"
+#include "ancillary/ui/EinstellungsFenster.h"
+#include "ancillary/ui/IconSetAnwenden.h"
 #include "app/messages/DateiAuswahl.h"
 #include "app/messages/Fortschritt.h"
 #include "app/messages/Meldung.h"
@@ -32,6 +36,8 @@
 #include "hostdb/ui/FSZLogin.h"
 #include "hostdb/ui/LoginFenster.h"
 #include "hostdb/ui/SBConfig.h"
+#include "overviews/ui/UebersichtsDienste.h"
+#include "printing/ui/FormulardruckDienste.h"
 #include "single/VarnikHostDienste.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
 
@@ -85,17 +91,31 @@ int main(int argc, char** argv)
     ExportFormatWaehler().Setze(&formatWaehler);
 
     tQZ4Dat dat;
+    // The pictures of every window: the icon set of the settings, from the
+    // template folder once the start-up has set it.
+    tIconStore iconStore(
+        IconDat(), [&dat] { return dat.Parameter.Allgemein.Iconset; },
+        [] { return ModulStartParameter().VorlagenPath; }, Programmdatenordner());
+    BilderAnwender().Setze(&iconStore);
     TFQZ4 hauptfenster(dat);
     // The host database for the whole run: the start-up's login, the host
     // commands and the single analysis's history and photo.
     TDMQZ4 dm;
-    tVarnikHostDienste hostDienste(dm, dat);
-    tFehlendeFensterDienste andereFenster;
+    tUebersichtsHostDienste hostDienste(dm, dat);
+    tAktuelleRechte druckRechte(dat);
+    tFormulardruckDienste druckFenster(dat, dm, druckRechte, &hauptfenster);
     tNetzUpdateAbruf updateAbruf;
     tHilfsFensterDienste hilfsFenster(
         dat, ModulStartParameter(), erstellung, [] { return LiesHerstellerAngaben(QSettings()); }, updateAbruf,
-        andereFenster, &hauptfenster);
-    tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, hilfsFenster);
+        druckFenster, &hauptfenster);
+    tStartErgebnis start;
+    // The settings window, for its command and the first start.
+    tVarnikEinstellungsHost einstellungsHost(dm, dat, ModulStartParameter().OhneVarnikZugriff);
+    tEinstellungsFenster einstellungsFenster(
+        dat, einstellungsHost, hilfsFenster, IconDat(), [&start] { return start.Speicher.get(); },
+        [&hauptfenster] { return &hauptfenster; });
+    tUebersichtsFensterDienste uebersichten(dat, &hauptfenster, einstellungsFenster);
+    tEinzelAnalyseKopplung einzelanalyse(dat, hauptfenster, hostDienste, uebersichten);
     hauptfenster.SetzeFensterDienste(&einzelanalyse);
     tDialogPasswortPresenter passwoerter(&hauptfenster);
     PasswortPresenter().Setze(&passwoerter);
@@ -143,7 +163,6 @@ int main(int argc, char** argv)
     tVarnikStart host(anmeldung, dm, programmEinstellungen, anmeldeFenster, &zentralFenster);
     tAktuelleRechte rechte(dat);
     hauptfenster.SetzeHostZugang(dm, anmeldung, rechte, zugriffKonfigurieren);
-    tStartErgebnis start;
     // The start-up runs once the message loop exists, so a stop can end it;
     // the main window appears only when the start mode is known.
     QTimer::singleShot(0, &hauptfenster, [&] {
@@ -151,6 +170,7 @@ int main(int argc, char** argv)
                                QGuiApplication::primaryScreen()->virtualGeometry());
         splash.hide();
         hauptfenster.SetzeEinstellungsSpeicher(start.Speicher.get());
+        einstellungsHost.SetzeOffline(start.Offline);
         // A host class can be chosen only when the user has one in the chosen period.
         if (!start.Offline)
             hauptfenster.Aktion(QStringLiteral("Action_AnalyseVarnikKlasse"))->setEnabled(host.MitKlassen());

@@ -1,5 +1,7 @@
 #include "hostdb/ui/FSZLogin.h"
 
+#include "app/ui/FensterBilder.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -27,6 +29,9 @@ TfSZLogin::TfSZLogin(QWidget* Eltern)
     formular->addRow(QStringLiteral("Passwort"), m_pw);
 
     auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    SetzeBildname(m_anmelden, QStringLiteral("qz4-anmelden"));
+    SetzeBildname(abbrechen, QStringLiteral("dialog-cancel"));
+    WendeFensterBilderAn(this);
     m_anmelden->setDefault(true);
     m_anmelden->setAutoDefault(true);
     abbrechen->setAutoDefault(false);

@@ -1,5 +1,7 @@
 #include "hostdb/ui/LoginFenster.h"
 
+#include "app/ui/FensterBilder.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -25,6 +27,10 @@ TfLogin::TfLogin(tLoginLogik& Logik, QWidget* Eltern)
     m_anmelden->setObjectName(QStringLiteral("buttonAnmelden"));
     m_abbrechen->setObjectName(QStringLiteral("buttonAbbrechen"));
     m_ohneVarnik->setObjectName(QStringLiteral("buttonOhneVarnik"));
+    SetzeBildname(m_anmelden, QStringLiteral("qz4-anmelden"));
+    SetzeBildname(m_abbrechen, QStringLiteral("dialog-cancel"));
+    SetzeBildname(m_ohneVarnik, QStringLiteral("qz4-offline"));
+    WendeFensterBilderAn(this);
 
     m_aeBN->setMaxLength(tLoginLogik::kMaxLaenge);
     m_aePW->setMaxLength(tLoginLogik::kMaxLaenge);

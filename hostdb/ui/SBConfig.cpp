@@ -1,6 +1,7 @@
 #include "hostdb/ui/SBConfig.h"
 
 #include "app/messages/DateiAuswahl.h"
+#include "app/ui/FensterBilder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,6 +108,11 @@ TfSBConfig::TfSBConfig(const tAdmindaten& Admin, bool MitAdminPW, bool MitIntBen
     m_speichern->setDefault(true);
     m_abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
     m_abbrechen->setObjectName(QStringLiteral("btAbbrechen"));
+    SetzeBildname(m_dateiKnopf, QStringLiteral("document-open"));
+    SetzeBildname(m_testen, QStringLiteral("qz4-verbindung-testen"));
+    SetzeBildname(m_speichern, QStringLiteral("document-save"));
+    SetzeBildname(m_abbrechen, QStringLiteral("dialog-cancel"));
+    WendeFensterBilderAn(this);
     m_abbrechen->setAutoDefault(false);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(m_testen);

@@ -1,7 +1,9 @@
 #include "single/ui/EinzelAnalyseGitter.h"
 
 #include "app/settings/QZ4Dat.h"
+#include "classview/ExportTitel.h"
 #include "classview/KlassenTabelle.h"
+#include "engine/Uhr.h"
 #include "single/EinzelAnalyse.h"
 
 #include <QLineEdit>
@@ -250,6 +252,11 @@ int tEinzelAnalyseExport::Zeilenzahl() const
 int tEinzelAnalyseExport::Spaltenzahl() const
 {
     return EAGitterSpalten;
+}
+
+QString tEinzelAnalyseExport::Ueberschrift() const
+{
+    return EinzelAnalyseExportTitel(FAnalyse.Rechner(), FAnalyse.AngezeigteVersion(), tUhr::Jetzt());
 }
 
 QString tEinzelAnalyseExport::Anzeigetext(int Zeile, int Spalte) const

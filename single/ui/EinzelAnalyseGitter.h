@@ -77,6 +77,8 @@ public:
     QColor Hintergrundfarbe(int Zeile, int Spalte) const override;
     QColor Schriftfarbe(int Zeile, int Spalte) const override;
     bool Fett(int Zeile, int Spalte) const override;
+    // The student, class, period and version shown, and the time.
+    QString Ueberschrift() const override;
 
 private:
     const tEinzelAnalyseModell& FModell;

@@ -10,7 +10,7 @@
 
 tEinzelAnalyseKopplung::tEinzelAnalyseKopplung(tQZ4Dat& Dat, TFQZ4& Hauptfenster, tEinzelAnalyseHostDienste& Host,
                                                tFensterDienste& Andere)
-    : FDat(Dat), FHaupt(Hauptfenster), FHost(Host), FAndere(Andere)
+    : tWeiterleitendeFensterDienste(Andere), FDat(Dat), FHaupt(Hauptfenster), FHost(Host)
 {
 }
 
@@ -75,6 +75,14 @@ void tEinzelAnalyseKopplung::UpdateEinzelAnalyse(int Zeile)
     if (FFenster) {
         FFenster->GetParameter();
         if (FFenster->IsPrognoseModified() && !FFenster->CheckPrognoseAenderungen()) {
+            // The analysis keeps its student, so the grid goes back to him:
+            // both windows show the same student after any answer.
+            const int eigene = FFenster->Analyse().ZeileDesSchuelers();
+            if (eigene >= 1 && eigene != tabelle.AktuelleZeile()) {
+                FBlaettert = true;
+                FHaupt.ZeileWechseln(eigene - tabelle.AktuelleZeile());
+                FBlaettert = false;
+            }
             FFenster->raise();
             FFenster->activateWindow();
             return;

@@ -13,21 +13,18 @@ struct tQZ4Dat;
 // the empty record, "Einzelanalyse immer zeigen", the row change, and
 // "Nächster"/"Vorheriger" back into the grid. The other windows stay with
 // the services it is given.
-class tEinzelAnalyseKopplung : public tFensterDienste
+class tEinzelAnalyseKopplung : public tWeiterleitendeFensterDienste
 {
 public:
     tEinzelAnalyseKopplung(tQZ4Dat& Dat, TFQZ4& Hauptfenster, tEinzelAnalyseHostDienste& Host, tFensterDienste& Andere);
     ~tEinzelAnalyseKopplung() override;
 
-    void PrognosenUebersicht(const QStringList& Liste) override { FAndere.PrognosenUebersicht(Liste); }
-    bool Einstellungen() override { return FAndere.Einstellungen(); }
-    bool DesignGewechselt() override { return FAndere.DesignGewechselt(); }
-    void ModulInfo() override { FAndere.ModulInfo(); }
-    void UpdatePruefen() override { FAndere.UpdatePruefen(); }
-    void ErgebnisTextZeigen(const QString& Text) override { FAndere.ErgebnisTextZeigen(Text); }
-    void Formulardruck(const tPrognoseDatenListe& PrognoseDaten, int Schuljahr, int Abschnitt) override
+    bool Einstellungen() override
     {
-        FAndere.Formulardruck(PrognoseDaten, Schuljahr, Abschnitt);
+        const bool gespeichert = FAndere.Einstellungen();
+        if (gespeichert && FFenster)
+            FFenster->EinstellungenAnwenden();
+        return gespeichert;
     }
 
     void Einzelanalyse(int Zeile) override;
@@ -48,7 +45,6 @@ private:
     tQZ4Dat& FDat;
     TFQZ4& FHaupt;
     tEinzelAnalyseHostDienste& FHost;
-    tFensterDienste& FAndere;
     QPointer<TfEinzelAnalyse> FFenster;
     bool FBlaettert = false;
 };

@@ -2,12 +2,15 @@
 
 #include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
+#include "app/ui/FensterBilder.h"
+#include "app/ui/FensterStil.h"
 #include "classview/KlassenTabelle.h"
 #include "classview/Statusleiste.h"
 #include "classview/ui/DoppelklickLabel.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "engine/PruefOrdnung.h"
 #include "export/Farbe.h"
+#include "single/EinzelAnalyseBilder.h"
 #include "single/ui/EinzelAnalyseGitter.h"
 #include "single/ui/HistorienGitter.h"
 
@@ -111,7 +114,8 @@ void TfEinzelAnalyse::BaueFenster()
         k->setObjectName(QStringLiteral("Knopf_") + Aktionsname);
         k->setText(Text);
         k->setToolTip(a->toolTip());
-        k->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        k->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        SetzeBildname(k, EinzelAnalyseBild(Aktionsname));
         connect(k, &QToolButton::clicked, a, &QAction::trigger);
         knoepfe->addWidget(k);
         FKnoepfe.insert(Aktionsname, k);
@@ -136,10 +140,13 @@ void TfEinzelAnalyse::BaueFenster()
     importExport->setObjectName(QStringLiteral("Knopf_ImportExport"));
     importExport->setText(QStringLiteral("Import/Export"));
     importExport->setPopupMode(QToolButton::InstantPopup);
+    importExport->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    SetzeBildname(importExport, EinzelAnalyseBild(importExport->objectName()));
     auto* ieMenue = new QMenu(importExport);
     ieMenue->addAction(Aktion(QStringLiteral("Action_EinzelAnalyseEinlesen")));
     ieMenue->addAction(Aktion(QStringLiteral("Action_EinzelAnalyseSpeichern")));
     QAction* standard = ieMenue->addAction(QStringLiteral("Standard-Export"));
+    SetzeBildname(standard, EinzelAnalyseBild(standard->text()));
     connect(standard, &QAction::triggered, Aktion(QStringLiteral("Action_StandardExport")), &QAction::trigger);
     ieMenue->addAction(Aktion(QStringLiteral("Action_JSONExport")));
     importExport->setMenu(ieMenue);
@@ -392,6 +399,8 @@ void TfEinzelAnalyse::ErgebnisFarbe()
 void TfEinzelAnalyse::ZoomAnwenden(int Stufe)
 {
     QFont schrift = FGitter->font();
+    // The grid in the screen font of the settings.
+    schrift.setFamily(BildschirmSchrift({FDat.Parameter.Allgemein.BildschirmFont, 0, {}, 0}).family());
     schrift.setPointSize(qMax(6, FDat.Parameter.Allgemein.FontSizeBF - 2 + Stufe));
     FGitter->setFont(schrift);
     const int zeilenhoehe = QFontMetrics(schrift).height() + 6;
@@ -408,6 +417,12 @@ void TfEinzelAnalyse::ZoomAnwenden(int Stufe)
     const QFont ergebnis(FDat.Parameter.Allgemein.ErgebnisFont, FDat.Parameter.EinzelAnalyse.AktFontSizeEF);
     FErgebnis->setFont(ergebnis);
     FKommentar->setFont(ergebnis);
+    // The buttons' pictures grow with the zoom, drawn afresh at each size.
+    const int bild = 24 + 4 * (Stufe - 1);
+    for (QToolButton* knopf : findChildren<QToolButton*>())
+        if (!Bildname(knopf).isEmpty())
+            knopf->setIconSize(QSize(bild, bild));
+    WendeFensterBilderAn(this);
 }
 
 int TfEinzelAnalyse::ZoomFaktor() const

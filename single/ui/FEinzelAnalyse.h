@@ -28,7 +28,7 @@ struct tQZ4Dat;
 // The single analysis window: one student's grades beside the forecast and
 // its documentation under the version shown. Its logic is tEinzelAnalyse;
 // the window binds it to controls and keys.
-class TfEinzelAnalyse : public QDialog, public tFormularBedienelemente
+class TfEinzelAnalyse : public QDialog, public tZoomBedienelemente
 {
     Q_OBJECT
 
@@ -45,12 +45,10 @@ public:
     bool IsPrognoseModified() const { return FAnalyse.IsPrognoseModified(); }
     void GetParameter();
     void MarkierePruefOrdStatus(int PruefOrdID);
+    // After a saved settings dialog: fonts, zoom and pictures as the settings now say.
+    void EinstellungenAnwenden() { ZoomAnwenden(ZoomFaktor()); }
 
     // The window has no ribbon; its zoom is the slider's position.
-    bool MenueAnzeige() const override { return true; }
-    void SetzeMenueAnzeige(bool) override {}
-    int MenueSeite() const override { return 0; }
-    void SetzeMenueSeite(int) override {}
     int ZoomFaktor() const override;
     void SetzeZoomFaktor(int Zoom) override;
 

@@ -3,9 +3,14 @@
 #include "app/messages/Hilfe.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/ui/GitterDruck.h"
+#include "classview/Drucktitel.h"
+#include "app/ui/FensterBilder.h"
 #include "classview/ui/ErgebnisBereich.h"
-#include "classview/ui/KlassenDruck.h"
+#include "engine/PruefOrdnung.h"
+#include "engine/Uhr.h"
 #include "export/GridExport.h"
+#include "single/EinzelAnalyseBilder.h"
 #include "single/ui/EinzelAnalyseGitter.h"
 
 #include <QAction>
@@ -75,6 +80,7 @@ QAction* TfEinzelAnalyse::NeueAktion(const QString& Name, const QString& Text, c
 {
     auto* a = new QAction(Text, this);
     a->setObjectName(Name);
+    SetzeBildname(a, EinzelAnalyseBild(Name));
     a->setToolTip(Hinweis.isEmpty() ? Text.trimmed() : Hinweis);
     if (!Taste.isEmpty())
         a->setShortcut(QKeySequence::fromString(Taste, QKeySequence::PortableText));
@@ -236,6 +242,7 @@ void TfEinzelAnalyse::BaueMenues()
     FKontextMenue->addSeparator();
     FKontextMenue->addAction(Aktion(QStringLiteral("Action_ZwischenstandSpeichern")));
     QAction* laden = FKontextMenue->addAction(QStringLiteral("Aus Zwischenspeicher kopieren"));
+    SetzeBildname(laden, EinzelAnalyseBild(laden->text()));
     laden->setShortcut(QKeySequence::fromString(QStringLiteral("Ctrl+Alt+L")));
     laden->setShortcutVisibleInContextMenu(true);
     connect(laden, &QAction::triggered, Aktion(QStringLiteral("Action_ZwischenstandLaden")), &QAction::trigger);
@@ -257,5 +264,10 @@ void TfEinzelAnalyse::Drucken()
 {
     const QString titel = tEinzelAnalyse::DruckTitel(FErgebnis->toPlainText().split(u'\n'), FAnalyse.Kommentar());
     const tEinzelAnalyseExport tabelle(*FModell, FAnalyse);
-    GitterDrucken(tabelle, titel, QStringLiteral("Einzelanalyse"), this);
+    const QString klasse = FAnalyse.Rechner().Klasse();
+    const QString kopf = Druckkopfzeile(
+        {QStringLiteral("Einzelanalyse"),
+         klasse.isEmpty() ? FAnalyse.NamensZeile() : FAnalyse.NamensZeile() + QStringLiteral(" (") + klasse + u')',
+         DruckLernabschnitt(FDat), PruefOrdText(FAnalyse.AngezeigteVersion(), 0), tUhr::Jetzt()});
+    GitterDrucken(tabelle, {.Titel = kopf, .Vorspann = titel, .Dokumentname = QStringLiteral("Einzelanalyse")}, this);
 }

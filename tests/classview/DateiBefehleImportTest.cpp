@@ -17,6 +17,13 @@ QString Python()
 
 } // namespace
 
+class DateiBefehleImport : public DateiBefehleTest
+{
+protected:
+    // The cell of the field named without its "//" suffix.
+    QString Feld(int Zeile, const QString& Kopf) const { return m_tabelle.Zelle(Zeile, SpalteZu(m_tabelle, Kopf)); }
+};
+
 TEST_F(DateiBefehleTest, FachkuerzelFuellenDieNotenspalten)
 {
     const QString datei = Pfad("noten.csv");
@@ -35,10 +42,14 @@ TEST_F(DateiBefehleTest, FachkuerzelFuellenDieNotenspalten)
     const tMeldung& m = m_meldungen.Letzte();
     EXPECT_EQ(m.Titel, "Datenimport");
     EXPECT_EQ(m.Anweisung, "Daten wurden importiert !");
-    EXPECT_TRUE(m.Inhalt.startsWith(QStringLiteral("6 von %1 Spalten konnten zugeordnet werden.\r"
-                                                   "Nicht zugeordnete Spalten: D-Niv, E-Niv, M-Niv, WPU-Fach, WPU, ")
-                                        .arg(m_tabelle.Spaltenzahl())))
+    // Counted are the columns that take data (all fields but the change
+    // marker), so that the list names every one not counted.
+    EXPECT_TRUE(m.Inhalt.startsWith(QStringLiteral("6 von 53 Spalten konnten zugeordnet werden.\r"
+                                                   "Nicht zugeordnete Spalten: D-Niv, E-Niv, M-Niv, WPU-Fach, WPU, ")))
         << m.Inhalt.toStdString();
+    const QString liste = m.Inhalt.section(u'\r', 1, 1).section(QStringLiteral(": "), 1);
+    EXPECT_EQ(liste.split(QStringLiteral(", ")).size(), 53 - 6);
+    EXPECT_FALSE(m.Inhalt.contains("Spalten der Datei ohne Zuordnung")) << m.Inhalt.toStdString();
     EXPECT_TRUE(m.Inhalt.endsWith("\rEs wurden 2 Datensätze importiert.")) << m.Inhalt.toStdString();
     EXPECT_FALSE(m.Inhalt.contains("Ä"));
 
@@ -195,4 +206,91 @@ TEST_F(DateiBefehleTest, SpeicherfrageNachJederAenderung)
         EXPECT_EQ(m_befehle.AenderungenSpeichernAbfrage(), !f.fragt);
         EXPECT_EQ(!m_meldungen.Meldungen().isEmpty(), f.fragt);
     }
+}
+
+TEST_F(DateiBefehleImport, NiveauspalteGehoertZuIhremFach)
+{
+    // How the grid's caption "Niv." finds its subject: the grade column after
+    // it (the program's own exports), else the one before it.
+    // clang-format off
+    struct Fall { const char* name; QByteArray kopf; QByteArray zeile; const char* d; const char* e; };
+    const Fall faelle[] = {
+        {"wie der Export",      "ID;Name;Niv.;D;Niv.;E",  "1;Muster;G;3;E;2",  "G", "E"},
+        {"hinter dem Fach",     "ID;Name;D;Niv.;GL;E;Niv.", "1;Muster;3;G;2;2;E", "G", "E"},
+        {"Feldnamen gewinnen",  "ID;Name;D-Niv;Niv.;D",   "1;Muster;E;G;3",    "E", ""},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString datei = Pfad("niveau.csv");
+        Schreibe(datei, f.kopf + "\r\n" + f.zeile + "\r\n");
+        ASSERT_TRUE(m_befehle.LeistungsdatenImportieren(-2, datei));
+        EXPECT_EQ(Feld(1, "D-Niv"), f.d);
+        EXPECT_EQ(Feld(1, "E-Niv"), f.e);
+        EXPECT_EQ(Feld(1, "D-Note"), "3");
+    }
+    // The third file's second level has no subject left: the note says so.
+    EXPECT_TRUE(m_meldungen.Letzte().Inhalt.contains(
+        "\rSpalten der Datei ohne Zuordnung: Niv. (Niveaus ohne passendes Fach)\r"))
+        << m_meldungen.Letzte().Inhalt.toStdString();
+}
+
+TEST_F(DateiBefehleImport, ImporthinweisNenntGenauDieFremdenSpalten)
+{
+    // A grade file as an office program saves it again, with two columns a
+    // teacher added: every field is there, "Varnik" included, and exactly the
+    // two foreign columns are named; one of them holds grades and says so.
+    QByteArray inhalt = Inhalt(QStringLiteral(QZ4_SOURCE_DIR "/demo/klasse-10a.qz4l"));
+    ASSERT_TRUE(inhalt.startsWith("\xEF\xBB\xBF"));
+    QList<QByteArray> zeilen = inhalt.mid(3).split('\n');
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i].trimmed().isEmpty())
+            continue;
+        zeilen[i] = zeilen[i].trimmed() + (i == 0 ? ";Bemerkung;Deutsch" : ";fleißig;2-");
+    }
+    const QString datei = Pfad("klasse-10a-kopie.csv");
+    Schreibe(datei, zeilen.join("\r\n"));
+    m_dat.Parameter.Steuerung.AnalyseModus = amDatei; // a file is open already
+    ASSERT_TRUE(m_befehle.LeistungsdatenImportieren(-2, datei));
+
+    const tMeldung& m = m_meldungen.Letzte();
+    EXPECT_EQ(m.Anweisung, "Daten wurden importiert !");
+    EXPECT_EQ(m.Inhalt, "53 von 53 Spalten konnten zugeordnet werden.\r"
+                        "Nicht zugeordnete Spalten: keine\r"
+                        "Spalten der Datei ohne Zuordnung: Bemerkung, Deutsch (Noten ohne passendes Fach)\r"
+                        "Es wurden 26 Datensätze importiert.");
+    EXPECT_GE(m_tabelle.CbH("Varnik", true), 0);
+    EXPECT_EQ(Feld(1, "D-Niv"), "G");
+}
+
+TEST_F(DateiBefehleImport, DateiMitLauterBekanntenSpaltenOeffnetOhneFrage)
+{
+    // The program's own CSV export saved under a grade file's name: its
+    // captions all name fields, so it opens without "Falsches Dateiformat".
+    const QString datei = Pfad("export.qz4l");
+    Schreibe(datei, "\xEF\xBB\xBFID;Name;Vorname;Niv.;D;Niv.;E;Niv.;M;JG\r\n1;Muster;Eva;G;3;E;2;E;4;10\r\n");
+    ASSERT_TRUE(m_befehle.NotendateiOeffnen(datei));
+    for (const tMeldung& m : m_meldungen.Meldungen())
+        EXPECT_NE(m.Anweisung, "Falsches Dateiformat");
+    EXPECT_EQ(Feld(1, "M-Niv"), "E");
+    EXPECT_EQ(m_dat.Parameter.Steuerung.DateiFN, datei);
+
+    // One foreign column, and the question comes as before.
+    Schreibe(datei, "ID;Name;Vorname;D;Bemerkung\r\n1;Muster;Eva;3;x\r\n");
+    m_meldungen.Antworte(MeldungsErgebnis::Nein);
+    EXPECT_FALSE(m_befehle.NotendateiOeffnen(datei));
+    EXPECT_EQ(m_meldungen.Letzte().Inhalt, "Soll ein Import dieser Datei versucht werden?");
+}
+
+TEST_F(DateiBefehleImport, DoppelteUndLeereSpaltenWerdenGenannt)
+{
+    // A field named exactly wins over a caption for it; the caption and a
+    // column without a header are named, and nothing of theirs is taken.
+    const QString datei = Pfad("doppelt.csv");
+    Schreibe(datei, "ID;Name;D;d-note;;Varnik\r\n1;Muster;3;5;x;MSA\r\n");
+    ASSERT_TRUE(m_befehle.LeistungsdatenImportieren(-2, datei));
+    EXPECT_EQ(Feld(1, "D-Note"), "5");
+    EXPECT_EQ(Feld(1, "Varnik"), "MSA");
+    EXPECT_TRUE(m_meldungen.Letzte().Inhalt.contains("\rSpalten der Datei ohne Zuordnung: D (doppelt), Spalte 5\r"))
+        << m_meldungen.Letzte().Inhalt.toStdString();
 }

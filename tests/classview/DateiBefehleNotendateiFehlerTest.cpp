@@ -123,3 +123,30 @@ TEST_F(DateiBefehleTest, OeffnenOhneNamenZeigtDenDialog)
                            "QZ4-Notendateien (verschlüsselt) (*.qz4c)"}));
     EXPECT_EQ(Stand(), vorher);
 }
+
+// A mistyped password of an encrypted grade file is said and asked again;
+// the right one then opens the file. Three wrong ones end the command.
+TEST_F(DateiBefehleTest, FalschesPasswortDarfNochEinmal)
+{
+    const QString datei = Pfad("zweiter-versuch.qz4c");
+    ASSERT_FALSE(Verschluesselt(datei, "richtig").isEmpty());
+    m_passwort.Antworte("falsch");
+    m_passwort.Antworte("richtig");
+    m_meldungen.Antworte(MeldungsErgebnis::OK);
+    EXPECT_TRUE(m_befehle.NotendateiOeffnen(datei));
+    EXPECT_EQ(m_passwort.Gefragt.size(), 2);
+    ASSERT_GE(m_meldungen.Meldungen().size(), 2);
+    EXPECT_TRUE(m_meldungen.Meldungen()[0].Inhalt.contains("Kennwort falsch"));
+    // Its few columns all name fields: they are imported without the format question.
+    EXPECT_EQ(m_meldungen.Meldungen()[1].Anweisung, "Daten wurden importiert !");
+    EXPECT_EQ(m_tabelle.GetCellByHeader(1, "Name", false), "Muster");
+    EXPECT_EQ(m_dat.Parameter.Steuerung.QZ4CryptPW, "richtig");
+
+    m_passwort.Leeren();
+    m_meldungen.Leeren();
+    for (int i = 0; i < 4; ++i)
+        m_passwort.Antworte("falsch");
+    EXPECT_FALSE(m_befehle.NotendateiOeffnen(datei));
+    EXPECT_EQ(m_passwort.Gefragt.size(), 3);
+    EXPECT_EQ(m_meldungen.Meldungen().size(), 3);
+}

@@ -182,6 +182,7 @@ TEST_F(DateiBefehleTest, SpeichernUnterFragtVorDemUeberschreiben)
         const tDateiDialog& dialog = m_auswahl.Dialoge().last();
         EXPECT_EQ(dialog.Pfad, m_start.DatPath);
         EXPECT_EQ(dialog.StandardEndung, "qz4l");
+        EXPECT_TRUE(dialog.ErsetzenFragtAufrufer); // "Datei existiert bereits !" is the one question
         EXPECT_EQ(dialog.Filter, QStringList{"Leistungsdateien (unverschlüsselt) (*.qz4l)"});
         if (f.antwort) {
             EXPECT_EQ(m_meldungen.Letzte().Anweisung, "Datei existiert bereits !");

@@ -106,6 +106,8 @@ struct tRechtFall
     const char16_t* Schluessel;
     const char16_t* Zellwert;
     bool Erwartet;
+    const char16_t* Grund = u""; // a part of the reason the status bar gives for a refused cell
+    bool NotenRecht = true;
 };
 
 // Test names in listings show the case, not its bytes.
@@ -124,26 +126,30 @@ TEST_P(Bearbeitungsrecht, CanEditCell)
     DateiTabelle(1);
     Modus(F.Modus);
     Dat->Parameter.KlassenAnalyse.EditMode = F.EditMode;
-    T->UserDarfNotenAendern = true;
+    T->UserDarfNotenAendern = F.NotenRecht;
     const int C = T->CbH(QString::fromUtf16(F.Schluessel), false);
     ASSERT_GE(C, 0);
     T->SetzeZelle(1, C, QString::fromUtf16(F.Zellwert));
     EXPECT_EQ(T->CanEditCell(1, C), F.Erwartet);
+    const QString Grund = T->Bearbeitungssperre(1, C);
+    EXPECT_EQ(Grund.isEmpty(), F.Erwartet) << qPrintable(Grund);
+    EXPECT_TRUE(Grund.contains(QString::fromUtf16(F.Grund))) << qPrintable(Grund);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Faelle, Bearbeitungsrecht, ::testing::Values(
-    tRechtFall{"HostStrichNicht",     amVarnik, true,  u"D",    u"-", false},
+    tRechtFall{"HostStrichNicht",     amVarnik, true,  u"D",    u"-", false, u"Kein Unterricht"},
     tRechtFall{"HostNote",            amVarnik, true,  u"D",    u"3", true},
-    tRechtFall{"HostName",            amVarnik, true,  u"Name", u"A", false},
-    tRechtFall{"HostPrognose",        amVarnik, true,  u"P05",  u"",  false},
-    tRechtFall{"OhneEditMode",        amDatei,  false, u"D",    u"3", false},
+    tRechtFall{"HostNoteOhneRecht",   amVarnik, true,  u"D",    u"3", false, u"keine Berechtigung", false},
+    tRechtFall{"HostName",            amVarnik, true,  u"Name", u"A", false, u"Spalte \"Name\""},
+    tRechtFall{"HostPrognose",        amVarnik, true,  u"P05",  u"",  false, u"Spalte \"Prognose/05\""},
+    tRechtFall{"OhneEditMode",        amDatei,  false, u"D",    u"3", false, u"Bearbeiten ist ausgeschaltet"},
     tRechtFall{"DateiName",           amDatei,  true,  u"Name", u"A", true},
-    tRechtFall{"DateiStrichNicht",    amDatei,  true,  u"D",    u"-", false},
+    tRechtFall{"DateiStrichNicht",    amDatei,  true,  u"D",    u"-", false, u"Kein Unterricht"},
     tRechtFall{"DateiGP",             amDatei,  true,  u"GP",   u"",  true},
-    tRechtFall{"VermerkNie",          amDatei,  true,  u"Ä",    u"",  false},
-    tRechtFall{"RefOhneReferenzModus",amDatei,  true,  u"R05",  u"",  false},
-    tRechtFall{"NichtsGeladen",       amND,     true,  u"D",    u"3", false}),
+    tRechtFall{"VermerkNie",          amDatei,  true,  u"Ä",    u"",  false, u"vom Programm gesetzt"},
+    tRechtFall{"RefOhneReferenzModus",amDatei,  true,  u"R05",  u"",  false, u"Referenzmodus"},
+    tRechtFall{"NichtsGeladen",       amND,     true,  u"D",    u"3", false, u"nichts geändert"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 

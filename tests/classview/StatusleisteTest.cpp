@@ -6,18 +6,20 @@
 TEST(Fenstertitel, GrundtitelSchuleAenderungUndHinweis)
 {
     // clang-format off
-    struct Fall { const char* name; QString schule; bool veraendert; QString hinweis; QString titel; };
+    struct Fall { const char* name; QString schule; bool veraendert; QString hinweis; QString titel; QString datei = {}; };
     const Fall faelle[] = {
         {"ohne Host",        "",                 false, "", "QZ4 - Prognosemodul für Varnik"},
         {"mit Schule",       "Gesamtschule Ost", false, "", "QZ4 - Prognosemodul für Varnik - Gesamtschule Ost"},
         {"verändert",        "Gesamtschule Ost", true,  "", "QZ4 - Prognosemodul für Varnik - Gesamtschule Ost *"},
         {"verändert, ohne Host", "  ",           true,  "", "QZ4 - Prognosemodul für Varnik *"},
         {"Hinweis verdrängt alles", "Gesamtschule Ost", true, "Prognose berechnen", "Prognose berechnen"},
+        {"Notendatei",       "",                 true,  "", "QZ4 - Prognosemodul für Varnik - klasse-09a.qz4l *",
+         "/home/lehrer/klasse-09a.qz4l"},
     };
     // clang-format on
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(Fenstertitel(f.schule, f.veraendert, f.hinweis), f.titel);
+        EXPECT_EQ(Fenstertitel(f.schule, f.veraendert, f.hinweis, f.datei), f.titel);
     }
 }
 

@@ -1,17 +1,22 @@
 #include "AndererBenutzer.h"
 #include "DemoHostKopie.h"
+#include "HostFixture.h"
 #include "classview/VarnikHostAnmeldung.h"
 #include "cli/BatchHostlauf.h"
 #include "cli/BatchOptionen.h"
 #include "cli/Batchlauf.h"
+#include "hostdb/Verbindungstext.h"
 #include "hostdb/Zeitlimits.h"
 #include "support/Eingesetzt.h"
+#include "support/MariaDBTestServer.h"
 #include "support/SkriptPresenter.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -74,11 +79,9 @@ protected:
     QString Datenlink;
 };
 
-INSTANTIATE_TEST_SUITE_P(Engines, BatchHost, ::testing::Values(tDemoHostKopie::SQLite, tDemoHostKopie::PostgreSQL),
-                         [](const auto& Info) {
-                             return Info.param == tDemoHostKopie::SQLite ? std::string("SQLite")
-                                                                         : std::string("PostgreSQL");
-                         });
+INSTANTIATE_TEST_SUITE_P(Engines, BatchHost,
+                         ::testing::Values(tDemoHostKopie::SQLite, tDemoHostKopie::PostgreSQL, tDemoHostKopie::MariaDB),
+                         [](const auto& Info) { return tDemoHostKopie::Name(Info.param); });
 
 } // namespace
 
@@ -111,6 +114,20 @@ TEST_P(BatchHost, AlleKlassenParallelWieAufEinemKern)
     ASSERT_TRUE(Doc.isArray());
     EXPECT_EQ(B.Klassen, 6); // 08a .. 10b; the small classes below 08 and EF give no forecasts
     EXPECT_EQ(Doc.array().size(), B.Schueler);
+    // Every document names its student by the host's id and its class.
+    QMap<int, QString> Klasse;
+    for (const QJsonValue& D : Doc.array()) {
+        const QJsonObject S = D.toObject().value(u"schueler").toObject();
+        ASSERT_TRUE(S.value(u"id").isDouble());
+        Klasse.insert(S.value(u"id").toInt(), S.value(u"klasse").toString());
+        EXPECT_FALSE(S.value(u"name").toString().isEmpty());
+        EXPECT_FALSE(S.value(u"vorname").toString().isEmpty());
+    }
+    EXPECT_EQ(Klasse.size(), B.Schueler);
+    QStringList Klassen = Klasse.values();
+    Klassen.removeDuplicates();
+    Klassen.sort();
+    EXPECT_EQ(Klassen, QStringList({"08a", "08b", "09a", "09b", "10a", "10b"}));
     QByteArray Einzeln;
     ASSERT_EQ(Lauf({"--benutzer", "Admin", "--alle-klassen", "--format", "json", "--worker", "1"}, Einzeln),
               BatchStatus::Erfolg);
@@ -254,6 +271,51 @@ TEST_P(BatchHost, ZurueckschreibenNachRolle)
     EXPECT_EQ(Presenter.Meldungen().first().Inhalt, "Sie haben keine Berechtigung die Änderungen zu speichern!");
 }
 
+// A statement that fails ends the run unsuccessfully: 3 while reading (here the
+// school's own table is gone), 5 when writing back (the server refuses the UPDATE).
+TEST_P(BatchHost, FehlgeschlageneAnweisungEndetNichtMitErfolg)
+{
+    const char* Sperre = nullptr;
+    switch (GetParam()) {
+    case tDemoHostKopie::SQLite:
+        Sperre = "CREATE TRIGGER sperre BEFORE UPDATE ON SchuelerLernabschnittsdaten "
+                 "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;";
+        break;
+    case tDemoHostKopie::PostgreSQL:
+        Sperre = "CREATE FUNCTION sperre() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'gesperrt'; END $$ "
+                 "LANGUAGE plpgsql; CREATE TRIGGER sperre BEFORE UPDATE ON SchuelerLernabschnittsdaten "
+                 "FOR EACH ROW EXECUTE FUNCTION sperre();";
+        break;
+    case tDemoHostKopie::MariaDB:
+        Sperre = "CREATE TRIGGER sperre BEFORE UPDATE ON SchuelerLernabschnittsdaten FOR EACH ROW "
+                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'gesperrt';";
+        break;
+    }
+    const QString Gezaehlt = "SELECT COUNT(*) FROM SchuelerLernabschnittsdaten WHERE Jahr = 2024 AND Abschnitt = 2 AND "
+                             "Klasse = '10a' AND AbschlIstPrognose = '+'";
+    ASSERT_TRUE(Kopie->Fuehre(Sperre));
+    QByteArray Ausgabe;
+    tHostBatchBilanz B;
+    EXPECT_EQ(Lauf({"--benutzer", "KRA", "--klasse", "10a", "--zurueckschreiben"}, Ausgabe, &B),
+              BatchStatus::ZurueckschreibFehler);
+    EXPECT_EQ(B.Geschrieben, 0);
+    EXPECT_EQ(Kopie->Lies(Gezaehlt), "0");
+
+    ASSERT_TRUE(Kopie->Fuehre("ALTER TABLE EigeneSchule RENAME TO EigeneSchule_alt"));
+    Presenter.Leeren();
+    for (const QStringList& Argumente : {QStringList{"--benutzer", "Admin", "--alle-klassen", "--zurueckschreiben"},
+                                         QStringList{"--benutzer", "KRA", "--klasse", "10a"}}) {
+        SCOPED_TRACE(Argumente.join(u' ').toStdString());
+        Ausgabe.clear();
+        EXPECT_EQ(Lauf(Argumente, Ausgabe), BatchStatus::EingabeNichtLesbar);
+        EXPECT_TRUE(Ausgabe.isEmpty());
+    }
+    ASSERT_FALSE(Presenter.Meldungen().isEmpty());
+    EXPECT_EQ(Presenter.Meldungen().first().Anweisung, "Fehler bei Datenbankabfrage");
+    for (const auto& M : Presenter.Meldungen())
+        EXPECT_FALSE(M.Anweisung.contains("Im Lernabschnitt")) << M.Anweisung.toStdString();
+}
+
 // In a past period only a host administrator may write back.
 TEST_P(BatchHost, VergangenerLernabschnitt)
 {
@@ -265,6 +327,53 @@ TEST_P(BatchHost, VergangenerLernabschnitt)
     EXPECT_EQ(B.Geschrieben, 0);
     EXPECT_EQ(Presenter.Letzte().Anweisung,
               "Das Zurückspeichern von Prognosedaten ist nur im aktuellen Varnik-Lernabschnitt möglich!");
+}
+
+// A server that refuses the login or does not answer ends the run with 3 and a
+// German message; the password shows nowhere.
+TEST(BatchHostServer, FalschesPasswortUndKeinServer)
+{
+    if (MariaDBVerbindung().isEmpty())
+        GTEST_SKIP() << MariaDBFehltText();
+    tSkriptPresenter Presenter;
+    const tDemoHostKopie Kopie(tDemoHostKopie::SQLite);
+    tQZ4Dat Dat;
+    Kopie.Konfiguriere(Dat);
+    const QString Ordner = QFileInfo(Dat.AdminDaten.VarnikZugriff.DBDateiname).absolutePath();
+    const QString Geheim = QStringLiteral("Geheim-falsch-4711");
+    tVerbindungstext KeinServer = tVerbindungstext::Lies(MariaDBVerbindung(), tVerbindungstext::tStil::Odbc);
+    KeinServer.Setze("Port", "1");
+    const struct
+    {
+        const char* Name;
+        QString Odbc;
+        const char* Grund; // in the message's content
+    } Faelle[] = {
+        {"falsches Passwort", MariaDBVerbindung(), "Access denied"},
+        {"kein Server", KeinServer.Text(), "Can't connect"},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        tVerbindungstext t;
+        t.Setze("Provider", "MSDASQL.1");
+        t.Setze("User ID", kMariaDBBenutzer);
+        t.Setze("Password", Geheim);
+        t.Setze("Extended Properties", F.Odbc);
+        const QString Datenlink = Ordner + "/server.udl";
+        SchreibeDatenlink(Datenlink, t.Text());
+        Presenter.Leeren();
+        QByteArray Ausgabe;
+        qputenv("QZ4_PASSWORT", kPasswort.toUtf8());
+        EXPECT_EQ(FuehreHostBatchlaufAus(optionen({"--datenbank", Datenlink, "--benutzer", "Admin", "--alle-klassen"}),
+                                         Ausgabe),
+                  BatchStatus::EingabeNichtLesbar);
+        qunsetenv("QZ4_PASSWORT");
+        EXPECT_TRUE(Ausgabe.isEmpty());
+        ASSERT_EQ(Presenter.Meldungen().size(), 1);
+        EXPECT_EQ(Presenter.Letzte().Anweisung, "Varnik-Datenbank konnte nicht geöffnet werden");
+        EXPECT_TRUE(Presenter.Letzte().Inhalt.contains(F.Grund)) << Presenter.Letzte().Inhalt.toStdString();
+        EXPECT_FALSE(Presenter.Letzte().Inhalt.contains(Geheim));
+    }
 }
 
 TEST(BatchHostOhneAnmeldung, MeldetDassDieAnmeldungFehlt)

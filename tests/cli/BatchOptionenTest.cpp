@@ -49,6 +49,14 @@ TEST(BatchOptionen, AufruffehlerAufDeutsch)
         {"Jahrgang einstellig", {"--jahrgang", "9", "a.qz4l"},           "Ungültiger Wert für --jahrgang: '9'"},
         {"Halbjahr 3",          {"--halbjahr", "3", "a.qz4l"},           "Ungültiger Wert für --halbjahr: '3'"},
         {"Schuljahr kurz",      {"--schuljahr", "24", "a.qz4l"},         "Ungültiger Wert für --schuljahr: '24'"},
+        {"Vorlage ohne Ziel",   {"--vorlage", "b.odt", "a.qz4l"},        "Mit --vorlage genau eines von --pdf oder --dokumente angeben"},
+        {"Ziel ohne Vorlage",   {"--pdf", "b.pdf", "a.qz4l"},            "--pdf und --dokumente gelten nur mit --vorlage"},
+        {"Dokumente ohne Host", {"--vorlage", "b.odt", "--dokumente", "a.qz4l"}, "--dokumente gilt nur mit --datenbank oder --zentral"},
+        {"beide Ziele",         {"--vorlage", "b.odt", "--dokumente", "--pdf", "b.pdf", "--datenbank", "d.udl", "--benutzer", "x", "--klasse", "10a"},
+                                                                         "Mit --vorlage genau eines von --pdf oder --dokumente angeben"},
+        {"mit Zurückschreiben", {"--vorlage", "b.odt", "--pdf", "b.pdf", "--datenbank", "d.udl", "--benutzer", "x", "--klasse", "10a", "--zurueckschreiben"},
+                                                                         "--vorlage und --zurueckschreiben gehören in getrennte Aufrufe"},
+        {"überschreiben?",      {"--ueberschreiben", "vielleicht", "a.qz4l"}, "Ungültiger Wert für --ueberschreiben: 'vielleicht'"},
     };
     // clang-format on
     for (const Fall& f : faelle) {
@@ -57,6 +65,15 @@ TEST(BatchOptionen, AufruffehlerAufDeutsch)
         EXPECT_FALSE(a.Optionen.has_value());
         EXPECT_EQ(a.Fehler, f.fehler);
     }
+    const tBatchAufruf pruefen = LiesBatchOptionen({"--pruefe-vorlage", "b.odt"});
+    ASSERT_TRUE(pruefen.Optionen.has_value()) << pruefen.Fehler.toStdString();
+    EXPECT_EQ(pruefen.Optionen->PruefeVorlage, "b.odt");
+    const tBatchAufruf briefe =
+        LiesBatchOptionen({"--datenbank", "d.udl", "--benutzer", "x", "--alle-klassen", "--vorlage", "b.odt",
+                           "--dokumente", "--ueberschreiben=ja", "--dokumente-zuordnung", "S:\\=/srv"});
+    ASSERT_TRUE(briefe.Optionen.has_value()) << briefe.Fehler.toStdString();
+    EXPECT_TRUE(briefe.Optionen->Dokumente && briefe.Optionen->Ueberschreiben);
+    EXPECT_EQ(briefe.Optionen->DokumentenZuordnung, "S:\\=/srv");
     const tBatchAufruf hilfe = LiesBatchOptionen({"--hilfe"});
     ASSERT_TRUE(hilfe.Optionen.has_value());
     EXPECT_TRUE(hilfe.Optionen->Hilfe);

@@ -85,6 +85,14 @@ TEST(Programmaufruf, JsonEinDokumentJeSchueler)
         EXPECT_EQ(Eingabe.value(u"klw-s1").toString(), u"KLW-SI 20");
         EXPECT_EQ(Eingabe.value(u"jahrgang").toString(), u"09");
     }
+    // The student leads each document; a grade table knows no class.
+    EXPECT_TRUE(Lauf.Ausgabe.startsWith("[\r\n{\r\n  \"schueler\": {\"id\": 1, \"name\": "));
+    const QJsonObject Erster = Schueler.first().toObject().value(u"schueler").toObject();
+    EXPECT_EQ(Erster.value(u"id").toInt(), 1);
+    EXPECT_FALSE(Erster.value(u"name").toString().isEmpty());
+    EXPECT_FALSE(Erster.value(u"vorname").toString().isEmpty());
+    EXPECT_TRUE(Erster.value(u"klasse").isNull());
+    EXPECT_EQ(Schueler.last().toObject().value(u"schueler").toObject().value(u"id").toInt(), 28);
 }
 
 TEST(Programmaufruf, TextOhneDatum)
@@ -150,6 +158,30 @@ TEST(Programmaufruf, CsvMitFachkuerzeln)
     // the first qualification that every grade-10 student holds.
     EXPECT_TRUE(Zeilen[1].contains(u"EESA")) << Zeilen[1].toStdString();
     EXPECT_TRUE(Zeilen[2].contains(u"  ESA  ")) << Zeilen[2].toStdString();
+}
+
+TEST(Programmaufruf, ImporthinweisAufDerFehlerausgabe)
+{
+    // A table not in the default layout: what could not be read is said on
+    // standard error, the forecasts still go to standard output.
+    QTemporaryDir Ordner;
+    const QString Csv = Schreibe(Ordner, QStringLiteral("klasse.csv"),
+                                 "ID;Name;Vorname;JG;Niv.;D;XY-Note;Bemerkung\r\n"
+                                 "1;Muster;Mia;10;E;2;3;fleißig\r\n");
+    const tLauf Lauf = Starte({Csv});
+    ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(Lauf.Ausgabe).contains(u"Muster"));
+    EXPECT_TRUE(Lauf.Fehler.contains(u"Datenimport: Daten wurden importiert !: 6 von 52 Spalten konnten zugeordnet "
+                                     u"werden.\nNicht zugeordnete Spalten: E-Niv, E, M-Niv"))
+        << Lauf.Fehler.toStdString();
+    EXPECT_TRUE(
+        Lauf.Fehler.contains(u"\nSpalten der Datei ohne Zuordnung: XY-Note (Noten ohne passendes Fach), Bemerkung\n"))
+        << Lauf.Fehler.toStdString();
+
+    // The program's own grade file says nothing.
+    const tLauf Eigene = Starte({Demo(QStringLiteral("klasse-10a.qz4l"))});
+    ASSERT_EQ(Eigene.Status, 0);
+    EXPECT_TRUE(Eigene.Fehler.isEmpty()) << Eigene.Fehler.toStdString();
 }
 
 TEST(Programmaufruf, ZusaetzlicheFremdspracheOhneKatalogZaehltNicht)

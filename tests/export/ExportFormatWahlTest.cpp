@@ -61,6 +61,7 @@ TEST(ExportFormatWahl, ExportSchliesstNurMitBrauchbaremZiel)
         EXPECT_EQ(dialog.Pfad, ordner.filePath("fehlt/klasse"));
         EXPECT_EQ(dialog.Filter, QStringList{QStringLiteral("Dateien im MS-Excel-Format (*.xlsx)")});
         EXPECT_EQ(dialog.StandardEndung, QStringLiteral("xlsx"));
+        EXPECT_TRUE(dialog.ErsetzenFragtAufrufer); // the export's own question is the only one
 
         // Picked: the window closes with the picked file.
         auswahl.Antworte(ordner.filePath("gewaehlt.xlsx"));
@@ -69,9 +70,16 @@ TEST(ExportFormatWahl, ExportSchliesstNurMitBrauchbaremZiel)
         EXPECT_EQ(wahl.Ergebnis().FileName, ordner.filePath("gewaehlt.xlsx"));
     }
     {
-        // A bare name has no folder to check: the dialog asks.
-        tExportFormatWahl wahl({u'R', QStringLiteral("klasse.rtf")});
-        EXPECT_FALSE(wahl.Exportieren());
+        // A name typed without a folder goes beside the last export, without the dialog.
+        tExportFormatWahl wahl({u'R', ordner.filePath("vorher.rtf")});
+        wahl.SetzeDateiname(QStringLiteral("klasse.rtf"));
+        EXPECT_TRUE(wahl.Exportieren());
+        EXPECT_EQ(wahl.Ergebnis().FileName, ordner.filePath("klasse.rtf"));
+        // Before the first export: the working folder, where the save dialog would start.
+        tExportFormatWahl erste({u'R', QStringLiteral("klasse.rtf")});
+        EXPECT_TRUE(erste.Exportieren());
+        EXPECT_EQ(erste.Ergebnis().FileName, QDir::current().absoluteFilePath("klasse.rtf"));
+        EXPECT_EQ(auswahl.Dialoge().size(), 2); // only those of the missing folder above
     }
     {
         tExportFormatWahl wahl({u'X', {}});

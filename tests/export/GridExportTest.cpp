@@ -200,10 +200,11 @@ print(json.dumps({"zeilen": zeilen, "fuellung": fuellung, "autor": autor}))
     EXPECT_EQ(docx.value("autor").toString(), m_einstellungen.Institution);
 }
 
-TEST_F(GridExport, ExcelUndRtfFragenVorDemUeberschreiben)
+// Every file format asks before it replaces a file (CSV and PDF once did not).
+TEST_F(GridExport, JedesFormatFragtVorDemUeberschreiben)
 {
     tTestTabelle t = Klassentabelle();
-    for (const QChar format : {u'E', u'R'}) {
+    for (const QChar format : {u'E', u'R', u'C', u'P', u'H', u'W'}) {
         SCOPED_TRACE(QString(format).toStdString());
         const QString datei = MitStandardEndung(pfad("vorhanden"), format);
         Schreibe(datei, "alt");
@@ -221,11 +222,6 @@ TEST_F(GridExport, ExcelUndRtfFragenVorDemUeberschreiben)
         EXPECT_NE(Inhalt(datei), QByteArray("alt"));
         erwarteGespeichert(datei);
     }
-    // CSV replaces without asking.
-    Schreibe(pfad("vorhanden.csv"), "alt");
-    m_skript.Leeren();
-    EXPECT_TRUE(ExportiereGrid(t, u'C', pfad("vorhanden.csv")));
-    EXPECT_EQ(m_skript.Meldungen().size(), 1);
 }
 
 TEST_F(GridExport, NichtsGeschriebenBeiBelegterDateiFehlendemOrdnerOderFehler)
@@ -241,11 +237,17 @@ TEST_F(GridExport, NichtsGeschriebenBeiBelegterDateiFehlendemOrdnerOderFehler)
     ASSERT_EQ(m_skript.Meldungen().size(), 1);
     EXPECT_EQ(m_skript.Letzte().Anweisung, QStringLiteral("Fehler: Gemeinsamer Dateizugriff!"));
 
+    // A missing folder or an invalid name writes nothing, and says so.
     m_skript.Leeren();
     EXPECT_FALSE(ExportiereGrid(t, u'C', pfad("fehlt/klasse.csv")));
     EXPECT_FALSE(ExportiereGrid(t, u'C', pfad("kla?sse.csv")));
-    EXPECT_TRUE(m_skript.Meldungen().isEmpty());
+    ASSERT_EQ(m_skript.Meldungen().size(), 2);
+    EXPECT_EQ(m_skript.Meldungen()[0].Anweisung, QStringLiteral("Daten konnten nicht gespeichert werden"));
+    EXPECT_TRUE(m_skript.Meldungen()[0].Inhalt.contains(QStringLiteral("Der Ordner existiert nicht.")));
+    EXPECT_TRUE(m_skript.Meldungen()[1].Inhalt.contains(QStringLiteral("Der Dateiname ist ungültig.")));
+    EXPECT_EQ(m_skript.Letzte().Icon, miFehler);
     EXPECT_FALSE(QFileInfo::exists(pfad("fehlt/klasse.csv")));
+    m_skript.Leeren();
 
     // A folder where the file should go: the save fails and says so.
     ASSERT_TRUE(QDir(m_ordner.path()).mkdir(QStringLiteral("ordner.csv")));
@@ -276,8 +278,7 @@ TEST_F(GridExport, FehlschlagBeimSchreibenBehaeltDieAlteDatei)
             Schreibe(datei, "alt");
             const QStringList dateien = QDir(m_ordner.path()).entryList(QDir::Files | QDir::Hidden);
             m_skript.Leeren();
-            if (format == ExportFormat::Excel || format == ExportFormat::Rtf)
-                m_skript.Antworte(MeldungsErgebnis::Ja); // replacing is what fails here
+            m_skript.Antworte(MeldungsErgebnis::Ja); // replacing is what fails here
             {
                 tSpeicherFehler fehler(s.nachBytes);
                 EXPECT_FALSE(ExportiereGrid(t, format, datei));
@@ -345,4 +346,98 @@ TEST_F(GridExport, OhneDateinamenEntscheidetDieFormatwahl)
     // Without a desktop there is nobody to choose: nothing happens.
     EXPECT_FALSE(ExportiereGrid(t, u'H', {}));
     EXPECT_TRUE(m_skript.Meldungen().isEmpty());
+}
+
+namespace {
+
+// A table of the class overview's shape: long names beside many one-digit
+// grades, with a heading, in the grid's generic font at the zoomed size.
+class tBreiteTabelle : public tTestTabelle
+{
+public:
+    tBreiteTabelle() : tTestTabelle(zeilen()) {}
+    QString Ueberschrift() const override { return QStringLiteral("Leistungsübersicht: 10a - KLW-SI 20"); }
+    QString Schriftart() const override { return QStringLiteral("Sans Serif"); }
+    int Schriftgroesse() const override { return 12; }
+
+private:
+    static QList<QStringList> zeilen()
+    {
+        QList<QStringList> z{{"Name", "Vorname"}};
+        for (int i = 0; i < 30; ++i)
+            z.first() << QStringLiteral("F%1").arg(i);
+        for (const char* name : {"Friedrichsen-Albrecht", "Pfeiffer", "Zofia"}) {
+            QStringList zeile{QString::fromUtf8(name), QStringLiteral("Johanna")};
+            for (int i = 0; i < 30; ++i)
+                zeile << QStringLiteral("3");
+            z << zeile;
+        }
+        return z;
+    }
+};
+
+} // namespace
+
+TEST_F(GridExport, WordUndRtfNachInhaltBreitMitUeberschrift)
+{
+    tBreiteTabelle t;
+    for (const QChar f : {u'W', u'R', u'H', u'C', u'E'})
+        ASSERT_TRUE(ExportiereGrid(t, f, pfad("breit")));
+
+    const QJsonObject docx = python(R"(
+import json, sys, zipfile, xml.etree.ElementTree as ET
+W = "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}"
+z = zipfile.ZipFile(sys.argv[1])
+doc = ET.fromstring(z.read("word/document.xml"))
+spalten = [int(g.get(W + "w")) for g in doc.iter(W + "gridCol")]
+groessen = sorted({int(s.get(W + "val")) for s in doc.iter(W + "sz")})
+seite = doc.find(".//" + W + "pgSz")
+erster = doc.find(W + "body")[0]
+print(json.dumps({"spalten": spalten, "groessen": groessen, "quer": seite.get(W + "orient"),
+    "breite": int(seite.get(W + "w")), "rechte": sorted({i.external_attr >> 16 for i in z.infolist()}),
+    "ueberschrift": "".join(t.text for t in erster.iter(W + "t")) if erster.tag == W + "p" else ""}))
+)",
+                                    pfad("breit.docx"));
+    const QJsonArray spalten = docx.value("spalten").toArray();
+    ASSERT_EQ(spalten.size(), 32);
+    // The name is wider than a grade; together they fit the landscape page.
+    EXPECT_GT(spalten.at(0).toInt(), 2 * spalten.at(5).toInt());
+    int summe = 0;
+    for (const QJsonValue& s : spalten)
+        summe += s.toInt();
+    EXPECT_LE(summe, docx.value("breite").toInt() - 2 * 567);
+    EXPECT_EQ(docx.value("quer").toString(), QStringLiteral("landscape"));
+    // The table's 12 points did not fit: the cells take a smaller size, the heading a little more.
+    const QJsonArray groessen = docx.value("groessen").toArray();
+    ASSERT_EQ(groessen.size(), 2);
+    EXPECT_LT(groessen.at(0).toInt(), 24);
+    EXPECT_EQ(groessen.at(1).toInt(), groessen.at(0).toInt() + 4);
+    EXPECT_EQ(docx.value("ueberschrift").toString(), t.Ueberschrift());
+    // Unzipped, every part is readable (0644), not 000.
+    EXPECT_EQ(docx.value("rechte").toArray(), QJsonArray({0100644}));
+    const QJsonObject xlsx = python(R"(
+import json, sys, zipfile
+print(json.dumps({"rechte": sorted({i.external_attr >> 16 for i in zipfile.ZipFile(sys.argv[1]).infolist()})}))
+)",
+                                    pfad("breit.xlsx"));
+    EXPECT_EQ(xlsx.value("rechte").toArray(), QJsonArray({0100644}));
+
+    const QByteArray rtf = Inhalt(pfad("breit.rtf"));
+    const QRegularExpression cellx(QStringLiteral("\\\\cellx(\\d+)"));
+    QList<int> grenzen;
+    for (auto it = cellx.globalMatch(QString::fromLatin1(rtf)); it.hasNext() && grenzen.size() < 32;)
+        grenzen << it.next().captured(1).toInt();
+    ASSERT_EQ(grenzen.size(), 32);
+    EXPECT_GT(grenzen[0], 2 * (grenzen[5] - grenzen[4]));
+    EXPECT_LE(grenzen.last(), 16838 - 2 * 567);
+    EXPECT_TRUE(rtf.contains("\\landscape"));
+    EXPECT_TRUE(rtf.contains("{\\f0\\fswiss Arial;}"));
+    EXPECT_TRUE(RTFAlsText(QString::fromLatin1(rtf)).startsWith(t.Ueberschrift()));
+
+    // HTML names the generic family; the heading stands above the table.
+    const QString html = QString::fromUtf8(Inhalt(pfad("breit.htm")));
+    EXPECT_TRUE(html.contains(QStringLiteral("font-family:sans-serif;"))) << html.left(300).toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral(">Leistungsübersicht: 10a - KLW-SI 20</p>\n<table")));
+    // The header row of CSV and Excel stays the first row: they are read back.
+    EXPECT_TRUE(Inhalt(pfad("breit.csv")).startsWith("\xEF\xBB\xBFName;Vorname;F0"));
 }

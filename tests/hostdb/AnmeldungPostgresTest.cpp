@@ -1,6 +1,7 @@
 #include "DemoAnmeldung.h"
 #include "HostFixture.h"
 #include "hostdb/Verbindungstext.h"
+#include "support/MariaDBTestServer.h"
 #include "support/PostgresTestServer.h"
 
 #include <QSqlDatabase>
@@ -10,28 +11,25 @@
 
 namespace {
 
-// The demo school on the test run's server, through an MSDASQL data-link file.
-QString PostgresDatenlink(const QTemporaryDir& Ordner)
-{
-    tVerbindungstext t;
-    t.Setze("Provider", "MSDASQL.1");
-    t.Setze("Extended Properties", PostgresOdbcString());
-    const QString datei = Ordner.filePath("VarnikPG.udl");
-    SchreibeDatenlink(datei, t.Text());
-    return datei;
-}
-
-class AnmeldungPostgres : public ::testing::Test
+// The demo school on each server of the test run, through an MSDASQL data-link file.
+class AnmeldungServer : public ::testing::TestWithParam<tDemoHostKopie::tArt>
 {
 protected:
     void SetUp() override
     {
-        if (PostgresOdbcString().isEmpty())
-            GTEST_SKIP() << PostgresFehltText();
-        ASSERT_TRUE(QSqlDatabase::isDriverAvailable("QODBC")) << "Qt-ODBC-Treiber fehlt";
+        const QString Provider = tDemoHostKopie::ServerProvider(GetParam());
+        if (Provider.isEmpty())
+            GTEST_SKIP() << (GetParam() == tDemoHostKopie::PostgreSQL ? PostgresFehltText() : MariaDBFehltText());
+        m_datenlink = m_ordner.filePath("Varnik.udl");
+        SchreibeDatenlink(m_datenlink, Provider);
     }
     QTemporaryDir m_ordner;
+    QString m_datenlink;
 };
+
+INSTANTIATE_TEST_SUITE_P(Server, AnmeldungServer,
+                         ::testing::Values(tDemoHostKopie::PostgreSQL, tDemoHostKopie::MariaDB),
+                         [](const auto& Info) { return tDemoHostKopie::Name(Info.param); });
 
 // What each demo user gets, logging in with his name in lower case.
 QStringList Rechte(tDemoAnmeldung& A)
@@ -50,11 +48,11 @@ QStringList Rechte(tDemoAnmeldung& A)
 
 } // namespace
 
-TEST_F(AnmeldungPostgres, NameInJederSchreibweiseUndDieselbenRechteWieSQLite)
+TEST_P(AnmeldungServer, NameInJederSchreibweiseUndDieselbenRechteWieSQLite)
 {
     QStringList ausPostgres;
     {
-        tDemoAnmeldung pg(PostgresDatenlink(m_ordner));
+        tDemoAnmeldung pg(m_datenlink);
         ASSERT_TRUE(pg.Demo.Ok);
         int code = 1;
         ASSERT_TRUE(pg.Anmeldung.PruefeAnmeldung("ADMIN", kDemoPasswort, code, false, false));

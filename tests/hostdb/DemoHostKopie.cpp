@@ -1,6 +1,8 @@
 #include "DemoHostKopie.h"
 
 #include "HostFixture.h"
+#include "hostdb/Verbindungstext.h"
+#include "support/MariaDBTestServer.h"
 #include "support/PostgresTestServer.h"
 
 #include <QAtomicInt>
@@ -19,7 +21,64 @@ QString psql()
     return QFile::exists(QStringLiteral("/usr/bin/psql")) ? QStringLiteral("/usr/bin/psql") : QStringLiteral("psql");
 }
 
+QString mariadb()
+{
+    return QFile::exists(QStringLiteral("/usr/bin/mariadb")) ? QStringLiteral("/usr/bin/mariadb")
+                                                             : QStringLiteral("mysql");
+}
+
+// The client logs in with the school's login; the password goes through the
+// environment, not the command line.
+QProcess& mitPasswort(QProcess& P)
+{
+    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+    Umgebung.insert(QStringLiteral("MYSQL_PWD"), kMariaDBPasswort);
+    P.setProcessEnvironment(Umgebung);
+    return P;
+}
+
+QStringList mariadbArgumente(const QString& Port)
+{
+    return {QStringLiteral("--no-defaults"),
+            QStringLiteral("--default-character-set=utf8mb4"),
+            QStringLiteral("-h"),
+            QStringLiteral("127.0.0.1"),
+            QStringLiteral("-P"),
+            Port,
+            QStringLiteral("-u"),
+            kMariaDBBenutzer};
+}
+
 } // namespace
+
+std::string tDemoHostKopie::Name(tArt Art)
+{
+    switch (Art) {
+    case SQLite:
+        return "SQLite";
+    case PostgreSQL:
+        return "PostgreSQL";
+    case MariaDB:
+        return "MariaDB";
+    }
+    return "?";
+}
+
+QString tDemoHostKopie::ServerProvider(tArt Art)
+{
+    const QString Odbc = Art == PostgreSQL ? PostgresOdbcString() : Art == MariaDB ? MariaDBVerbindung() : QString();
+    if (Odbc.isEmpty())
+        return {};
+    tVerbindungstext t;
+    t.Setze(QStringLiteral("Provider"), QStringLiteral("MSDASQL.1"));
+    t.Setze(QStringLiteral("Persist Security Info"), QStringLiteral("False"));
+    if (Art == MariaDB) {
+        t.Setze(QStringLiteral("User ID"), kMariaDBBenutzer);
+        t.Setze(QStringLiteral("Password"), kMariaDBPasswort);
+    }
+    t.Setze(QStringLiteral("Extended Properties"), Odbc);
+    return t.Text();
+}
 
 tDemoHostKopie::tDemoHostKopie(tArt Art) : m_art(Art)
 {
@@ -34,13 +93,45 @@ tDemoHostKopie::tDemoHostKopie(tArt Art) : m_art(Art)
                           QStringLiteral("Provider=SQLite;Data Source=Varnik.db3"));
         return;
     }
+    static QAtomicInt zaehler;
+    if (Art == MariaDB) {
+        const QString Verbindung = MariaDBVerbindung();
+        m_port = MariaDBPort();
+        if (Verbindung.isEmpty() || m_port.isEmpty()) {
+            m_fehlt = QString::fromUtf8(MariaDBFehltText());
+            return;
+        }
+        m_datenbank = QStringLiteral("varnik_kopie_%1_%2")
+                          .arg(QCoreApplication::applicationPid())
+                          .arg(zaehler.fetchAndAddRelaxed(1));
+        QProcess Anlegen;
+        mitPasswort(Anlegen).start(mariadb(), mariadbArgumente(m_port)
+                                                  << QStringLiteral("-e")
+                                                  << QStringLiteral("CREATE DATABASE ") + m_datenbank +
+                                                         QStringLiteral(" CHARACTER SET utf8mb4"));
+        const bool Angelegt = Anlegen.waitForFinished(60000) && Anlegen.exitCode() == 0;
+        QProcess Laden;
+        Laden.setStandardInputFile(QStringLiteral(QZ4_SOURCE_DIR "/demo/host/varnik-demo-mariadb.sql"));
+        mitPasswort(Laden).start(mariadb(), mariadbArgumente(m_port) << m_datenbank);
+        if (!Angelegt || !Laden.waitForFinished(120000) || Laden.exitCode() != 0) {
+            m_fehlt = QStringLiteral("MariaDB-Kopie nicht angelegt");
+            return;
+        }
+        QString Kopie = Verbindung;
+        Kopie.replace(QRegularExpression(QStringLiteral("Database=[^;]*")), QStringLiteral("Database=") + m_datenbank);
+        // The login in the data-link file, as a school writes it for a server.
+        SchreibeDatenlink(m_ordner.filePath(QStringLiteral("Varnik.udl")),
+                          QStringLiteral("Provider=MSDASQL.1;Persist Security Info=True;User ID=") + kMariaDBBenutzer +
+                              QStringLiteral(";Password=") + kMariaDBPasswort +
+                              QStringLiteral(";Extended Properties=\"") + Kopie + u'"');
+        return;
+    }
     const QString Cs = PostgresOdbcString();
     if (Cs.isEmpty()) {
         m_fehlt = QString::fromUtf8(PostgresFehltText());
         return;
     }
     m_port = QRegularExpression(QStringLiteral("Port=(\\d+)")).match(Cs).captured(1);
-    static QAtomicInt zaehler;
     m_datenbank =
         QStringLiteral("kopie_%1_%2").arg(QCoreApplication::applicationPid()).arg(zaehler.fetchAndAddRelaxed(1));
     auto Lauf = [&](const QStringList& Argumente) {
@@ -68,6 +159,16 @@ tDemoHostKopie::tDemoHostKopie(tArt Art) : m_art(Art)
 
 QSqlDatabase tDemoHostKopie::AndereVerbindung(const QString& Name) const
 {
+    if (m_art == MariaDB) {
+        QSqlDatabase Db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), Name);
+        Db.setHostName(QStringLiteral("127.0.0.1"));
+        Db.setPort(m_port.toInt());
+        Db.setDatabaseName(m_datenbank);
+        Db.setUserName(kMariaDBBenutzer);
+        Db.setPassword(kMariaDBPasswort);
+        Db.open();
+        return Db;
+    }
     QSqlDatabase Db =
         QSqlDatabase::addDatabase(m_art == SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QODBC"), Name);
     Db.setDatabaseName(m_art == SQLite ? m_ordner.filePath(QStringLiteral("Varnik.db3")) : m_odbc);
@@ -77,6 +178,13 @@ QSqlDatabase tDemoHostKopie::AndereVerbindung(const QString& Name) const
 
 tDemoHostKopie::~tDemoHostKopie()
 {
+    if (m_art == MariaDB && !m_datenbank.isEmpty()) {
+        QProcess P;
+        mitPasswort(P).start(mariadb(), mariadbArgumente(m_port)
+                                            << QStringLiteral("-e")
+                                            << QStringLiteral("DROP DATABASE IF EXISTS ") + m_datenbank);
+        P.waitForFinished(60000);
+    }
     if (m_art == PostgreSQL && !m_datenbank.isEmpty())
         QProcess::execute(
             psql(), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
@@ -100,6 +208,10 @@ QString tDemoHostKopie::client(const QString& Sql, bool& Ok) const
     QProcess p;
     if (m_art == SQLite)
         p.start(QStringLiteral("sqlite3"), {m_ordner.filePath(QStringLiteral("Varnik.db3")), Sql});
+    else if (m_art == MariaDB)
+        mitPasswort(p).start(mariadb(), mariadbArgumente(m_port)
+                                            << QStringLiteral("-N") << QStringLiteral("-B") << QStringLiteral("--raw")
+                                            << QStringLiteral("-e") << Sql << m_datenbank);
     else
         p.start(psql(), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"),
                          QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"),

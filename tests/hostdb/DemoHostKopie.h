@@ -6,17 +6,26 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <string>
+
 // The password of every demo user (demo/README.md).
 inline const QString kDemoPasswort = QStringLiteral("Demo-Schule-2024");
 
 // A copy of the demo school's host database that a test may write to: the
-// SQLite file copied into a folder of its own, or a fresh PostgreSQL
-// database on the test run's server, filled from the demo text. A data-link
-// file and the key tables lie beside it either way.
+// SQLite file copied into a folder of its own, or a fresh database on the
+// test run's PostgreSQL or MariaDB server, filled from the demo text. A
+// data-link file and the key tables lie beside it either way.
 class tDemoHostKopie
 {
 public:
-    enum tArt { SQLite, PostgreSQL };
+    enum tArt { SQLite, PostgreSQL, MariaDB };
+    // For the names of parametrised tests.
+    static std::string Name(tArt Art);
+    // The MSDASQL string of the shared database "varnik" on the test run's
+    // PostgreSQL or MariaDB server in the form a school writes: PostgreSQL
+    // with the login inside the driver string, MariaDB with it as the
+    // data-link file's User ID and Password. Empty when the server is missing.
+    static QString ServerProvider(tArt Art);
     explicit tDemoHostKopie(tArt Art);
     ~tDemoHostKopie();
 
@@ -29,7 +38,7 @@ public:
     void Konfiguriere(tQZ4Dat& Dat) const;
 
     // The first column of the first row of a statement, read with the
-    // engine's own command-line client (sqlite3 / psql), not through Qt.
+    // engine's own command-line client (sqlite3 / psql / mariadb), not through Qt.
     QString Lies(const QString& Sql) const;
     // Runs a statement with the command-line client; false when it failed.
     bool Fuehre(const QString& Sql) const;

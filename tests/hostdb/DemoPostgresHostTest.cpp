@@ -1,7 +1,9 @@
 #include "DemoHostFixture.h"
+#include "DemoHostKopie.h"
 #include "HostFixture.h"
 #include "StammdatenAbzug.h"
 #include "hostdb/Verbindungstext.h"
+#include "support/MariaDBTestServer.h"
 #include "support/PostgresTestServer.h"
 #include "support/SkriptPresenter.h"
 
@@ -9,9 +11,83 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+void vergleiche(const QStringList& Sqlite, const QStringList& Server)
+{
+    ASSERT_FALSE(Sqlite.isEmpty());
+    for (qsizetype i = 0; i < std::min(Sqlite.size(), Server.size()); ++i)
+        ASSERT_EQ(Sqlite.at(i).toStdString(), Server.at(i).toStdString()) << "erste Abweichung in Zeile " << i;
+    EXPECT_EQ(Sqlite.size(), Server.size());
+}
+
+// A data-link file to a server through its ODBC driver registered under the
+// name "Schulserver", which says nothing of the server, so the mapping leaves
+// it on ODBC. ODBCSYSINI points to that driver list while the object lives.
+class tOdbcUnterEigenemNamen
+{
+public:
+    tOdbcUnterEigenemNamen(const QString& Bibliothek, const QString& Odbc, const QString& Benutzer = {},
+                           const QString& Passwort = {})
+        : m_alt(qgetenv("ODBCSYSINI"))
+    {
+        QFile ini(m_ordner.filePath("odbcinst.ini"));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(("[Schulserver]\nDriver = " + Bibliothek + "\n").toUtf8());
+        ini.close();
+        qputenv("ODBCSYSINI", m_ordner.path().toUtf8());
+        tVerbindungstext odbc = tVerbindungstext::Lies(Odbc, tVerbindungstext::tStil::Odbc);
+        odbc.Setze("Driver", "Schulserver");
+        tVerbindungstext t;
+        t.Setze("Provider", "MSDASQL.1");
+        if (!Benutzer.isEmpty()) {
+            t.Setze("User ID", Benutzer);
+            t.Setze("Password", Passwort);
+        }
+        t.Setze("Extended Properties", odbc.Text());
+        m_datenlink = m_ordner.filePath("odbc.udl");
+        SchreibeDatenlink(m_datenlink, t.Text());
+    }
+    ~tOdbcUnterEigenemNamen() { qputenv("ODBCSYSINI", m_alt); }
+    const QString& Datenlink() const { return m_datenlink; }
+
+private:
+    QTemporaryDir m_ordner;
+    QByteArray m_alt;
+    QString m_datenlink;
+};
+
+// The demo school on each server of the test run, in the MSDASQL form a school
+// writes for it: PostgreSQL with the login inside the driver string, MariaDB
+// with the login as the data-link file's User ID and Password.
+class DemoServerHost : public ::testing::TestWithParam<tDemoHostKopie::tArt>
+{
+protected:
+    void SetUp() override
+    {
+        m_provider = tDemoHostKopie::ServerProvider(GetParam());
+        if (m_provider.isEmpty())
+            GTEST_SKIP() << (GetParam() == tDemoHostKopie::PostgreSQL ? PostgresFehltText() : MariaDBFehltText());
+    }
+    QString Provider() const { return m_provider; }
+    QString Datenlink()
+    {
+        const QString datei = m_ordner.filePath("Varnik.udl");
+        SchreibeDatenlink(datei, Provider());
+        return datei;
+    }
+    QString Treiber() const { return GetParam() == tDemoHostKopie::PostgreSQL ? "QPSQL" : "QMYSQL"; }
+
+    QString m_provider;
+    QTemporaryDir m_ordner;
+};
+
+INSTANTIATE_TEST_SUITE_P(Server, DemoServerHost, ::testing::Values(tDemoHostKopie::PostgreSQL, tDemoHostKopie::MariaDB),
+                         [](const auto& Info) { return tDemoHostKopie::Name(Info.param); });
 
 class DemoPostgresHost : public ::testing::Test
 {
@@ -44,45 +120,61 @@ protected:
     QTemporaryDir m_ordner;
 };
 
-void vergleiche(const QStringList& Sqlite, const QStringList& Postgres)
-{
-    ASSERT_FALSE(Sqlite.isEmpty());
-    for (qsizetype i = 0; i < std::min(Sqlite.size(), Postgres.size()); ++i)
-        ASSERT_EQ(Sqlite.at(i).toStdString(), Postgres.at(i).toStdString()) << "erste Abweichung in Zeile " << i;
-    EXPECT_EQ(Sqlite.size(), Postgres.size());
-}
-
 } // namespace
 
-TEST_F(DemoPostgresHost, DateiformGleicheStammdatenWieSQLite)
+TEST_P(DemoServerHost, DateiformGleicheStammdatenWieSQLite)
 {
     tSkriptPresenter presenter;
     tDemoOeffnung sqlite(DemoHostPfad("Varnik.udl"));
-    tDemoOeffnung postgres(Datenlink());
+    tDemoOeffnung server(Datenlink());
     ASSERT_TRUE(sqlite.Ok);
-    ASSERT_TRUE(postgres.Ok);
+    ASSERT_TRUE(server.Ok) << presenter.Letzte().AnzeigeInhalt.toStdString();
     EXPECT_TRUE(presenter.Meldungen().isEmpty()) << presenter.Letzte().AnzeigeInhalt.toStdString();
-    EXPECT_EQ(postgres.DM.Verbindung().driverName(), "QODBC");
-    EXPECT_EQ(postgres.DM.GetDBTabellenname("Schueler"), "schueler"); // as the server spells it
-    vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(postgres.Dat));
-    EXPECT_EQ(sqlite.Logo, postgres.Logo);
+    EXPECT_EQ(server.DM.Verbindung().driverName(), Treiber());
+    // As the server spells it: PostgreSQL folds to lower case, MariaDB keeps the spelling.
+    EXPECT_EQ(server.DM.GetDBTabellenname("schueler"),
+              GetParam() == tDemoHostKopie::PostgreSQL ? "schueler" : "Schueler");
+    // Only the connected database's tables: MariaDB's database "fremd" holds
+    // lower-case namesakes the login may read.
+    EXPECT_EQ(server.DM.Tabellen().size(), sqlite.DM.Tabellen().size()) << server.DM.Tabellen().join(' ').toStdString();
+    EXPECT_EQ(server.DM.GetDBTabellenname("versetzung").toLower(), "versetzung");
+    vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(server.Dat));
+    EXPECT_EQ(sqlite.Logo, server.Logo);
 }
 
-TEST_F(DemoPostgresHost, ZentralformGleicheStammdatenWieSQLite)
+// A driver whose name does not say which server it serves stays on ODBC: the
+// same school through psqlODBC under a name of the school's own choosing.
+TEST_F(DemoPostgresHost, UeberOdbcGleicheStammdatenWieSQLite)
+{
+    tSkriptPresenter presenter;
+    tDemoOeffnung sqlite(DemoHostPfad("Varnik.udl"));
+    std::optional<tDemoOeffnung> offen;
+    {
+        const tOdbcUnterEigenemNamen odbc("psqlodbcw.so", m_odbc);
+        offen.emplace(odbc.Datenlink());
+    }
+    tDemoOeffnung& postgres = *offen;
+    ASSERT_TRUE(postgres.Ok) << presenter.Letzte().AnzeigeInhalt.toStdString();
+    EXPECT_EQ(postgres.DM.Verbindung().driverName(), "QODBC");
+    vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(postgres.Dat));
+    EXPECT_TRUE(presenter.Meldungen().isEmpty());
+}
+
+TEST_P(DemoServerHost, ZentralformGleicheStammdatenWieSQLite)
 {
     tSkriptPresenter presenter;
     for (const int eigner : {kDemoSchulNrEigner, kAndereSchulNrEigner}) {
         tDemoOeffnung sqlite("Provider=SQLite;Data Source=" + DemoHostPfad("Varnik-Demo.db3"), eigner);
-        tDemoOeffnung postgres(Provider(), eigner);
+        tDemoOeffnung server(Provider(), eigner);
         ASSERT_TRUE(sqlite.Ok);
-        ASSERT_TRUE(postgres.Ok);
-        EXPECT_EQ(postgres.Dat.VarnikDaten.SchulNrEigner, eigner);
-        vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(postgres.Dat));
+        ASSERT_TRUE(server.Ok);
+        EXPECT_EQ(server.Dat.VarnikDaten.SchulNrEigner, eigner);
+        vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(server.Dat));
     }
     EXPECT_TRUE(presenter.Meldungen().isEmpty());
 }
 
-TEST_F(DemoPostgresHost, KlassennameMitSqlFindetNichts)
+TEST_P(DemoServerHost, KlassennameMitSqlFindetNichts)
 {
     tSkriptPresenter presenter;
     tDemoOeffnung o(Provider(), kDemoSchulNrEigner);
@@ -111,7 +203,7 @@ TEST_F(DemoPostgresHost, FalschesPasswortMitDataSourceAendertDasZielNicht)
     // The server trusts local logins, so the password does not matter; what
     // matters is that the target stays the server.
     ASSERT_TRUE(dm.OpenDBVarnik(dat, true));
-    EXPECT_EQ(dm.Verbindung().driverName(), "QODBC");
+    EXPECT_EQ(dm.Verbindung().driverName(), "QPSQL");
     EXPECT_EQ(dat.VarnikDaten.SchulNrEigner, kDemoSchulNrEigner);
 }
 
@@ -170,4 +262,47 @@ TEST_F(DemoPostgresHost, FelderUeberOdbcNullVorDerUmwandlung)
     EXPECT_FALSE(q->Flag("LeererText"));
     EXPECT_EQ(q->Int("Zahl"), 42);
     EXPECT_TRUE(presenter.Meldungen().isEmpty());
+}
+
+// MariaDB through its ODBC driver under a name of the school's own choosing,
+// which stays on ODBC: the string connects although Qt 6.4 counts its NUL in,
+// bound texts arrive without the NUL Qt counts into them, and only the
+// connected database's tables are listed.
+TEST(DemoMariaDBOdbc, LoginKlassenfilterUndTabellenUeberOdbc)
+{
+    if (MariaDBVerbindung().isEmpty())
+        GTEST_SKIP() << MariaDBFehltText();
+    if (!QSqlDatabase::isDriverAvailable("QODBC") || !QFile::exists("/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so"))
+        GTEST_SKIP() << "ODBC-Treiber von MariaDB oder Qt nicht installiert";
+    tSkriptPresenter presenter;
+    tDemoOeffnung sqlite(DemoHostPfad("Varnik.udl"));
+    std::optional<tDemoOeffnung> offen;
+    {
+        const tOdbcUnterEigenemNamen odbc("/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so", MariaDBVerbindung(),
+                                          kMariaDBBenutzer, kMariaDBPasswort);
+        offen.emplace(odbc.Datenlink());
+    }
+    tDemoOeffnung& server = *offen;
+    ASSERT_TRUE(server.Ok) << presenter.Letzte().AnzeigeInhalt.toStdString();
+    EXPECT_EQ(server.DM.Verbindung().driverName(), "QODBC");
+    EXPECT_EQ(server.DM.Tabellen(), sqlite.DM.Tabellen());
+    vergleiche(StammdatenAbzug(sqlite.Dat), StammdatenAbzug(server.Dat));
+
+    const struct
+    {
+        const char* sql;
+        QVariant wert;
+        const char* anzahl;
+    } faelle[] = {
+        {"SELECT COUNT(*) AS n FROM Users WHERE UPPER(US_LoginName) = UPPER(?)", QString("admin"), "1"},
+        {"SELECT COUNT(*) AS n FROM Versetzung WHERE Klasse = ?", QString("10a"), "1"},
+        {"SELECT COUNT(*) AS n FROM Versetzung WHERE Klasse = ?", QString("10a' OR '1'='1"), "0"},
+    };
+    for (const auto& f : faelle) {
+        auto q = server.DM.CreateQry(1);
+        ASSERT_TRUE(server.DM.OpenQry(f.sql, "", "", false, *q, {f.wert}));
+        ASSERT_TRUE(q->Naechste());
+        EXPECT_EQ(q->Text("n"), f.anzahl) << f.sql << " / " << f.wert.toString().toStdString();
+    }
+    EXPECT_TRUE(presenter.Meldungen().isEmpty()) << presenter.Letzte().AnzeigeInhalt.toStdString();
 }

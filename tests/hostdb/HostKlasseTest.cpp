@@ -63,11 +63,9 @@ protected:
     std::unique_ptr<tDemoHostKopie> Kopie;
 };
 
-INSTANTIATE_TEST_SUITE_P(Engines, HostKlasse, ::testing::Values(tDemoHostKopie::SQLite, tDemoHostKopie::PostgreSQL),
-                         [](const auto& Info) {
-                             return Info.param == tDemoHostKopie::SQLite ? std::string("SQLite")
-                                                                         : std::string("PostgreSQL");
-                         });
+INSTANTIATE_TEST_SUITE_P(Engines, HostKlasse,
+                         ::testing::Values(tDemoHostKopie::SQLite, tDemoHostKopie::PostgreSQL, tDemoHostKopie::MariaDB),
+                         [](const auto& Info) { return tDemoHostKopie::Name(Info.param); });
 
 } // namespace
 

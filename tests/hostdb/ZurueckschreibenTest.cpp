@@ -4,6 +4,7 @@
 #include "support/SkriptPresenter.h"
 
 #include <QElapsedTimer>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -50,23 +51,44 @@ protected:
             S->Tabelle.SetzeZelle(S->Zeile("Winkler, Arda"), NotenSpalte(S->Tabelle, "D"), DNote);
         return S;
     }
-    // A trigger that lets every change of the grade row LDID fail with Aktion.
+    // A trigger that lets every change of the grade row LDID fail (on
+    // PostgreSQL with PgAktion instead of the error, where given).
     void StoereNotenzeile(const QString& LDID, const QString& PgAktion = "RAISE EXCEPTION 'Störung'")
     {
-        ASSERT_TRUE(Kopie->Fuehre(
-            IstSQLite()
-                ? "CREATE TRIGGER stoerung BEFORE UPDATE ON SchuelerLeistungsdaten WHEN OLD.ID = " + LDID +
-                      " BEGIN SELECT RAISE(ABORT, 'Störung'); END;"
-                : "CREATE FUNCTION stoerung() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN " + PgAktion +
-                      "; RETURN NEW; END $$; CREATE TRIGGER stoerung BEFORE UPDATE ON SchuelerLeistungsdaten FOR "
-                      "EACH ROW WHEN (OLD.ID = " +
-                      LDID + ") EXECUTE FUNCTION stoerung();"));
+        QString Sql;
+        switch (GetParam()) {
+        case tDemoHostKopie::SQLite:
+            Sql = "CREATE TRIGGER stoerung BEFORE UPDATE ON SchuelerLeistungsdaten WHEN OLD.ID = " + LDID +
+                  " BEGIN SELECT RAISE(ABORT, 'Störung'); END;";
+            break;
+        case tDemoHostKopie::PostgreSQL:
+            Sql = "CREATE FUNCTION stoerung() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN " + PgAktion +
+                  "; RETURN NEW; END $$; CREATE TRIGGER stoerung BEFORE UPDATE ON SchuelerLeistungsdaten FOR EACH "
+                  "ROW WHEN (OLD.ID = " +
+                  LDID + ") EXECUTE FUNCTION stoerung();";
+            break;
+        case tDemoHostKopie::MariaDB:
+            Sql = "CREATE TRIGGER stoerung BEFORE UPDATE ON SchuelerLeistungsdaten FOR EACH ROW BEGIN IF OLD.ID = " +
+                  LDID + " THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Störung'; END IF; END";
+            break;
+        }
+        if (GetParam() == tDemoHostKopie::MariaDB) {
+            // The command-line client would split the trigger's body at its ";".
+            {
+                QSqlDatabase Db = Kopie->AndereVerbindung(QStringLiteral("stoerung"));
+                QSqlQuery Q(Db);
+                EXPECT_TRUE(Q.exec(Sql)) << Q.lastError().text().toStdString();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("stoerung"));
+            return;
+        }
+        ASSERT_TRUE(Kopie->Fuehre(Sql));
     }
     void EntferneStoerung()
     {
-        ASSERT_TRUE(Kopie->Fuehre(IstSQLite() ? "DROP TRIGGER stoerung"
-                                              : "DROP TRIGGER stoerung ON SchuelerLeistungsdaten; DROP FUNCTION "
-                                                "stoerung();"));
+        ASSERT_TRUE(Kopie->Fuehre(GetParam() == tDemoHostKopie::PostgreSQL
+                                      ? "DROP TRIGGER stoerung ON SchuelerLeistungsdaten; DROP FUNCTION stoerung();"
+                                      : "DROP TRIGGER stoerung"));
     }
     int ZeilenMitPrognose() const
     {
@@ -82,10 +104,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, Zurueckschreiben,
-                         ::testing::Values(tDemoHostKopie::SQLite, tDemoHostKopie::PostgreSQL), [](const auto& Info) {
-                             return Info.param == tDemoHostKopie::SQLite ? std::string("SQLite")
-                                                                         : std::string("PostgreSQL");
-                         });
+                         ::testing::Values(tDemoHostKopie::SQLite, tDemoHostKopie::PostgreSQL, tDemoHostKopie::MariaDB),
+                         [](const auto& Info) { return tDemoHostKopie::Name(Info.param); });
 
 } // namespace
 
@@ -137,8 +157,10 @@ TEST_P(Zurueckschreiben, FehlerMittenImSchuelerNimmtIhnGanzZurueck)
 // new session writes the rest, and the one after it nothing.
 TEST_P(Zurueckschreiben, VerbindungWegMittenImSchueler)
 {
-    if (IstSQLite())
-        GTEST_SKIP() << "eine eingebettete Datenbank hat keine Verbindung, die abbrechen kann";
+    // An embedded database has no connection that could drop; a MariaDB
+    // trigger may not end its own connection.
+    if (GetParam() != tDemoHostKopie::PostgreSQL)
+        GTEST_SKIP() << "die Verbindung lässt sich hier nicht mitten im Schüler trennen";
     const QString AbschlussVorher = Wert("Abschluss");
     auto S = Sitzung();
     StoereNotenzeile(NotenZeile(*Kopie, "D", "Winkler", "Arda"), "PERFORM pg_terminate_backend(pg_backend_pid())");

@@ -19,13 +19,11 @@ ordner=${2:?Ordner fehlt}
 mkdir -p "$ordner"
 ordner=$(cd "$ordner" && pwd)
 merker="$ordner/lauf"          # holds the path of the server's folder while it runs
+# shellcheck source=../support/testserver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/testserver.sh"
 
 als_server() {
-    if [[ $(id -u) -eq 0 ]]; then
-        runuser -u postgres -- "$@"
-    else
-        "$@"
-    fi
+    als_benutzer postgres "$@"
 }
 
 # QZ4_PG_BIN names the folder of initdb and pg_ctl where they are not Debian's.
@@ -72,23 +70,13 @@ start)
         echo "Benutzer postgres fehlt: PostgreSQL-Tests übersprungen"
         exit 0
     fi
-    # The socket path must stay short (about 100 bytes) and the folder reachable for the server user.
-    basis="$ordner"
-    if (( ${#basis} > 60 )) || ! als_server test -x "$basis"; then
-        basis=${TMPDIR:-/tmp}
-    fi
-    lauf=$(mktemp -d "$basis/pg.XXXXXX")
-    echo "$lauf" >"$merker"
-    if [[ $(id -u) -eq 0 ]]; then
-        chown postgres: "$lauf"
-    fi
-    chmod 700 "$lauf"
+    lauf=$(neuer_laufordner pg postgres)
     als_server "$bin/initdb" -D "$lauf/data" -A trust -E UTF8 --locale=C.UTF-8 -U varnik >"$lauf/initdb.log" 2>&1 \
         || { cat "$lauf/initdb.log" >&2; stoppe; exit 1; }
 
     gestartet=""
     for versuch in 1 2 3 4 5; do
-        port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+        port=$(freier_port)
         if als_server "$bin/pg_ctl" -D "$lauf/data" -l "$lauf/server.log" -w -t 60 \
             -o "-p $port -k $lauf -c listen_addresses=127.0.0.1 -c fsync=off -c full_page_writes=off" \
             start >/dev/null 2>&1; then
@@ -120,11 +108,8 @@ start)
     # a data-link file with the driver string, a DSN (ODBCSYSINI=<folder>/odbc) and a data-link
     # file naming that DSN (user and password entered apart).
     odbc="Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=$port;Database=varnik;UID=varnik;PWD=varnik-test;"
-    udl() {
-        python3 -c 'import sys; open(sys.argv[1], "wb").write(b"\xff\xfe" + ("[oledb]\r\n; Everything after this line is an OLE DB initstring\r\n" + sys.argv[2] + "\r\n").encode("utf-16-le"))' "$1" "$2"
-    }
-    udl "$ordner/varnik-pg.udl" "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=\"$odbc\""
-    udl "$ordner/varnik-pg-dsn.udl" "Provider=MSDASQL.1;Persist Security Info=False;Data Source=VarnikPG"
+    schreibe_udl "$ordner/varnik-pg.udl" "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=\"$odbc\""
+    schreibe_udl "$ordner/varnik-pg-dsn.udl" "Provider=MSDASQL.1;Persist Security Info=False;Data Source=VarnikPG"
     mkdir -p "$ordner/odbc"
     if [[ -f /etc/odbcinst.ini ]]; then
         cp /etc/odbcinst.ini "$ordner/odbc/odbcinst.ini"

@@ -174,7 +174,7 @@ TEST_F(tEinzelAnalyseTest, ErgebnisLoeschenSetztNichtDefiniert)
 TEST_F(tEinzelAnalyseTest, RegelpruefungMarkiertWieDieRegeln)
 {
     OeffneZeile(2); // Bauer, Paul: fours and a weak E level
-    for (const tPrognose Q : {pMSA, pESA, pMSAQ}) {
+    for (const tPrognose Q : {pMSA, pESA, pEESA, pMSAQ, pESA}) {
         SCOPED_TRACE(PrognoseToText(Q).toStdString());
         A->RegelPruefung(Q);
         EXPECT_TRUE(A->InfoAnsicht());
@@ -219,6 +219,9 @@ TEST_F(tEinzelAnalyseTest, RegelpruefungMarkiertWieDieRegeln)
             if (!A->Zelle(R, esNP).isEmpty())
                 gesehenNP << fk;
         }
+        // Every check shows the subjects it counted (ESA once showed none).
+        EXPECT_FALSE(gesehen1.isEmpty());
+        EXPECT_FALSE(gesehen2.isEmpty());
         const auto gleich = [](QStringList a, QStringList b) {
             a.sort();
             b.sort();
@@ -319,4 +322,25 @@ TEST(EinzelAnalyseDruck, TitelAusErgebnisUndKommentar)
               "Name : Meier\r\nPrognose : MSA\r\n\r\nKommentar:\rgut\r\r");
     EXPECT_EQ(tEinzelAnalyse::DruckTitel({"", "\r\n"}, "gut"), "Kommentar:\rgut\r\r");
     EXPECT_EQ(tEinzelAnalyse::DruckTitel({}, ""), "");
+}
+
+// ESA of a class 10 is decided by the promotion alone, before any subject
+// group is formed: its rule check still shows the groups with their grades.
+TEST_F(tEinzelAnalyseTest, RegelpruefungESAAlsErsteZeigtDieGruppen)
+{
+    for (const int version : {0, 1}) {
+        SCOPED_TRACE(version);
+        OeffneZeile(1);
+        if (A->AngezeigteVersion() != version)
+            A->Action_KLWSIEAWechsel();
+        A->RegelPruefung(pESA);
+        ASSERT_TRUE(A->ErgebnisText().contains("wegen Versetzung in die 10. Klasse"));
+        QStringList sichtbar;
+        for (int R = 1; R < A->Zeilenzahl(); ++R)
+            if (!A->ZeileVersteckt(R))
+                sichtbar << A->Zelle(R, esKen) + ':' + A->Zelle(R, esGrp);
+        EXPECT_TRUE(sichtbar.contains("D:1")) << sichtbar.join(' ').toStdString();
+        EXPECT_TRUE(sichtbar.contains("M:1")) << sichtbar.join(' ').toStdString();
+        EXPECT_GT(sichtbar.size(), 5) << sichtbar.join(' ').toStdString();
+    }
 }

@@ -17,7 +17,8 @@ DEMO = os.path.join(QUELLE, "demo")
 DEMO_AUFRUF = ["--klassen", "3", "--schueler-pro-klasse", "24-28", "--seed", "2026"]
 # Wie demo/README.md die Host-Datenbank der Demo-Schule erzeugt.
 HOST_AUFRUF = ["--klassen", "6", "--schueler-pro-klasse", "24-28", "--seed", "2026"]
-HOST_DATEIEN = ("varnik-demo-sqlite.sql", "varnik-demo-postgresql.sql", "varnik-keytabs-sqlite.sql")
+HOST_DATEIEN = ("varnik-demo-sqlite.sql", "varnik-demo-postgresql.sql", "varnik-demo-mariadb.sql",
+                "varnik-keytabs-sqlite.sql")
 
 KOPF = ("ID;Name;Vorname;D-Niv;D-Note;E-Niv;E-Note;M-Niv;M-Note;WPU-Fach;WPU-Note;LBNW-Note;BI-Note;"
         "CH-Niv;CH-Note;PH-Niv;PH-Note;GL-Note;EK-Note;GE-Note;PK-Note;WP-Note;LBAL-Note;AT-Note;AW-Note;"
@@ -204,7 +205,7 @@ class GrosseHostDatenbank(unittest.TestCase):
             self.assertEqual(ergebnis.returncode, 0, ergebnis.stderr)
             ziel = os.path.join(ordner, "host")
             gebaut = subprocess.run([sys.executable, BAUE_HOST, "--sql", os.path.join(ordner, HOST_DATEIEN[0]),
-                                     "--keytabs", os.path.join(ordner, HOST_DATEIEN[2]), "--ziel", ziel],
+                                     "--keytabs", os.path.join(ordner, HOST_DATEIEN[-1]), "--ziel", ziel],
                                     capture_output=True, text=True)
             self.assertEqual(gebaut.returncode, 0, gebaut.stderr)
             db = sqlite3.connect(os.path.join(ziel, "Varnik-Demo.db3"))

@@ -18,6 +18,7 @@
 #include "support/SkriptPresenter.h"
 
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QSet>
@@ -47,9 +48,29 @@ public:
         static const QRegularExpression kopf(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d "));
         static const QRegularExpression anweisung(QStringLiteral("LOG:  (?:statement|execute [^:]*): (.*)$"));
         static const QRegularExpression parameter(QStringLiteral("DETAIL:  parameters: (.*)$"));
+        // Qt's PostgreSQL driver prepares with SQL of its own: "PREPARE name AS
+        // text" once, then "EXECUTE name (values)"; such a pair counts as the
+        // text run with the values as parameters.
+        static const QRegularExpression vorbereiten(QStringLiteral("^PREPARE (\\w+) AS (.*)$"),
+                                                    QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression ausfuehren(QStringLiteral("^EXECUTE (\\w+) \\((.*)\\)$"),
+                                                   QRegularExpression::DotMatchesEverythingOption);
+        QHash<QString, QString> vorbereitet;
+        const auto schliesse = [&] {
+            if (liste.isEmpty())
+                return;
+            if (const auto v = vorbereiten.match(liste.last().Text); v.hasMatch()) {
+                vorbereitet.insert(v.captured(1), v.captured(2));
+                liste.removeLast();
+            } else if (const auto e = ausfuehren.match(liste.last().Text); e.hasMatch()) {
+                liste.last().Text = vorbereitet.value(e.captured(1));
+                liste.last().Parameter = parameterText(e.captured(2));
+            }
+        };
         bool inAnweisung = false;
         for (const QString& zeile : QString::fromUtf8(f.readAll()).split(u'\n')) {
             if (const auto m = anweisung.match(zeile); m.hasMatch()) {
+                schliesse();
                 liste.append({m.captured(1), {}});
                 inAnweisung = true;
             } else if (const auto p = parameter.match(zeile); p.hasMatch() && !liste.isEmpty()) {
@@ -61,10 +82,37 @@ public:
                 liste.last().Text += u'\n' + zeile;
             }
         }
+        schliesse();
         return liste;
     }
 
 private:
+    // The values of "EXECUTE name (a, 'b', ...)" in the server's form "$1 = 'a', $2 = 'b'".
+    static QString parameterText(const QString& Werte)
+    {
+        QStringList teile;
+        QString wert;
+        bool inText = false;
+        for (const QChar c : Werte) {
+            if (c == u'\'')
+                inText = !inText;
+            else if (c == u',' && !inText) {
+                teile << wert.trimmed();
+                wert.clear();
+                continue;
+            }
+            wert += c;
+        }
+        teile << wert.trimmed();
+        QStringList paare;
+        for (qsizetype i = 0; i < teile.size(); ++i) {
+            QString w = teile.at(i);
+            if (!w.startsWith(u'\''))
+                w = u'\'' + w + u'\'';
+            paare << QStringLiteral("$%1 = %2").arg(i + 1).arg(w);
+        }
+        return paare.join(QStringLiteral(", "));
+    }
     static QFile datei()
     {
         QFile lauf(PostgresOrdner(QStringLiteral("lauf")));

@@ -20,11 +20,15 @@ TEST(DesktopDateiAuswahl, SpeicherdialogMitVorschlagFilterUndEndung)
         gesehenesVerzeichnis = dialog->directory().absolutePath();
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("csv"));
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         dialog->selectFile(QStringLiteral("neu"));   // typed without extension
         QMetaObject::invokeMethod(dialog, "accept"); // the slot is protected
     });
-    const QString gewaehlt = auswahl.Speichern(
-        {{}, ordner.filePath("klasse.csv"), {QStringLiteral("Dateien im CSV-Format (*.csv)")}, QStringLiteral("csv")});
+    const QString gewaehlt = auswahl.Speichern({{},
+                                                ordner.filePath("klasse.csv"),
+                                                {QStringLiteral("Dateien im CSV-Format (*.csv)")},
+                                                QStringLiteral("csv"),
+                                                true});
     EXPECT_EQ(gewaehlt, ordner.filePath("neu.csv"));
     EXPECT_EQ(gesehenerFilter, QStringLiteral("Dateien im CSV-Format (*.csv)"));
     EXPECT_EQ(gesehenesVerzeichnis, QDir(ordner.path()).absolutePath());

@@ -135,7 +135,16 @@ TEST(TfPasswortEdit, FuerDieVerschluesselungOhneAltesPasswort)
     const tEingesetzt<tPasswortPresenter> eingesetzt(PasswortPresenter(), presenter);
     BeimNaechstenDialog([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Passwort für Verschlüsselung:");
-        EXPECT_FALSE(Teil<QLineEdit>(d, "editAlt")->isEnabled());
+        // No old password: its row is not there at all.
+        EXPECT_FALSE(Teil<QLineEdit>(d, "editAlt")->isVisible());
+        for (const QLabel* l : d.findChildren<QLabel*>())
+            EXPECT_FALSE(l->isVisible() && l->text().contains("Altes Passwort")) << qPrintable(l->text());
+        // Every placeholder fits its field.
+        for (QLineEdit* feld : d.findChildren<QLineEdit*>())
+            if (feld->isVisible()) {
+                EXPECT_GE(feld->width(), feld->fontMetrics().horizontalAdvance(feld->placeholderText()) + 8)
+                    << qPrintable(feld->objectName());
+            }
         EXPECT_EQ(d.focusWidget(), Teil<QLineEdit>(d, "editNeu"));
         EXPECT_TRUE(Teil<QProgressBar>(d, "balkenQualitaet")->isHidden());
         EXPECT_TRUE(Teil<QPushButton>(d, "buttonPruefen")->isHidden());

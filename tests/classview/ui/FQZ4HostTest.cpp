@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -331,7 +332,6 @@ TEST(FQZ4Host, RechteUndVersionVerweigernMitIhrerMeldung)
         h.Fenster.Tabelle().SetzeAenderungsvermerk("X", 1, false);
     };
     const quint16 ok = MeldungsButton::OK;
-    const quint16 janeinab = MeldungsButton::Ja | MeldungsButton::Nein | MeldungsButton::Abbrechen;
     // clang-format off
     struct Fall {
         const char* Name; const char* Benutzer; std::function<void(tHostFenster&)> Vorbereiten;
@@ -348,7 +348,8 @@ TEST(FQZ4Host, RechteUndVersionVerweigernMitIhrerMeldung)
          {"Speichern",
           "Das Speichern von Prognosedaten auf Grundlage der Prüfungsordnung KLW-SI 20 ist für diesen Jahrgang nicht möglich!",
           "Ändern Sie zunächst (z.B. mit F12) die zugrunde liegende Prüfungsordnung und wiederholen den Vorgang ..."},
-         miWarnung, janeinab},
+         miWarnung, ok}, // a refusal asks nothing
+
         {"Klassenleitung, früherer Lernabschnitt", "MEI", frueherAbschnitt, Qt::ControlModifier | Qt::Key_S,
          {"", "Das Zurückspeichern von Prognosedaten ist nur im aktuellen Varnik-Lernabschnitt möglich!", ""},
          miWarnung, ok},
@@ -380,5 +381,55 @@ TEST(FQZ4Host, RechteUndVersionVerweigernMitIhrerMeldung)
         EXPECT_EQ(h.Prognosen(), "0");
         EXPECT_EQ(h.Fenster.Tabelle().HatUngesicherteAenderungen(), geaendert);
         EXPECT_EQ(h.Fenster.Tabelle().Modus(), amVarnik);
+    }
+}
+
+// A save that wrote everything leaves nothing changed; the save question's
+// "Ja" writes the changed rows although none is marked, and the class closes.
+TEST(FQZ4Host, GespeichertIstNichtsMehrVeraendertUndJaSchliesst)
+{
+    for (const bool mitStrgS : {true, false}) {
+        SCOPED_TRACE(mitStrgS ? "Strg+S, dann Strg+W" : "Strg+W, Ja");
+        tHostFenster h;
+        ASSERT_TRUE(h.Kopie.Bereit()) << qPrintable(h.Kopie.Fehlt());
+        ASSERT_TRUE(h.MeldeAn("ADMIN"));
+        h.Fenster.HostKlasseLaden("09a");
+        h.Fenster.Zeigen();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&h.Fenster));
+        tKlassenTabelle& t = h.Fenster.Tabelle();
+        ASSERT_EQ(t.Modus(), amVarnik);
+        int berger = -1;
+        for (int r = 1; r < t.Zeilenzahl() && berger < 0; ++r)
+            if (t.GetCellByHeader(r, "Name", true) == "Berger")
+                berger = r;
+        ASSERT_GT(berger, 0);
+        h.Dat.Parameter.KlassenAnalyse.EditMode = true;
+        h.Fenster.AnsichtAktualisieren();
+        auto* gitter = h.Fenster.findChild<QTableView*>("Gitter");
+        const int d = t.CbH("D", false);
+        gitter->setCurrentIndex(gitter->model()->index(berger - 1, d));
+        const QString neu = t.Zelle(berger, d) == "4" ? "3" : "4";
+        ASSERT_TRUE(t.ZelleEingeben(berger, d, neu));
+        QTest::keyClick(&h.Fenster, Qt::Key_F5);
+        ASSERT_TRUE(t.HatUngesicherteAenderungen());
+        ASSERT_TRUE(t.MarkierteZeilen().isEmpty());
+        h.Meldungen.Leeren();
+
+        if (mitStrgS) {
+            QTest::keyClick(&h.Fenster, Qt::Key_S, Qt::ControlModifier);
+            EXPECT_FALSE(t.HatUngesicherteAenderungen());
+            EXPECT_FALSE(h.Fenster.windowTitle().endsWith(" *")) << qPrintable(h.Fenster.windowTitle());
+        } else {
+            h.Meldungen.Antworte(MeldungsErgebnis::Ja);
+        }
+        h.Fenster.Aktion("Action_FileClose")->trigger();
+        EXPECT_EQ(t.Modus(), amND);
+        for (const tMeldung& m : h.Meldungen.Meldungen())
+            EXPECT_NE(m.Anweisung, "Sie haben keinen Schüler mit einem Änderungsvermerk markiert!");
+        EXPECT_EQ(h.Kopie.Lies("SELECT l.NotenKrz FROM SchuelerLeistungsdaten l JOIN SchuelerLernabschnittsdaten a "
+                               "ON a.ID = l.Abschnitt_ID JOIN Schueler s ON s.ID = a.Schueler_ID WHERE s.Name = "
+                               "'Berger' AND s.Vorname = 'Tim' AND a.Jahr = 2024 AND a.Abschnitt = 2 AND "
+                               "l.Fach_ID = (SELECT ID FROM EigeneSchule_Faecher WHERE FachKrz = 'D')"),
+                  neu);
     }
 }

@@ -1,6 +1,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/ui/FQZ4.h"
+#include "support/FesteUhr.h"
 #include "support/SkriptPresenter.h"
 
 #include <QAction>
@@ -31,6 +32,8 @@ protected:
 
 TEST_F(FQZ4Referenz, PrognoseAlsReferenzUndReferenzEingeben)
 {
+    // School year 2024/25: class 10 still finishes under KLW-SI 05, the version this test walks from.
+    const tFesteUhr uhr(QDateTime(QDate(2025, 3, 15), QTime(8, 0)));
     Referenzmodus(true);
     TFQZ4 fenster(dat);
     fenster.HostBefehleVerbergen();

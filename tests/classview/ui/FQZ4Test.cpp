@@ -7,6 +7,7 @@
 #include "app/ui/FilterKopf.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "support/Eingesetzt.h"
+#include "support/FesteUhr.h"
 #include "support/FilterWahl.h"
 #include "support/SkriptDateiAuswahl.h"
 #include "support/SkriptPresenter.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -28,6 +30,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -43,6 +47,15 @@ QString Demo(const char* Name)
     return QStringLiteral(QZ4_SOURCE_DIR "/demo/") + QLatin1String(Name);
 }
 
+// A grade file of the demo shown in the window, without the host.
+bool ZeigeDemodatei(TFQZ4& Fenster, const char* Name)
+{
+    Fenster.HostBefehleVerbergen();
+    Fenster.NotendateiOeffnen(Demo(Name));
+    Fenster.Zeigen();
+    return QTest::qWaitForWindowActive(&Fenster);
+}
+
 QByteArray Inhalt(const QString& Pfad)
 {
     QFile datei(Pfad);
@@ -53,15 +66,14 @@ QByteArray Inhalt(const QString& Pfad)
 
 TEST(FQZ4, DemoklasseRechnenUndErgebnisseZeigen)
 {
+    // School year 2024/25: class 10 still finishes under KLW-SI 05, the version this test walks from.
+    const tFesteUhr uhr(QDateTime(QDate(2025, 3, 15), QTime(8, 0)));
     tSkriptPresenter meldungen;
     tQZ4Dat dat;
     TFQZ4 fenster(dat);
-    fenster.HostBefehleVerbergen();
-    fenster.NotendateiOeffnen(Demo("klasse-10a.qz4l"));
-    fenster.Zeigen();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    ASSERT_TRUE(ZeigeDemodatei(fenster, "klasse-10a.qz4l"));
     EXPECT_TRUE(meldungen.Meldungen().isEmpty());
-    EXPECT_EQ(fenster.windowTitle(), "QZ4 - Prognosemodul für Varnik");
+    EXPECT_EQ(fenster.windowTitle(), "QZ4 - Prognosemodul für Varnik - klasse-10a.qz4l");
     EXPECT_EQ(fenster.Tabelle().Zeilenzahl(), 27); // header and 26 students
 
     auto* leiste = fenster.findChild<QTabWidget*>("Leiste");
@@ -536,4 +548,214 @@ TEST(FQZ4, EnterRuecktNachDerEingabereihenfolge)
                   reihenfolge == 0 ? gitter->model()->index(2, naechste) : gitter->model()->index(3, d));
         EXPECT_TRUE(meldungen.Meldungen().isEmpty());
     }
+}
+
+// A key typed into a cell that may not be changed leaves the current cell
+// where it is (the view's type-ahead search would jump to the next student
+// whose cell begins with it) and says once why; in a cell that may be changed
+// the key starts the edit.
+TEST(FQZ4, TippenBearbeitetOderSagtWarumNicht)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    ASSERT_TRUE(ZeigeDemodatei(fenster, "klasse-10a.qz4l"));
+    tKlassenTabelle& t = fenster.Tabelle();
+    auto* gitter = fenster.findChild<QTableView*>("Gitter");
+    const int wpu = t.CbH("WPU-Note", true);
+    const int aenderung = t.CbH("Ä", false);
+    ASSERT_GE(wpu, 0);
+    ASSERT_GE(aenderung, 0);
+    // A row whose WPU grade differs from a later student's: the search would leave it.
+    int zeile = -1;
+    QString ziel;
+    for (int r = 1; r + 1 < t.Zeilenzahl() && zeile < 0; ++r)
+        for (int s = r + 1; s < t.Zeilenzahl(); ++s)
+            if (t.Zelle(s, wpu) != t.Zelle(r, wpu) && !t.Zelle(s, wpu).isEmpty() && t.Zelle(s, wpu) != "-" &&
+                t.Zelle(r, wpu) != "-") {
+                zeile = r;
+                ziel = t.Zelle(s, wpu).left(1);
+                break;
+            }
+    ASSERT_GT(zeile, 0);
+    const QString vorher = t.Zelle(zeile, wpu);
+
+    // clang-format off
+    struct Fall { const char* name; bool bearbeiten; int spalte; const char* grund; };
+    const Fall faelle[] = {
+        {"Bearbeiten aus", false, wpu, "Bearbeiten ist ausgeschaltet"},
+        {"Änderungsvermerk", true, aenderung, "kann nicht geändert werden"},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dat.Parameter.KlassenAnalyse.EditMode = f.bearbeiten;
+        fenster.AnsichtAktualisieren();
+        fenster.statusBar()->clearMessage();
+        gitter->setCurrentIndex(gitter->model()->index(zeile - 1, f.spalte));
+        gitter->setFocus();
+        QTest::keyClicks(gitter, ziel);
+        EXPECT_EQ(gitter->currentIndex(), gitter->model()->index(zeile - 1, f.spalte));
+        EXPECT_TRUE(fenster.statusBar()->currentMessage().contains(QString::fromUtf8(f.grund)))
+            << qPrintable(fenster.statusBar()->currentMessage());
+        EXPECT_EQ(t.Zelle(zeile, wpu), vorher);
+    }
+
+    // Editing on, a grade cell: the key opens the editor with it.
+    dat.Parameter.KlassenAnalyse.EditMode = true;
+    fenster.AnsichtAktualisieren();
+    fenster.statusBar()->clearMessage();
+    gitter->setCurrentIndex(gitter->model()->index(zeile - 1, wpu));
+    gitter->setFocus();
+    QTest::keyClick(gitter, Qt::Key_4);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "4");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(t.Zelle(zeile, wpu), QString("4"));
+    EXPECT_TRUE(fenster.statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(meldungen.Meldungen().isEmpty());
+}
+
+// A grade file opens under the version its grade level stands under: the
+// grid, the status bar and the single analysis show one version, and the
+// title names the file.
+TEST(FQZ4, NotendateiOeffnetUnterDerVersionIhresJahrgangs)
+{
+    // clang-format off
+    struct Fall { const char* datei; QDate heute; int version; };
+    const Fall faelle[] = {
+        {"klasse-09a.qz4l", QDate(2026, 11, 2), 1},
+        {"klasse-10a.qz4l", QDate(2025, 3, 15), 0},
+        {"klasse-10a.qz4l", QDate(2026, 11, 2), 1},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const tFesteUhr uhr(QDateTime(f.heute, QTime(8, 0)));
+        tSkriptPresenter meldungen;
+        tQZ4Dat dat;
+        dat.Parameter.KlassenAnalyse.PruefOrdID = 1 - f.version;
+        dat.Parameter.EinzelAnalyse.PruefOrdID = 1 - f.version;
+        TFQZ4 fenster(dat);
+        fenster.HostBefehleVerbergen();
+        fenster.NotendateiOeffnen(Demo(f.datei));
+        EXPECT_EQ(fenster.Tabelle().AktPruefOrdID(), f.version);
+        EXPECT_EQ(dat.Parameter.EinzelAnalyse.PruefOrdID, f.version);
+        const QString version = f.version == 1 ? "KLW-SI 20" : "KLW-SI 05";
+        EXPECT_EQ(fenster.findChild<QLabel*>("Statuspanel4")->text(), "<B>" + version + "</B>");
+        const QLabel* standard = fenster.findChild<QLabel*>("Statuspanel5");
+        EXPECT_TRUE(standard->text().contains(version)) << qPrintable(standard->text());
+        EXPECT_FALSE(standard->styleSheet().contains("#ff0000", Qt::CaseInsensitive))
+            << qPrintable(standard->styleSheet());
+        EXPECT_EQ(fenster.windowTitle(), QString("QZ4 - Prognosemodul für Varnik - ") + f.datei);
+        EXPECT_TRUE(meldungen.Meldungen().isEmpty());
+    }
+}
+
+// The hint of a control stands in the title only while the pointer rests on
+// it: a dialog the command opens, or the pointer leaving the window, ends it.
+TEST(FQZ4, HinweisImTitelEndetMitDialogOderVerlassen)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.HostBefehleVerbergen();
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    const QString titel = fenster.windowTitle();
+    const QString hinweis = fenster.Aktion("Action_ModulUpdateCheck")->statusTip();
+    ASSERT_FALSE(hinweis.isEmpty());
+
+    QStatusTipEvent tipp(hinweis);
+    QApplication::sendEvent(&fenster, &tipp);
+    ASSERT_EQ(fenster.windowTitle(), hinweis);
+    QDialog dialog; // a window of its own: the offscreen platform moves the focus only to such
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(fenster.windowTitle(), titel);
+    dialog.close();
+
+    QApplication::sendEvent(&fenster, &tipp);
+    ASSERT_EQ(fenster.windowTitle(), hinweis);
+    QEvent verlassen(QEvent::Leave);
+    QApplication::sendEvent(&fenster, &verlassen);
+    EXPECT_EQ(fenster.windowTitle(), titel);
+}
+
+// "Hinweis" looks like a link: a click shows what its hint says.
+TEST(FQZ4, HinweisImStatusZeigtSichPerKlick)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    TFQZ4 fenster(dat);
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    auto* hinweis = fenster.findChild<QLabel*>("Statuspanel11");
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(hinweis->text(), "Hinweis");
+    QTest::mouseClick(hinweis, Qt::LeftButton);
+    ASSERT_EQ(meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(meldungen.Letzte().Titel, "Hinweis");
+    EXPECT_EQ(meldungen.Letzte().Inhalt,
+              "Das Programm befreit nicht von einer auf der geltenden Rechtslage basierenden Entscheidungsfindung.");
+    EXPECT_EQ(meldungen.Letzte().Buttons, MeldungsButton::OK);
+    // The other panels keep to their double click.
+    QTest::mouseClick(fenster.findChild<QLabel*>("Statuspanel4"), Qt::LeftButton);
+    EXPECT_EQ(meldungen.Meldungen().size(), 1);
+}
+
+namespace {
+
+// The shown columns narrower than their content or their header.
+QStringList AbgeschnitteneSpalten(QTableView& Gitter)
+{
+    QStringList zu_schmal;
+    QHeaderView* kopf = Gitter.horizontalHeader();
+    for (int s = 1; s < Gitter.model()->columnCount(); ++s) {
+        if (Gitter.isColumnHidden(s))
+            continue;
+        const int noetig = qMax(static_cast<QAbstractItemView&>(Gitter).sizeHintForColumn(s), kopf->sectionSizeHint(s));
+        if (Gitter.columnWidth(s) < noetig)
+            zu_schmal << QStringLiteral("%1 (%2 < %3)")
+                             .arg(Gitter.model()->headerData(s, Qt::Horizontal).toString())
+                             .arg(Gitter.columnWidth(s))
+                             .arg(noetig);
+    }
+    return zu_schmal;
+}
+
+} // namespace
+
+// Column widths follow the content after every zoom step and every load,
+// also for columns that were hidden while the grid was fitted.
+TEST(FQZ4, SpaltenbreitenFolgenZoomUndLaden)
+{
+    tSkriptPresenter meldungen;
+    tQZ4Dat dat;
+    dat.Parameter.KlassenAnalyse.LeerSpaltenAusblenden = true;
+    TFQZ4 fenster(dat);
+    fenster.HostBefehleVerbergen();
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    auto* gitter = fenster.findChild<QTableView*>("Gitter");
+    EXPECT_EQ(AbgeschnitteneSpalten(*gitter), QStringList()) << "leer";
+    EXPECT_FALSE(gitter->wordWrap()); // a cut text ends in an ellipsis
+
+    fenster.NotendateiOeffnen(Demo("klasse-09a.qz4l"));
+    EXPECT_EQ(AbgeschnitteneSpalten(*gitter), QStringList()) << "geladen";
+    const int name = fenster.Tabelle().CbH("Name", false);
+    const int vorher = gitter->columnWidth(name);
+    auto* zoom = fenster.findChild<QSlider*>("Zoom");
+    for (const int stufe : {3, 6, -3, 0}) {
+        zoom->setValue(stufe);
+        EXPECT_EQ(AbgeschnitteneSpalten(*gitter), QStringList()) << "Zoom " << stufe;
+        if (stufe == 6) {
+            EXPECT_GT(gitter->columnWidth(name), vorher);
+        }
+    }
+    // Another version shows columns that were hidden while the grid was fitted.
+    QTest::keyClick(&fenster, Qt::Key_F12);
+    EXPECT_EQ(AbgeschnitteneSpalten(*gitter), QStringList()) << "andere Version";
 }

@@ -1,6 +1,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "classview/ui/FQZ4.h"
 #include "classview/ui/KlassenDruck.h"
+#include "support/FesteUhr.h"
 #include "support/SkriptPresenter.h"
 
 #include "export/SeitenbreiteDruck.h"
@@ -22,7 +23,7 @@ TEST(KlassenDruck, WasDasGitterZeigtOhneMarkenUndAenderung)
     TFQZ4 fenster(dat);
     fenster.NotendateiOeffnen(QStringLiteral(QZ4_SOURCE_DIR "/demo/klasse-10a.qz4l"));
     fenster.Tabelle().SetzeAenderungsvermerk("X", 1, false);
-    tKlassenDruckEinstellungen einstellungen;
+    tGitterDruckEinstellungen einstellungen;
     einstellungen.Titel = "Leistungsübersicht: 10a <Test>";
     const QString html = KlassenuebersichtHtml(fenster.Tabelle(), einstellungen);
     EXPECT_TRUE(html.contains("<b>Leistungsübersicht: 10a &lt;Test&gt;</b>"));
@@ -40,7 +41,7 @@ TEST(KlassenDruck, EinstellungenWirken)
     dat.Parameter.FarbWerte.ColorMode = true;
     TFQZ4 fenster(dat);
     fenster.NotendateiOeffnen(QStringLiteral(QZ4_SOURCE_DIR "/demo/klasse-10a.qz4l"));
-    tKlassenDruckEinstellungen einstellungen;
+    tGitterDruckEinstellungen einstellungen;
     const QString standard = KlassenuebersichtHtml(fenster.Tabelle(), einstellungen);
     EXPECT_TRUE(standard.contains("border=\"1\""));
     EXPECT_TRUE(standard.contains("font-size:7pt"));
@@ -61,6 +62,8 @@ TEST(KlassenDruck, EinstellungenWirken)
 // pieces, and every page says which one it is.
 TEST(KlassenDruck, BreiteTabelleAufSeitenbreite)
 {
+    // School year 2024/25: class 10 still finishes under KLW-SI 05, the version this test walks from.
+    const tFesteUhr uhr(QDateTime(QDate(2025, 3, 15), QTime(8, 0)));
     tSkriptPresenter meldungen;
     tQZ4Dat dat;
     TFQZ4 fenster(dat);

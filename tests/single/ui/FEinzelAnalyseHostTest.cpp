@@ -1,6 +1,5 @@
-#include "../../classview/ui/DemoHostFenster.h"
+#include "HostAnalyse.h"
 #include "single/VarnikHostDienste.h"
-#include "single/ui/EinzelAnalyseKopplung.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -17,37 +16,7 @@
 
 namespace {
 
-struct tHostAnalyse : tDemoHostFenster
-{
-    tVarnikHostDienste Dienste{DM, Dat};
-    tFehlendeFensterDienste Andere;
-    tEinzelAnalyseKopplung Kopplung{Dat, Fenster, Dienste, Andere};
-
-    // The class teacher of 10a with his class on screen.
-    bool KlasseLaden()
-    {
-        if (!MeldeAn(QStringLiteral("KRA")))
-            return false;
-        Fenster.SetzeFensterDienste(&Kopplung);
-        Fenster.HostKlasseLaden(QStringLiteral("10a"));
-        Fenster.Zeigen();
-        return QTest::qWaitForWindowExposed(&Fenster) && Fenster.Tabelle().Modus() == amVarnik;
-    }
-
-    // The student's row made current and opened as the command does.
-    TfEinzelAnalyse* Oeffne(const QString& Name)
-    {
-        tKlassenTabelle& t = Fenster.Tabelle();
-        auto* gitter = Fenster.findChild<QTableView*>(QStringLiteral("Gitter"));
-        for (int R = 1; R < t.Zeilenzahl(); ++R)
-            if (t.GetCellByHeader(R, QStringLiteral("Name"), false) == Name) {
-                gitter->setCurrentIndex(gitter->model()->index(R - 1, 1));
-                Fenster.Aktion(QStringLiteral("Action_Analyse_MarkierterDatensatz"))->trigger();
-                return Kopplung.Fenster();
-            }
-        return nullptr;
-    }
-};
+using tHostAnalyse = tHostAnalyseMit<tVarnikHostDienste>;
 
 QStringList HistorienZeile(const QTableWidget* H, int R)
 {

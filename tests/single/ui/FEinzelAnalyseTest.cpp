@@ -5,6 +5,7 @@
 #include "classview/Statusleiste.h"
 #include "classview/ui/FQZ4.h"
 #include "single/ui/EinzelAnalyseKopplung.h"
+#include "support/FesteUhr.h"
 #include "support/SkriptFormatWaehler.h"
 #include "support/SkriptPresenter.h"
 
@@ -130,6 +131,8 @@ TEST(FEinzelAnalyse, SchnelleingabeUeberDenEditor)
 
 TEST(FEinzelAnalyse, SpeichernNachDemSortierenUndBlaettern)
 {
+    // School year 2024/25: class 10 still finishes under KLW-SI 05, the version this test walks from.
+    const tFesteUhr uhr(QDateTime(QDate(2025, 3, 15), QTime(8, 0)));
     tSkriptPresenter meldungen;
     tHauptfensterMitAnalyse h;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.fenster));
@@ -411,4 +414,38 @@ TEST(FEinzelAnalyse, ExportDesNotengitters)
     EXPECT_TRUE(text.contains("Deutsch"));
     EXPECT_FALSE(text.contains("NP."));
     EXPECT_FALSE(text.contains("Erdkunde")); // "-": hidden as an empty row
+}
+
+// "Nächster" with a changed result: "Abbrechen" keeps the analysis on its
+// student and the grid with it; "Änderungen verwerfen" moves both on.
+TEST(FEinzelAnalyse, NaechsterBleibtBeiAbbrechenImGleichschritt)
+{
+    tSkriptPresenter meldungen;
+    tHauptfensterMitAnalyse h;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.fenster));
+    h.gitter->setCurrentIndex(h.gitter->model()->index(2, 1));
+    h.fenster.Aktion("Action_Analyse_MarkierterDatensatz")->trigger();
+    TfEinzelAnalyse* f = h.Analyse();
+    ASSERT_NE(f, nullptr);
+    tEinzelAnalyse& A = f->Analyse();
+    ASSERT_TRUE(A.ZelleEingeben(GitterZeile(A, "M"), esNo, "6"));
+    f->Aktion("Action_PrognoseBerechnen")->trigger();
+    f->Aktion("Action_KLWSIEAWechsel")->trigger();
+    ASSERT_TRUE(A.IsPrognoseModified());
+    const QString name = h.fenster.Tabelle().GetCellByHeader(3, "Name", false);
+
+    meldungen.Antworte(MeldungsErgebnis::ErsteAuswahl + 1); // "Abbrechen"
+    f->Aktion("Action_Next")->trigger();
+    ASSERT_EQ(meldungen.Meldungen().size(), 1);
+    EXPECT_EQ(meldungen.Letzte().Anweisung, "Notenbild/Prognose wurde verändert");
+    ASSERT_EQ(h.Analyse(), f);
+    EXPECT_EQ(A.KAZeile(), 3);
+    EXPECT_EQ(h.fenster.Tabelle().AktuelleZeile(), 3);
+    EXPECT_TRUE(f->findChild<QLabel*>("Schuelername")->text().startsWith(name));
+
+    meldungen.Antworte(MeldungsErgebnis::ErsteAuswahl); // "Änderungen verwerfen"
+    f->Aktion("Action_Next")->trigger();
+    EXPECT_EQ(h.fenster.Tabelle().AktuelleZeile(), 4);
+    ASSERT_NE(h.Analyse(), nullptr);
+    EXPECT_EQ(h.Analyse()->Analyse().KAZeile(), 4);
 }
