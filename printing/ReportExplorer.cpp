@@ -2,6 +2,7 @@
 
 #include "app/messages/DateiAuswahl.h"
 #include "app/messages/Meldung.h"
+#include "app/start/Installation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -153,8 +154,10 @@ void KopiereMitgelieferteVorlagen(const QString& VorlagenPath)
 {
     if (VorlagenPath.isEmpty())
         return;
-    const QStringList quellen = {QCoreApplication::applicationDirPath() + QStringLiteral("/../share/qz4/vorlagen"),
-                                 QStringLiteral(QZ4_VORLAGEN_BAU)};
+    // The shipped templates beside the program (share/qz4/vorlagen), else the build's.
+    QStringList quellen = {QStringLiteral(QZ4_VORLAGEN_BAU)};
+    if (const QString daten = ProgrammDatenOrdner(QCoreApplication::applicationFilePath()); !daten.isEmpty())
+        quellen.prepend(daten + QStringLiteral("vorlagen"));
     for (const QString& q : quellen) {
         const QDir quelle(q);
         if (!quelle.exists())

@@ -3,6 +3,7 @@
 #include "ancillary/IconDat.h"
 #include "ancillary/ui/EntworfeneBilder.h"
 #include "ancillary/ui/SvgBild.h"
+#include "app/start/Installation.h"
 #include "app/start/ModulStartParameter.h"
 
 #include <QAbstractButton>
@@ -129,5 +130,5 @@ QIcon tIconStore::Bild(const QString& Bildname)
 
 QString Programmdatenordner()
 {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/qz4"));
+    return ProgrammDatenOrdner(QCoreApplication::applicationFilePath());
 }
