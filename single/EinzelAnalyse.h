@@ -129,6 +129,9 @@ public:
     // Help topic for F1: the qualification the selected result line names, else the legal basis.
     static QString HilfethemaFuer(const QString& Zeile);
     static QString HilfethemaDesLinks(const QString& Link);
+    // The line of a result paragraph at a position in it: the documentation's
+    // lines are line breaks (U+2028) inside one paragraph, not paragraphs.
+    static QString ZeileBeiPosition(const QString& Absatz, int Position);
     // What heads the printed grade grid: the result lines that say something, then the comment.
     static QString DruckTitel(const QStringList& Ergebniszeilen, const QString& Kommentar);
 

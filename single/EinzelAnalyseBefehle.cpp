@@ -1,10 +1,11 @@
 #include "single/EinzelAnalyse.h"
 
-#include "engine/DokuRichText.h"
-
 #include "app/messages/Meldung.h"
 #include "app/settings/QZ4Dat.h"
 #include "classview/KlassenTabelle.h"
+#include "engine/DokuRichText.h"
+
+#include <algorithm>
 
 // Calculation, rule checks, manual results, the scratch store, the version, the re-examination note.
 
@@ -194,6 +195,16 @@ QString tEinzelAnalyse::HilfethemaFuer(const QString& Zeile)
         if (Zeile.contains(QLatin1String(T.Text)))
             Thema = QLatin1String(T.Thema);
     return Thema;
+}
+
+QString tEinzelAnalyse::ZeileBeiPosition(const QString& Absatz, int Position)
+{
+    const qsizetype pos = std::clamp<qsizetype>(Position, 0, Absatz.size());
+    const qsizetype anfang = pos == 0 ? 0 : Absatz.lastIndexOf(QChar::LineSeparator, pos - 1) + 1;
+    qsizetype ende = Absatz.indexOf(QChar::LineSeparator, pos);
+    if (ende < 0)
+        ende = Absatz.size();
+    return Absatz.mid(anfang, ende - anfang);
 }
 
 QString tEinzelAnalyse::HilfethemaDesLinks(const QString& Link)

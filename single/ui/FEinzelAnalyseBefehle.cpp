@@ -152,7 +152,11 @@ void TfEinzelAnalyse::BaueAktionen()
     verbinde("Action_JSONExport", [&A] { A.Action_JSONExport(); });
     verbinde("Action_LDUebersicht", [&A] { A.Leistungsdatenuebersicht(); });
     verbinde("Action_Bedienungsanleitung",
-             [this] { Hilfe(tEinzelAnalyse::HilfethemaFuer(FErgebnis->textCursor().block().text())); });
+             [this] {
+                 const QTextCursor cursor = FErgebnis->textCursor();
+                 Hilfe(tEinzelAnalyse::HilfethemaFuer(
+                     tEinzelAnalyse::ZeileBeiPosition(cursor.block().text(), cursor.positionInBlock())));
+             });
     const std::pair<const char*, const char*> hilfen[] = {{"Action_Hilfe_ESA", "ESA"},
                                                           {"Action_Hilfe_EESA", "EESA"},
                                                           {"Action_Hilfe_MSA", "MSA"},

@@ -312,6 +312,19 @@ TEST(EinzelAnalyseHilfe, ThemaAusDerErgebniszeile)
     // clang-format on
     for (const auto& [zeile, thema] : faelle)
         EXPECT_EQ(tEinzelAnalyse::HilfethemaFuer(zeile), thema) << zeile;
+    // F1 takes the line under the cursor, not the whole paragraph of lines.
+    const QString absatz = QStringLiteral("Abschluss: ESA gem. KLW-SI §40 (3)") + QChar::LineSeparator +
+                           QStringLiteral("Prüfe EESA:") + QChar::LineSeparator + QStringLiteral("kein MSA");
+    // clang-format off
+    const std::pair<int, const char*> positionen[] = {
+        {0, "Abschluss: ESA gem. KLW-SI §40 (3)"}, {12, "Abschluss: ESA gem. KLW-SI §40 (3)"},
+        {35, "Prüfe EESA:"}, {46, "Prüfe EESA:"}, {47, "kein MSA"}, {500, "kein MSA"}, {-3, "Abschluss: ESA gem. KLW-SI §40 (3)"},
+    };
+    // clang-format on
+    for (const auto& [position, zeile] : positionen)
+        EXPECT_EQ(tEinzelAnalyse::ZeileBeiPosition(absatz, position), QString::fromUtf8(zeile)) << position;
+    EXPECT_EQ(tEinzelAnalyse::HilfethemaFuer(tEinzelAnalyse::ZeileBeiPosition(absatz, 5)), "ESA");
+    EXPECT_EQ(tEinzelAnalyse::ZeileBeiPosition(QString(), 0), QString());
     EXPECT_EQ(tEinzelAnalyse::HilfethemaDesLinks("KLWVer"), "Vierte_Verordnung_KLW-S1");
     EXPECT_EQ(tEinzelAnalyse::HilfethemaDesLinks("MSA"), "MSA");
 }
