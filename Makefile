@@ -7,6 +7,7 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 BUILD_DEB  ?= build-deb
+DEB_STAND  ?=
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
@@ -57,9 +58,10 @@ deb-deps:
 	scripts/install-deps --deb
 
 # The package the Debian way (debhelper, dpkg-buildpackage -b -us -uc), built
-# from a copy of the tree in $(BUILD_DEB)/, reproducible through SOURCE_DATE_EPOCH.
+# from a copy of the tree in $(BUILD_DEB)/, reproducible through SOURCE_DATE_EPOCH;
+# DEB_STAND=<commit> builds exactly that commit.
 deb: deb-deps
-	scripts/baue-deb $(BUILD_DEB) $(JOBS)
+	scripts/baue-deb $(BUILD_DEB) $(JOBS) $(DEB_STAND)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
