@@ -159,8 +159,9 @@ void KopiereMitgelieferteVorlagen(const QString& VorlagenPath)
     if (const QString daten = ProgrammDatenOrdner(QCoreApplication::applicationFilePath()); !daten.isEmpty())
         quellen.prepend(daten + QStringLiteral("vorlagen"));
     for (const QString& q : quellen) {
+        // An empty name would be the working folder.
         const QDir quelle(q);
-        if (!quelle.exists())
+        if (q.isEmpty() || !quelle.exists())
             continue;
         QDir().mkpath(VorlagenPath);
         for (const QString& datei : quelle.entryList(QDir::Files)) {
