@@ -5,6 +5,7 @@ below: the model "QZ4_Rpt.Vorlage", "Prognosebrief", "Klassenliste" and
 the placeholders are plain text. Only Python's zipfile module is needed."""
 import argparse
 import os
+import time
 import zipfile
 from xml.sax.saxutils import escape
 
@@ -144,13 +145,23 @@ MANIFEST = """<?xml version="1.0" encoding="UTF-8"?>
 STILE = STILE.replace("NS>", NS + ">", 1)
 
 
+def eintrag(name):
+    """A zip entry with the build's moment (SOURCE_DATE_EPOCH, as reproducible
+    and Debian builds set it), so the same sources give the same file."""
+    sekunden = os.environ.get("SOURCE_DATE_EPOCH")
+    zeit = time.gmtime(int(sekunden)) if sekunden and sekunden.isdigit() else time.localtime()
+    info = zipfile.ZipInfo(name, date_time=tuple(max(z, 1980) if i == 0 else z for i, z in enumerate(zeit[:6])))
+    info.external_attr = 0o600 << 16
+    return info
+
+
 def schreibe(pfad, koerper):
     tmp = pfad + ".tmp"
     with zipfile.ZipFile(tmp, "w") as z:
         z.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.text", zipfile.ZIP_STORED)
-        z.writestr("META-INF/manifest.xml", MANIFEST, zipfile.ZIP_DEFLATED)
-        z.writestr("styles.xml", STILE, zipfile.ZIP_DEFLATED)
-        z.writestr("content.xml", dokument(koerper), zipfile.ZIP_DEFLATED)
+        z.writestr(eintrag("META-INF/manifest.xml"), MANIFEST, zipfile.ZIP_DEFLATED)
+        z.writestr(eintrag("styles.xml"), STILE, zipfile.ZIP_DEFLATED)
+        z.writestr(eintrag("content.xml"), dokument(koerper), zipfile.ZIP_DEFLATED)
     os.replace(tmp, pfad)
 
 
