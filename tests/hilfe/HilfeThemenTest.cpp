@@ -142,8 +142,9 @@ TEST(HilfeThemen, JedesThemaDesProgrammsHatSeineSeite)
 // there before the windows arrive.
 TEST(HilfeThemen, SeitenDerAngekuendigtenFenster)
 {
-    for (const char* thema : {"Einstellungen", "Symbole", "Prognoseuebersicht", "Notenuebersicht", "Berichtsdruck",
-                              "Texteditor", "Einzelanalyse", "Hauptfenster", "Notendateien", "Stapelprogramm"}) {
+    for (const char* thema :
+         {"Einstellungen", "Symbole", "Prognoseuebersicht", "Notenuebersicht", "Berichtsdruck", "Texteditor",
+          "Einzelanalyse", "Hauptfenster", "Notendateien", "Stapelprogramm", "Vorlagen"}) {
         const QUrl seite = HilfeSeiteFuer(QString::fromLatin1(thema), kHilfe);
         EXPECT_TRUE(seite.toLocalFile().endsWith(QString::fromLatin1(thema) + QStringLiteral(".htm"))) << thema;
     }
