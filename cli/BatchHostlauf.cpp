@@ -9,21 +9,19 @@
 #include "classview/HostRechte.h"
 #include "cli/BatchEingabe.h"
 #include "cli/BatchKlasse.h"
+#include "cli/BatchWorker.h"
 #include "cli/Batchlauf.h"
 #include "hostdb/DMQZ4.h"
 #include "hostdb/LernabschnittLeistungsdaten.h"
 #include "hostdb/ZentralVerbindung.h"
 
-#include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTextStream>
-#include <QThread>
 
 #include <algorithm>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -109,11 +107,11 @@ struct tLaufKlasse
     QString Klasse;
     std::unique_ptr<tBatchKlasse> K;
     QList<QStringList> Tabelle;
-    QList<QByteArray> Json;
-    QStringList Texte;
 };
 
-void berechne(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L)
+// The json and text output are written as their classes are done, in class order.
+void berechne(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L, int i,
+              tGeordneteAusgabe& Liste)
 {
     tPrognoseBerechnung PB;
     UebergibFachregeln(L.K->Dat().Parameter, PB);
@@ -122,10 +120,10 @@ void berechne(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, tL
     L.K->BerechneAlle();
     switch (O.Format) {
     case tBatchOptionen::tFormat::Json:
-        L.Json = BatchJsonDokumente(*L.K);
+        Liste.Fertig(i, BatchJsonTeil(*L.K));
         break;
     case tBatchOptionen::tFormat::Text:
-        L.Texte = BatchDokumente(*L.K);
+        Liste.Fertig(i, BatchTextTeil(*L.K));
         break;
     default:
         L.Tabelle = BatchTabellenZeilen(L.K->Tabelle());
@@ -134,23 +132,11 @@ void berechne(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, tL
 }
 
 // The classes spread over the workers; each takes the next one not taken.
-void berechneParallel(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, std::vector<tLaufKlasse>& Lauf)
+void berechneParallel(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, std::vector<tLaufKlasse>& Lauf,
+                      tGeordneteAusgabe& Liste)
 {
-    const int Anzahl = std::clamp(O.Worker > 0 ? O.Worker : QThread::idealThreadCount(), 1, int(Lauf.size()));
-    if (Anzahl <= 1) {
-        for (tLaufKlasse& L : Lauf)
-            berechne(O, DM, Rechte, L);
-        return;
-    }
-    QAtomicInt Naechste(0);
-    std::vector<std::thread> Worker;
-    for (int w = 0; w < Anzahl; ++w)
-        Worker.emplace_back([&] {
-            for (int i = Naechste.fetchAndAddRelaxed(1); i < int(Lauf.size()); i = Naechste.fetchAndAddRelaxed(1))
-                berechne(O, DM, Rechte, Lauf[size_t(i)]);
-        });
-    for (std::thread& t : Worker)
-        t.join();
+    VerteileAufWorker(int(Lauf.size()), BatchWorkerZahl(O.Worker, int(Lauf.size())),
+                      [&](int, int i) { berechne(O, DM, Rechte, Lauf[size_t(i)], i, Liste); });
 }
 
 void schreibeZurueck(TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L, tHostBatchBilanz& B)
@@ -255,32 +241,25 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
                                  .arg(Dat.Abschnitt) +
                              inHochkommas(O.Benutzer) + QStringLiteral(" sehen darf."),
                          miInformation, MeldungsButton::OK);
-    berechneParallel(O, DM, *Rechte, Lauf);
+    const bool AlsListe = O.Format == tBatchOptionen::tFormat::Json || O.Format == tBatchOptionen::tFormat::Text;
+    tGeordneteAusgabe Liste(Ausgabe, int(Lauf.size()),
+                            O.Format == tBatchOptionen::tFormat::Json ? BatchJsonForm() : BatchTextForm());
+    berechneParallel(O, DM, *Rechte, Lauf, Liste);
 
-    QList<QStringList> Tabelle;
-    QList<QByteArray> Json;
-    QStringList Texte;
-    for (const tLaufKlasse& L : Lauf) {
-        if (!L.Tabelle.isEmpty()) {
+    if (AlsListe) {
+        Liste.Abschliessen();
+    } else {
+        QList<QStringList> Tabelle;
+        for (const tLaufKlasse& L : Lauf) {
+            if (L.Tabelle.isEmpty())
+                continue;
             if (Lauf.size() > 1)
                 Tabelle << QStringList{QStringLiteral("Klasse ") + L.Klasse};
             Tabelle << L.Tabelle;
             if (Lauf.size() > 1)
                 Tabelle << QStringList{QString()};
         }
-        Json << L.Json;
-        Texte << L.Texte;
-    }
-    switch (O.Format) {
-    case tBatchOptionen::tFormat::Json:
-        Ausgabe = BatchJson(Json);
-        break;
-    case tBatchOptionen::tFormat::Text:
-        Ausgabe = BatchText(Texte);
-        break;
-    default:
         Ausgabe = BatchTabelle(Tabelle);
-        break;
     }
 
     tHostBatchBilanz B;

@@ -36,11 +36,11 @@ int tBatchKlasse::AusgabeVersion(int R) const
     return PruefOrdIDFuerJahrgang(Jahrgang(R).toInt(), FSchuljahr);
 }
 
-QByteArray tBatchKlasse::JsonDokument(int R)
+void tBatchKlasse::SchreibeJsonDokument(int R, QByteArray& Ausgabe)
 {
     FTabelle.SetzeAktPruefOrdID(AusgabeVersion(R));
     FLauf.HoleZeile(R);
-    return PrognoseJSON(FLauf.Rechner());
+    Ausgabe += PrognoseJSON(FLauf.Rechner()).trimmed();
 }
 
 QStringList tBatchKlasse::Dokumentation(int R)
@@ -103,34 +103,34 @@ QByteArray BatchTabelle(const QList<QStringList>& Zeilen)
     return Text.toUtf8();
 }
 
-QList<QByteArray> BatchJsonDokumente(tBatchKlasse& K)
+const tListenform& BatchJsonForm()
 {
-    QList<QByteArray> Dokumente;
-    for (int R = 1; R < K.Tabelle().Zeilenzahl(); ++R)
-        Dokumente << K.JsonDokument(R).trimmed();
-    return Dokumente;
+    static const tListenform Form{"[", ",\r\n", "\r\n", "\r\n]\r\n"};
+    return Form;
 }
 
-QByteArray BatchJson(const QList<QByteArray>& Dokumente)
+const tListenform& BatchTextForm()
 {
-    QByteArray Text = "[";
-    for (int i = 0; i < Dokumente.size(); ++i) {
-        Text += i == 0 ? "\r\n" : ",\r\n";
-        Text += Dokumente[i];
+    static const tListenform Form{"", "\n\n", "", "\n"};
+    return Form;
+}
+
+QByteArray BatchJsonTeil(tBatchKlasse& K)
+{
+    QByteArray Teil;
+    for (int R = 1; R < K.Tabelle().Zeilenzahl(); ++R) {
+        Teil += BatchJsonForm().Trenner;
+        K.SchreibeJsonDokument(R, Teil);
     }
-    Text += "\r\n]\r\n";
-    return Text;
+    return Teil;
 }
 
-QStringList BatchDokumente(tBatchKlasse& K)
+QByteArray BatchTextTeil(tBatchKlasse& K)
 {
-    QStringList Dokumente;
-    for (int R = 1; R < K.Tabelle().Zeilenzahl(); ++R)
-        Dokumente << K.Dokumentation(R).join(u'\n');
-    return Dokumente;
-}
-
-QByteArray BatchText(const QStringList& Dokumente)
-{
-    return (Dokumente.join(QStringLiteral("\n\n")) + u'\n').toUtf8();
+    QByteArray Teil;
+    for (int R = 1; R < K.Tabelle().Zeilenzahl(); ++R) {
+        Teil += BatchTextForm().Trenner;
+        Teil += K.Dokumentation(R).join(u'\n').toUtf8();
+    }
+    return Teil;
 }

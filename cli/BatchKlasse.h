@@ -4,6 +4,7 @@
 #include "classview/KlassenLauf.h"
 #include "classview/KlassenTabelle.h"
 #include "cli/BatchOptionen.h"
+#include "cli/BatchWorker.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,7 +30,8 @@ public:
 
     // The version of the json and text output for a row.
     int AusgabeVersion(int R) const;
-    QByteArray JsonDokument(int R);
+    // Appends the json document of row R to Ausgabe.
+    void SchreibeJsonDokument(int R, QByteArray& Ausgabe);
     // The plain documentation as lines; the header line "Datum" is left out,
     // so that two runs can be compared.
     QStringList Dokumentation(int R);
@@ -48,7 +50,9 @@ private:
 // The outputs of the batch tool, for one class or several in order.
 QList<QStringList> BatchTabellenZeilen(tKlassenTabelle& T); // first row the headers
 QByteArray BatchTabelle(const QList<QStringList>& Zeilen);
-QByteArray BatchJson(const QList<QByteArray>& Dokumente);
-QList<QByteArray> BatchJsonDokumente(tBatchKlasse& K);
-QStringList BatchDokumente(tBatchKlasse& K);
-QByteArray BatchText(const QStringList& Dokumente);
+// The json and the text output are lists of one item per student, put
+// together from the parts of classes or blocks of rows (tGeordneteAusgabe).
+const tListenform& BatchJsonForm();
+const tListenform& BatchTextForm();
+QByteArray BatchJsonTeil(tBatchKlasse& K);
+QByteArray BatchTextTeil(tBatchKlasse& K);

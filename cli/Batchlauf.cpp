@@ -10,11 +10,14 @@
 #include "cli/BatchEingabe.h"
 #include "cli/BatchHostlauf.h"
 #include "cli/BatchKlasse.h"
+#include "cli/BatchWorker.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,74 @@ bool IstVerschluesselteAusgabe(const tBatchOptionen& Optionen)
 {
     return Optionen.Format == tBatchOptionen::tFormat::Notendatei &&
            QFileInfo(Optionen.Ausgabe).suffix().compare(u"qz4c", Qt::CaseInsensitive) == 0;
+}
+
+// A block is the share of rows a worker takes at a time: small enough that
+// the workers finish together, large enough that its class table's set-up
+// does not count.
+constexpr int kBlockZeilen = 64;
+
+// The rows of the grade table spread over the workers in blocks, each worker
+// with its own class table and calculator; every row is computed as in a
+// table of its own, so the output is the same for any number of workers.
+void BerechneBloecke(const tBatchOptionen& Optionen, const tBatchEingabe& Eingabe, QByteArray& Ausgabe)
+{
+    const int Datensaetze = Eingabe.Datensaetze();
+    const int Bloecke = std::max(1, (Datensaetze + kBlockZeilen - 1) / kBlockZeilen);
+    const int Worker = BatchWorkerZahl(Optionen.Worker, Bloecke);
+    std::vector<std::unique_ptr<tBatchKlasse>> Klassen;
+    for (int w = 0; w < Worker; ++w)
+        Klassen.push_back(std::make_unique<tBatchKlasse>(Optionen, false));
+
+    using tFormat = tBatchOptionen::tFormat;
+    const tFormat Format = Optionen.Format;
+    const tListenform& Form = Format == tFormat::Json ? BatchJsonForm() : BatchTextForm();
+    tGeordneteAusgabe Liste(Ausgabe, Bloecke, Form);
+    // Table and grade file need every row before the first can be written.
+    std::vector<QList<QStringList>> Zeilen(size_t(Format == tFormat::Tabelle ? Bloecke : 0));
+    std::vector<tTextTabelle> Tabellen(size_t(Format == tFormat::Notendatei ? Bloecke : 0));
+
+    VerteileAufWorker(Bloecke, Worker, [&](int w, int b) {
+        tBatchKlasse& K = *Klassen[size_t(w)];
+        const int Von = 1 + b * kBlockZeilen;
+        FuelleBatchTabelle(Eingabe, Von, std::min(Von + kBlockZeilen, Datensaetze + 1), K.Tabelle());
+        K.BerechneAlle();
+        switch (Format) {
+        case tFormat::Tabelle:
+            Zeilen[size_t(b)] = BatchTabellenZeilen(K.Tabelle());
+            break;
+        case tFormat::Json:
+            Liste.Fertig(b, BatchJsonTeil(K));
+            break;
+        case tFormat::Text:
+            Liste.Fertig(b, BatchTextTeil(K));
+            break;
+        case tFormat::Notendatei:
+            Tabellen[size_t(b)] = K.Tabelle().AlsTextTabelle();
+            break;
+        }
+    });
+
+    switch (Format) {
+    case tFormat::Tabelle: {
+        QList<QStringList> Alle = Zeilen.front();
+        for (size_t b = 1; b < Zeilen.size(); ++b)
+            Alle.append(Zeilen[b].mid(1)); // each block repeats the headers
+        Ausgabe = BatchTabelle(Alle);
+        break;
+    }
+    case tFormat::Json:
+    case tFormat::Text:
+        Liste.Abschliessen();
+        break;
+    case tFormat::Notendatei: {
+        tTextTabelle Alle = std::move(Tabellen.front());
+        for (size_t b = 1; b < Tabellen.size(); ++b)
+            Alle.Zeilen.append(Tabellen[b].Zeilen.mid(1));
+        Ausgabe = NotendateiInhalt(Alle);
+        break;
+    }
+    }
 }
 
 } // namespace
@@ -43,25 +114,12 @@ int FuehreBatchlaufAus(const tBatchOptionen& Optionen, QByteArray& Ausgabe)
         return BatchStatus::Aufruffehler;
     }
 
-    auto Klasse = std::make_unique<tBatchKlasse>(Optionen, false);
-    if (!LadeBatchEingabe(Optionen, Passwort, Klasse->Tabelle()))
+    auto Vorlage = std::make_unique<tBatchKlasse>(Optionen, false);
+    tBatchEingabe Eingabe;
+    if (!LiesBatchEingabe(Optionen, Passwort, Vorlage->Tabelle(), Eingabe))
         return BatchStatus::EingabeNichtLesbar;
-    Klasse->BerechneAlle();
-
-    switch (Optionen.Format) {
-    case tBatchOptionen::tFormat::Tabelle:
-        Ausgabe = BatchTabelle(BatchTabellenZeilen(Klasse->Tabelle()));
-        break;
-    case tBatchOptionen::tFormat::Json:
-        Ausgabe = BatchJson(BatchJsonDokumente(*Klasse));
-        break;
-    case tBatchOptionen::tFormat::Text:
-        Ausgabe = BatchText(BatchDokumente(*Klasse));
-        break;
-    case tBatchOptionen::tFormat::Notendatei:
-        Ausgabe = NotendateiInhalt(Klasse->Tabelle().AlsTextTabelle());
-        break;
-    }
+    Vorlage.reset();
+    BerechneBloecke(Optionen, Eingabe, Ausgabe);
     return BatchStatus::Erfolg;
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+// The number of workers for Aufgaben tasks: Gewuenscht, or one per core when
+// it is 0, never more than there are tasks and at least one.
+int BatchWorkerZahl(int Gewuenscht, int Aufgaben);
+
+// Runs Aufgabe(Worker, i) for every i in 0..Aufgaben-1 on Worker threads,
+// each taking the next task not yet taken; Worker is the thread's number
+// (0..Worker-1), so that each can keep a calculator of its own. One worker
+// runs the tasks in order on the calling thread. What a task throws is thrown
+// again here once every worker has ended.
+void VerteileAufWorker(int Aufgaben, int Worker, const std::function<void(int Worker, int Aufgabe)>& Aufgabe);
+
+// How a list output is put together from its items: each item stands after
+// Trenner, except the list's first, which stands after ErsterTrenner.
+struct tListenform
+{
+    QByteArray Anfang;
+    QByteArray Trenner;
+    QByteArray ErsterTrenner;
+    QByteArray Ende;
+};
+
+// The parts of a list output as workers finish them, in any order, appended
+// to the output in their own order as soon as every earlier part is there:
+// the output grows while the workers run and holds no part twice. A part
+// holds its items each after the form's Trenner, and may be empty.
+class tGeordneteAusgabe
+{
+public:
+    // Clears the output and writes the list's start.
+    tGeordneteAusgabe(QByteArray& Ausgabe, int Teile, const tListenform& Form);
+
+    // Thread-safe; each part once.
+    void Fertig(int Teil, QByteArray Inhalt);
+    // The list's end, once every part is there.
+    void Abschliessen();
+
+private:
+    QByteArray& FAusgabe;
+    const tListenform& FForm;
+    std::vector<QByteArray> FWartend;
+    std::vector<bool> FDa;
+    int FNaechster = 0;
+    bool FLeer = true;
+    std::mutex FSperre;
+};
