@@ -114,7 +114,7 @@ public:
 
     // ---- Additional foreign languages ---------------------------------------------------------------
     QString ZusaetzlicheFS() const { return FZusaetzlicheFS; }
-    void SetZusaetzlicheFS(const QString& Wert) { FZusaetzlicheFS = Wert; }
+    void SetZusaetzlicheFS(const QString& Wert);
     bool IsZusaetzlicheFremdsprache(const QString& FK) const;
     // Appends every code not yet in the list, separated by "," (or by the
     // delimiter the list already uses).
@@ -278,6 +278,9 @@ private:
     tPFaecher FFaecher;
     tPFaecher FFaecherBak;
     QString FZusaetzlicheFS;
+    // FZusaetzlicheFS split at its delimiter: the lookup runs for every row of every check.
+    QChar FZusaetzlicheFSTrenner;
+    QStringList FZusaetzlicheFSElemente;
     tPrognose FPrognose = pND;
     QString FPrognoseErgebnis;
     tPrognose FPrognoseZS = pND;
