@@ -43,6 +43,13 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
     // do not grade are named even without a grade, so that the reader sees
     // they were left out on purpose.
     const bool ImmerNennen = IstESA || IstMSA;
+    // The lists name what was left out for the documentation only; the silent
+    // checks of the counselling run without them.
+    const bool MitListen = DokuAn();
+    const auto Nenne = [MitListen](QString& Liste, QStringView K) {
+        if (MitListen)
+            KuerzelAnhaengen(Liste, K);
+    };
 
     for (int i = 1; i <= FAnzahlFaecher; ++i) {
         tPFach& F = FFaecher[i];
@@ -52,12 +59,12 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
         // a. rows the regulation version does not know
         if (F.KLWIgno) {
             if (ImmerNennen || Benotet)
-                KuerzelAnhaengen(Ignoriert, K);
+                Nenne(Ignoriert, K);
             continue;
         }
         // b. learning areas
         if (ImmerNennen && (K == Kz::LBNW || K == Kz::LBAL)) {
-            KuerzelAnhaengen(Ignoriert, K);
+            Nenne(Ignoriert, K);
             continue;
         }
         // c. the rules work on the grade value
@@ -66,13 +73,15 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
             continue;
         // d. single grades beside a Gesellschaftslehre grade
         if (GLBenotet && IstEiner(K, {Kz::EK, Kz::GE, Kz::PK, Kz::WP})) {
-            KuerzelAnhaengen(Ignoriert, K);
+            Nenne(Ignoriert, K);
             continue;
         }
         // e. ESA and EESA do not tell the levels apart: an E course counts one step better
         if ((IstESA || IstEESA) && F.Niveau == Niv::E && F.FGNote > 1) {
             VerbessereNote(F.FGNote);
-            KuerzelAnhaengen(Niveauersetzungen, QString(K + QStringLiteral("(G):") + QString::number(F.FGNote)));
+            if (MitListen)
+                KuerzelAnhaengen(Niveauersetzungen,
+                                 QString(K + QStringLiteral("(G):") + QString::number(F.FGNote)));
         }
         // f. FG1
         bool InFG1 = false;
@@ -89,13 +98,13 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
         // g. EESA: the sciences count through LBNW, the work studies through LBAL
         if (IstEESA && (IstEiner(K, {Kz::BI, Kz::PH, Kz::CH}) || (IsKLW05() && IstEiner(K, {Kz::AT, Kz::AW, Kz::AH})) ||
                         (IsKLW20() && K == Kz::LBAL))) {
-            KuerzelAnhaengen(Ignoriert, K);
+            Nenne(Ignoriert, K);
             continue;
         }
         // h. an additional foreign language does not count for ESA and EESA
         // (A row without subject text is no language, though an empty list would "contain" it.)
         if ((IstESA || IstEESA) && !F.Fach.isEmpty() && IsZusaetzlicheFremdsprache(F.Fach)) {
-            KuerzelAnhaengen(Ignoriert, F.Fach);
+            Nenne(Ignoriert, F.Fach);
             continue;
         }
         // i. everything else
@@ -113,7 +122,8 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
 
     if (!FFG[0].IstLeer() && !FFG[1].IstLeer())
         return true;
-    Ergebnis = TextAnhaengen(Ergebnis, FehlerZeile(QStringLiteral("FG1 und/oder FG2 enthält keine Leistungsdaten")),
+    if (MitListen)
+        Ergebnis = TextAnhaengen(Ergebnis, FehlerZeile(QStringLiteral("FG1 und/oder FG2 enthält keine Leistungsdaten")),
                              Umbruch, true, false);
     return false;
 }
@@ -141,7 +151,8 @@ void tPrognoseBerechnung::PrepareZusaetzlicheEFaecher(tPrognose aPrognose, QStri
             return;
         VerbessereNote(F.FGNote);
         F.Niveau = QStringLiteral("G");
-        KuerzelAnhaengen(Liste, QString(FK + QStringLiteral("(G):") + QString::number(F.FGNote)));
+        if (DokuAn())
+            KuerzelAnhaengen(Liste, QString(FK + QStringLiteral("(G):") + QString::number(F.FGNote)));
     };
     if (E2 > 0) {
         AlsGKurs(QStringLiteral("CH"));
