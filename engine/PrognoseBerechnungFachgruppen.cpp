@@ -5,6 +5,8 @@
 #include "engine/Note.h"
 #include "engine/TextAnhaengen.h"
 
+#include <QVarLengthArray>
+
 namespace {
 
 bool IstEiner(const QString& Kuerzel, std::initializer_list<QStringView> Kuerzelliste)
@@ -166,34 +168,37 @@ void tPrognoseBerechnung::PrepareZusaetzlicheEFaecher(tPrognose aPrognose, QStri
 
 QString tPrognoseBerechnung::GetFKsAusFG(int aFG, tPrognose aPrognose, bool Erweitert) const
 {
+    if (!Erweitert) {
+        QString Liste;
+        for (int i = 1; i <= FAnzahlFaecher; ++i)
+            if (MatchFG(i, aFG))
+                KuerzelAnhaengen(Liste, FFaecher[i].Kuerzel);
+        return Liste;
+    }
+    // The extended list is written character by character into one buffer and
+    // becomes a string once: it is built for every check's documentation.
+    // Every row has a code of its own, so no entry can repeat: no need to
+    // search the list before appending.
     const bool MitNiveau = aPrognose == pMSA || aPrognose == pMSAQ;
-    QString Liste;
-    QString Eintrag; // reused: one buffer for all entries
+    QVarLengthArray<QChar, 256> Liste;
+    const auto Schreibe = [&Liste](QStringView Text) { Liste.append(Text.data(), Text.size()); };
     for (int i = 1; i <= FAnzahlFaecher; ++i) {
         if (!MatchFG(i, aFG))
             continue;
         const tPFach& F = FFaecher[i];
-        if (!Erweitert) {
-            KuerzelAnhaengen(Liste, F.Kuerzel);
-            continue;
-        }
-        Eintrag.clear();
-        Eintrag += QStringView(F.Kuerzel).trimmed();
-        Eintrag += u'(';
+        if (!Liste.isEmpty())
+            Liste.append(u',');
+        Schreibe(QStringView(F.Kuerzel).trimmed());
+        Liste.append(u'(');
         if (MitNiveau && (F.Niveau == Niv::E || F.Niveau == Niv::G)) {
-            Eintrag += F.Niveau;
-            Eintrag += u',';
+            Schreibe(F.Niveau);
+            Liste.append(u',');
         }
         if (F.FGNote >= 0 && F.FGNote <= 9)
-            Eintrag += QChar(u'0' + F.FGNote);
+            Liste.append(QChar(u'0' + F.FGNote));
         else
-            Eintrag += QString::number(F.FGNote);
-        Eintrag += u')';
-        // Every row has a code of its own, so no entry can repeat: no need to
-        // search the list before appending.
-        if (!Liste.isEmpty())
-            Liste += u',';
-        Liste += Eintrag;
+            Schreibe(QString::number(F.FGNote));
+        Liste.append(u')');
     }
-    return Liste;
+    return Liste.isEmpty() ? QString() : QString(Liste.constData(), Liste.size());
 }
