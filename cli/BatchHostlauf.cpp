@@ -131,14 +131,6 @@ void berechne(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, tL
     }
 }
 
-// The classes spread over the workers; each takes the next one not taken.
-void berechneParallel(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, std::vector<tLaufKlasse>& Lauf,
-                      tGeordneteAusgabe& Liste)
-{
-    VerteileAufWorker(int(Lauf.size()), BatchWorkerZahl(O.Worker, int(Lauf.size())),
-                      [&](int, int i) { berechne(O, DM, Rechte, Lauf[size_t(i)], i, Liste); });
-}
-
 void schreibeZurueck(TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L, tHostBatchBilanz& B)
 {
     tKlassenTabelle& T = L.K->Tabelle();
@@ -208,31 +200,57 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
         Klassen = klassenDesLernabschnitts(DM, Dat);
         Klassen.removeIf([&](const QString& K) { return !Rechte->DarfKlasseSehen(K); });
     }
-    std::vector<tLaufKlasse> Lauf;
-    for (const QString& K : Klassen) {
+    // The classes are read on the one database connection while the workers
+    // compute those already read; a class without rows leaves an empty part.
+    const int Anzahl = int(Klassen.size());
+    std::vector<std::unique_ptr<tLaufKlasse>> Gelesen(size_t(Klassen.size()));
+    int Status = BatchStatus::Erfolg;
+    const auto Lies = [&](int i) {
+        const QString& K = Klassen[i];
         if (!Rechte->DarfKlasseSehen(K)) {
             ZeigeKurzMeldung(QStringLiteral("Zugriff auf die Prognose- und Leistungsdaten der Klasse ") +
                                  inHochkommas(K) + QStringLiteral(" nicht gestattet!"),
                              miFehler, MeldungsButton::OK);
-            return BatchStatus::EingabeNichtLesbar;
+            Status = BatchStatus::EingabeNichtLesbar;
+            return false;
         }
-        tLaufKlasse L;
-        L.Klasse = K;
-        L.K = std::make_unique<tBatchKlasse>(O, true);
-        uebernimm(Dat, L.K->Dat());
-        L.K->SetzeSchuljahr(Dat.VarnikDaten.Schuljahr);
-        if (!LiesLernAbschnittKlassenLeistungsdaten(DM, L.K->Dat(), K))
-            return BatchStatus::EingabeNichtLesbar;
-        if (L.K->Dat().KlasseLeistungsdaten.AnzahlLD() == 0) {
+        auto L = std::make_unique<tLaufKlasse>();
+        L->Klasse = K;
+        L->K = std::make_unique<tBatchKlasse>(O, true);
+        uebernimm(Dat, L->K->Dat());
+        L->K->SetzeSchuljahr(Dat.VarnikDaten.Schuljahr);
+        if (!LiesLernAbschnittKlassenLeistungsdaten(DM, L->K->Dat(), K)) {
+            Status = BatchStatus::EingabeNichtLesbar;
+            return false;
+        }
+        if (L->K->Dat().KlasseLeistungsdaten.AnzahlLD() == 0) {
             if (O.AlleKlassen)
-                continue;
+                return true;
             ZeigeKurzMeldung(QStringLiteral("Keine Leistungsdaten der Klasse ") + inHochkommas(K) +
                                  QStringLiteral(" gefunden!"),
                              miFehler, MeldungsButton::OK);
-            return BatchStatus::EingabeNichtLesbar;
+            Status = BatchStatus::EingabeNichtLesbar;
+            return false;
         }
-        Lauf.push_back(std::move(L));
-    }
+        Gelesen[size_t(i)] = std::move(L);
+        return true;
+    };
+    const bool AlsListe = O.Format == tBatchOptionen::tFormat::Json || O.Format == tBatchOptionen::tFormat::Text;
+    tGeordneteAusgabe Liste(Ausgabe, Anzahl,
+                            O.Format == tBatchOptionen::tFormat::Json ? BatchJsonForm() : BatchTextForm());
+    const bool Vollstaendig =
+        VerteileVorbereiteteAufWorker(Anzahl, BatchWorkerZahl(O.Worker, Anzahl), Lies, [&](int, int i) {
+            if (tLaufKlasse* L = Gelesen[size_t(i)].get())
+                berechne(O, DM, *Rechte, *L, i, Liste);
+            else
+                Liste.Fertig(i, QByteArray());
+        });
+    if (!Vollstaendig)
+        return Status;
+    std::vector<tLaufKlasse> Lauf;
+    for (std::unique_ptr<tLaufKlasse>& L : Gelesen)
+        if (L)
+            Lauf.push_back(std::move(*L));
 
     // An empty output alone would leave a nightly job's reader guessing why.
     if (O.AlleKlassen && Lauf.empty())
@@ -241,10 +259,6 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
                                  .arg(Dat.Abschnitt) +
                              inHochkommas(O.Benutzer) + QStringLiteral(" sehen darf."),
                          miInformation, MeldungsButton::OK);
-    const bool AlsListe = O.Format == tBatchOptionen::tFormat::Json || O.Format == tBatchOptionen::tFormat::Text;
-    tGeordneteAusgabe Liste(Ausgabe, int(Lauf.size()),
-                            O.Format == tBatchOptionen::tFormat::Json ? BatchJsonForm() : BatchTextForm());
-    berechneParallel(O, DM, *Rechte, Lauf, Liste);
 
     if (AlsListe) {
         Liste.Abschliessen();

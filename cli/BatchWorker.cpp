@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <thread>
 
@@ -41,6 +42,64 @@ void VerteileAufWorker(int Aufgaben, int Worker, const std::function<void(int Wo
         t.join();
     if (Fehler)
         std::rethrow_exception(Fehler);
+}
+
+bool VerteileVorbereiteteAufWorker(int Aufgaben, int Worker, const std::function<bool(int Aufgabe)>& Vorbereiten,
+                                   const std::function<void(int Worker, int Aufgabe)>& Aufgabe)
+{
+    if (Worker <= 1) {
+        for (int i = 0; i < Aufgaben; ++i)
+            if (!Vorbereiten(i))
+                return false;
+        VerteileAufWorker(Aufgaben, 1, Aufgabe);
+        return true;
+    }
+    std::mutex Sperre;
+    std::condition_variable Bereit;
+    int Vorbereitet = 0;
+    bool Abgebrochen = false;
+    const auto Beenden = [&] {
+        const std::lock_guard<std::mutex> S(Sperre);
+        Abgebrochen = true;
+        Bereit.notify_all();
+    };
+    std::exception_ptr Fehler;
+    std::thread Verteiler([&] {
+        try {
+            VerteileAufWorker(Aufgaben, Worker, [&](int w, int i) {
+                {
+                    std::unique_lock<std::mutex> S(Sperre);
+                    Bereit.wait(S, [&] { return Abgebrochen || Vorbereitet > i; });
+                    if (Vorbereitet <= i)
+                        return;
+                }
+                Aufgabe(w, i);
+            });
+        } catch (...) {
+            Fehler = std::current_exception();
+        }
+    });
+    bool Vollstaendig = true;
+    try {
+        for (int i = 0; i < Aufgaben && Vollstaendig; ++i) {
+            Vollstaendig = Vorbereiten(i);
+            if (Vollstaendig) {
+                const std::lock_guard<std::mutex> S(Sperre);
+                Vorbereitet = i + 1;
+                Bereit.notify_all();
+            }
+        }
+    } catch (...) {
+        Beenden();
+        Verteiler.join();
+        throw;
+    }
+    if (!Vollstaendig)
+        Beenden();
+    Verteiler.join();
+    if (Fehler)
+        std::rethrow_exception(Fehler);
+    return Vollstaendig;
 }
 
 tGeordneteAusgabe::tGeordneteAusgabe(QByteArray& Ausgabe, int Teile, const tListenform& Form)

@@ -17,6 +17,16 @@ int BatchWorkerZahl(int Gewuenscht, int Aufgaben);
 // again here once every worker has ended.
 void VerteileAufWorker(int Aufgaben, int Worker, const std::function<void(int Worker, int Aufgabe)>& Aufgabe);
 
+// As VerteileAufWorker, for tasks the calling thread must prepare one after
+// the other (what only it may do, such as reading its database connection):
+// it prepares task after task while the workers compute those prepared, each
+// task once prepared. Vorbereiten returning false stops the run: no further
+// task is started, and false is returned once the workers have ended. One
+// worker prepares every task first and then runs them in order on the calling
+// thread, as a run without workers would.
+bool VerteileVorbereiteteAufWorker(int Aufgaben, int Worker, const std::function<bool(int Aufgabe)>& Vorbereiten,
+                                   const std::function<void(int Worker, int Aufgabe)>& Aufgabe);
+
 // How a list output is put together from its items: each item stands after
 // Trenner, except the list's first, which stands after ErsterTrenner.
 struct tListenform
