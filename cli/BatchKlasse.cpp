@@ -40,7 +40,9 @@ void tBatchKlasse::SchreibeJsonDokument(int R, QByteArray& Ausgabe)
 {
     FTabelle.SetzeAktPruefOrdID(AusgabeVersion(R));
     FLauf.HoleZeile(R);
-    Ausgabe += PrognoseJSON(FLauf.Rechner()).trimmed();
+    PrognoseJSONAnhaengen(FLauf.Rechner(), Ausgabe);
+    // The list puts its own line end between two documents.
+    Ausgabe.chop(2);
 }
 
 QStringList tBatchKlasse::Dokumentation(int R)

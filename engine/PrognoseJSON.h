@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 class tPrognoseBerechnung;
 
@@ -15,6 +17,11 @@ class tPrognoseBerechnung;
 // snapshots hold the grades as entered. Callers that show the calculator
 // afterwards recalculate first.
 QByteArray PrognoseJSON(tPrognoseBerechnung& PB);
+// The same document appended to Aus, ErsteMitglieder (whole member lines,
+// each ending in "," and CR LF) standing first inside its braces.
+void PrognoseJSONAnhaengen(tPrognoseBerechnung& PB, QByteArray& Aus, QByteArrayView ErsteMitglieder = {});
+// A JSON string of the text, quotes included, appended as UTF-8.
+void JSONTextAnhaengen(QByteArray& Aus, QStringView Text);
 
 // Writes a document to FileName atomically: a failed write keeps an existing
 // file. On failure Fehler receives a German description of what failed.
