@@ -180,8 +180,10 @@ public:
         if (Doku.isEmpty())
             return Roh("null");
         const QStringView Text(Doku);
-        // Each line costs its quotes and ", " beside the escapes.
-        char* z = Platz(FAus, Text.size() + 4 * (Text.count(u'\r') + Text.count(u'\n')) + 2);
+        // A line end becomes the quote, ", " and quote between two lines: no
+        // more than the 6 bytes any character may take. The brackets and the
+        // outer quotes take one character's room more.
+        char* z = Platz(FAus, Text.size() + 1);
         *z++ = '[';
         qsizetype i = 0;
         while (true) {
