@@ -21,6 +21,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -200,18 +201,15 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
         Klassen = klassenDesLernabschnitts(DM, Dat);
         Klassen.removeIf([&](const QString& K) { return !Rechte->DarfKlasseSehen(K); });
     }
-    // The classes are read on the one database connection while the workers
-    // compute those already read; a class without rows leaves an empty part.
     const int Anzahl = int(Klassen.size());
+    const int Worker = BatchWorkerZahl(O.Worker, Anzahl);
     std::vector<std::unique_ptr<tLaufKlasse>> Gelesen(size_t(Klassen.size()));
-    int Status = BatchStatus::Erfolg;
-    const auto Lies = [&](int i) {
+    const auto Vorbereiten = [&](int i) {
         const QString& K = Klassen[i];
         if (!Rechte->DarfKlasseSehen(K)) {
             ZeigeKurzMeldung(QStringLiteral("Zugriff auf die Prognose- und Leistungsdaten der Klasse ") +
                                  inHochkommas(K) + QStringLiteral(" nicht gestattet!"),
                              miFehler, MeldungsButton::OK);
-            Status = BatchStatus::EingabeNichtLesbar;
             return false;
         }
         auto L = std::make_unique<tLaufKlasse>();
@@ -219,34 +217,94 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
         L->K = std::make_unique<tBatchKlasse>(O, true);
         uebernimm(Dat, L->K->Dat());
         L->K->SetzeSchuljahr(Dat.VarnikDaten.Schuljahr);
-        if (!LiesLernAbschnittKlassenLeistungsdaten(DM, L->K->Dat(), K)) {
-            Status = BatchStatus::EingabeNichtLesbar;
-            return false;
-        }
-        if (L->K->Dat().KlasseLeistungsdaten.AnzahlLD() == 0) {
-            if (O.AlleKlassen)
-                return true;
-            ZeigeKurzMeldung(QStringLiteral("Keine Leistungsdaten der Klasse ") + inHochkommas(K) +
-                                 QStringLiteral(" gefunden!"),
-                             miFehler, MeldungsButton::OK);
-            Status = BatchStatus::EingabeNichtLesbar;
-            return false;
-        }
         Gelesen[size_t(i)] = std::move(L);
         return true;
+    };
+    const auto KeineLeistungsdaten = [&](int i) {
+        ZeigeKurzMeldung(QStringLiteral("Keine Leistungsdaten der Klasse ") + inHochkommas(Klassen[i]) +
+                             QStringLiteral(" gefunden!"),
+                         miFehler, MeldungsButton::OK);
     };
     const bool AlsListe = O.Format == tBatchOptionen::tFormat::Json || O.Format == tBatchOptionen::tFormat::Text;
     tGeordneteAusgabe Liste(Ausgabe, Anzahl,
                             O.Format == tBatchOptionen::tFormat::Json ? BatchJsonForm() : BatchTextForm());
-    const bool Vollstaendig =
-        VerteileVorbereiteteAufWorker(Anzahl, BatchWorkerZahl(O.Worker, Anzahl), Lies, [&](int, int i) {
+    // Reads class i on the connection and computes it; a class without rows
+    // leaves an empty part and its record. False when the reading failed.
+    const auto LiesUndBerechne = [&](TDMQZ4& Verbindung, int i) {
+        tLaufKlasse& L = *Gelesen[size_t(i)];
+        if (!LiesLernAbschnittKlassenLeistungsdaten(Verbindung, L.K->Dat(), L.Klasse))
+            return false;
+        if (L.K->Dat().KlasseLeistungsdaten.AnzahlLD() == 0) {
+            Gelesen[size_t(i)].reset();
+            Liste.Fertig(i, QByteArray());
+            return true;
+        }
+        berechne(O, Verbindung, *Rechte, L, i, Liste);
+        return true;
+    };
+
+    if (Worker > 1 && O.Zentral.isEmpty()) {
+        // Each worker reads its classes on a connection of its own: the
+        // reading is the larger part of a class's cost besides the forecasts.
+        for (int i = 0; i < Anzahl; ++i)
+            if (!Vorbereiten(i))
+                return BatchStatus::EingabeNichtLesbar;
+        std::vector<std::unique_ptr<TDMQZ4>> Leser(static_cast<size_t>(Worker));
+        std::atomic<bool> Fehlgeschlagen(false);
+        VerteileAufWorker(
+            Anzahl, Worker,
+            [&](int w, int i) {
+                if (Fehlgeschlagen)
+                    return;
+                std::unique_ptr<TDMQZ4>& V = Leser[size_t(w)];
+                if (!V) {
+                    V = std::make_unique<TDMQZ4>();
+                    if (!V->OeffneLeseverbindungWie(DM)) {
+                        Fehlgeschlagen = true;
+                        return;
+                    }
+                }
+                if (!LiesUndBerechne(*V, i))
+                    Fehlgeschlagen = true;
+            },
+            [&](int w) { Leser[size_t(w)].reset(); });
+        if (Fehlgeschlagen)
+            return BatchStatus::EingabeNichtLesbar;
+        if (!O.AlleKlassen)
+            for (int i = 0; i < Anzahl; ++i)
+                if (!Gelesen[size_t(i)]) {
+                    KeineLeistungsdaten(i);
+                    return BatchStatus::EingabeNichtLesbar;
+                }
+    } else {
+        // One connection: it reads class after class while the workers
+        // compute those already read.
+        bool Gescheitert = false;
+        const auto Lies = [&](int i) {
+            if (!Vorbereiten(i) ||
+                !LiesLernAbschnittKlassenLeistungsdaten(DM, Gelesen[size_t(i)]->K->Dat(), Klassen[i])) {
+                Gescheitert = true;
+                return false;
+            }
+            if (Gelesen[size_t(i)]->K->Dat().KlasseLeistungsdaten.AnzahlLD() == 0) {
+                Gelesen[size_t(i)].reset();
+                if (!O.AlleKlassen) {
+                    KeineLeistungsdaten(i);
+                    Gescheitert = true;
+                    return false;
+                }
+            }
+            return true;
+        };
+        VerteileVorbereiteteAufWorker(Anzahl, Worker, Lies, [&](int, int i) {
             if (tLaufKlasse* L = Gelesen[size_t(i)].get())
                 berechne(O, DM, *Rechte, *L, i, Liste);
             else
                 Liste.Fertig(i, QByteArray());
         });
-    if (!Vollstaendig)
-        return Status;
+        if (Gescheitert)
+            return BatchStatus::EingabeNichtLesbar;
+    }
     std::vector<tLaufKlasse> Lauf;
     for (std::unique_ptr<tLaufKlasse>& L : Gelesen)
         if (L)

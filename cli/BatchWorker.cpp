@@ -13,11 +13,14 @@ int BatchWorkerZahl(int Gewuenscht, int Aufgaben)
     return std::clamp(Gewuenscht > 0 ? Gewuenscht : QThread::idealThreadCount(), 1, std::max(Aufgaben, 1));
 }
 
-void VerteileAufWorker(int Aufgaben, int Worker, const std::function<void(int Worker, int Aufgabe)>& Aufgabe)
+void VerteileAufWorker(int Aufgaben, int Worker, const std::function<void(int Worker, int Aufgabe)>& Aufgabe,
+                       const std::function<void(int Worker)>& WorkerEnde)
 {
     if (Worker <= 1) {
         for (int i = 0; i < Aufgaben; ++i)
             Aufgabe(0, i);
+        if (WorkerEnde)
+            WorkerEnde(0);
         return;
     }
     std::atomic<int> Naechste(0);
@@ -30,6 +33,8 @@ void VerteileAufWorker(int Aufgaben, int Worker, const std::function<void(int Wo
             try {
                 for (int i = Naechste.fetch_add(1); i < Aufgaben; i = Naechste.fetch_add(1))
                     Aufgabe(w, i);
+                if (WorkerEnde)
+                    WorkerEnde(w);
             } catch (...) {
                 // The others stop taking tasks; the first failure is the one reported.
                 Naechste.store(Aufgaben);

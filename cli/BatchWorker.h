@@ -12,10 +12,13 @@ int BatchWorkerZahl(int Gewuenscht, int Aufgaben);
 
 // Runs Aufgabe(Worker, i) for every i in 0..Aufgaben-1 on Worker threads,
 // each taking the next task not yet taken; Worker is the thread's number
-// (0..Worker-1), so that each can keep a calculator of its own. One worker
+// (0..Worker-1), so that each can keep a calculator of its own. WorkerEnde,
+// if given, runs on each worker's thread after its last task (what a thread
+// opened, such as a database connection, must be closed on it). One worker
 // runs the tasks in order on the calling thread. What a task throws is thrown
 // again here once every worker has ended.
-void VerteileAufWorker(int Aufgaben, int Worker, const std::function<void(int Worker, int Aufgabe)>& Aufgabe);
+void VerteileAufWorker(int Aufgaben, int Worker, const std::function<void(int Worker, int Aufgabe)>& Aufgabe,
+                       const std::function<void(int Worker)>& WorkerEnde = {});
 
 // As VerteileAufWorker, for tasks the calling thread must prepare one after
 // the other (what only it may do, such as reading its database connection):

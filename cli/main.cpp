@@ -2,6 +2,7 @@
 #include "app/messages/Meldung.h"
 #include "classview/VarnikHostAnmeldung.h"
 #include "cli/BatchOptionen.h"
+#include "hostdb/SqliteSpeicherstatistik.h"
 #include "cli/Batchlauf.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 // qz4-prognose: the forecasts of a whole grade table without the desktop.
 int main(int argc, char** argv)
 {
+    SqliteOhneSpeicherstatistik();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("QZ4"));
