@@ -2,8 +2,8 @@
 #include "app/messages/Meldung.h"
 #include "classview/VarnikHostAnmeldung.h"
 #include "cli/BatchOptionen.h"
-#include "hostdb/SqliteSpeicherstatistik.h"
 #include "cli/Batchlauf.h"
+#include "hostdb/SqliteSpeicherstatistik.h"
 
 #include <QCoreApplication>
 #include <QLocale>

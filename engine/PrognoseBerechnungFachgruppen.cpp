@@ -82,8 +82,7 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
         if ((IstESA || IstEESA) && F.Niveau == Niv::E && F.FGNote > 1) {
             VerbessereNote(F.FGNote);
             if (MitListen)
-                KuerzelAnhaengen(Niveauersetzungen,
-                                 QString(K + QStringLiteral("(G):") + QString::number(F.FGNote)));
+                KuerzelAnhaengen(Niveauersetzungen, QString(K + QStringLiteral("(G):") + QString::number(F.FGNote)));
         }
         // f. FG1
         bool InFG1 = false;
@@ -126,7 +125,7 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
         return true;
     if (MitListen)
         Ergebnis = TextAnhaengen(Ergebnis, FehlerZeile(QStringLiteral("FG1 und/oder FG2 enthält keine Leistungsdaten")),
-                             Umbruch, true, false);
+                                 Umbruch, true, false);
     return false;
 }
 

@@ -109,7 +109,6 @@ void Abschliessen(QByteArray& Aus, const char* Ende)
     Aus.resize(Ende - Aus.constData());
 }
 
-
 // Writes the lines of the document and their indentation into the output.
 class tJSONZeilen
 {
@@ -290,7 +289,6 @@ void SchreibeAuswertung(tJSONZeilen& J, tPrognoseBerechnung& PB, tPrognose Absch
 }
 
 } // namespace
-
 
 void JSONTextAnhaengen(QByteArray& Aus, QStringView Text)
 {
