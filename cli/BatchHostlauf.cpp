@@ -163,7 +163,8 @@ void schreibeZurueck(TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L, tHos
 
 } // namespace
 
-int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBatchBilanz* Bilanz)
+int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBatchBilanz* Bilanz,
+                           const tAusgabeWeiter& Weiter)
 {
     QString Passwort;
     if (!BatchPasswort(O, Passwort))
@@ -227,7 +228,7 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     };
     const bool AlsListe = O.Format == tBatchOptionen::tFormat::Json || O.Format == tBatchOptionen::tFormat::Text;
     tGeordneteAusgabe Liste(Ausgabe, Anzahl,
-                            O.Format == tBatchOptionen::tFormat::Json ? BatchJsonForm() : BatchTextForm());
+                            O.Format == tBatchOptionen::tFormat::Json ? BatchJsonForm() : BatchTextForm(), Weiter);
     // Reads class i on the connection and computes it; a class without rows
     // leaves an empty part and its record. False when the reading failed.
     const auto LiesUndBerechne = [&](TDMQZ4& Verbindung, int i) {

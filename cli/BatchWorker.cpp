@@ -107,8 +107,8 @@ bool VerteileVorbereiteteAufWorker(int Aufgaben, int Worker, const std::function
     return Vollstaendig;
 }
 
-tGeordneteAusgabe::tGeordneteAusgabe(QByteArray& Ausgabe, int Teile, const tListenform& Form)
-    : FAusgabe(Ausgabe), FForm(Form), FWartend(size_t(Teile)), FDa(size_t(Teile), false)
+tGeordneteAusgabe::tGeordneteAusgabe(QByteArray& Ausgabe, int Teile, const tListenform& Form, tAusgabeWeiter Weiter)
+    : FAusgabe(Ausgabe), FForm(Form), FWeiter(std::move(Weiter)), FWartend(size_t(Teile)), FDa(size_t(Teile), false)
 {
     FAusgabe = Form.Anfang;
 }
@@ -130,6 +130,10 @@ void tGeordneteAusgabe::Fertig(int Teil, QByteArray Inhalt)
             FAusgabe += T;
         }
         T = QByteArray();
+    }
+    if (FWeiter && FAusgabe.size() >= 1024 * 1024) {
+        FWeiter(FAusgabe);
+        FAusgabe.truncate(0);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <functional>
 #include <mutex>
@@ -40,15 +41,20 @@ struct tListenform
     QByteArray Ende;
 };
 
+// Where an output goes on while it is being made (a file being written).
+using tAusgabeWeiter = std::function<void(QByteArrayView Teil)>;
+
 // The parts of a list output as workers finish them, in any order, appended
 // to the output in their own order as soon as every earlier part is there:
 // the output grows while the workers run and holds no part twice. A part
-// holds its items each after the form's Trenner, and may be empty.
+// holds its items each after the form's Trenner, and may be empty. With
+// Weiter, the output is handed on whenever a megabyte of it is together and
+// holds only what is not handed on yet.
 class tGeordneteAusgabe
 {
 public:
     // Clears the output and writes the list's start.
-    tGeordneteAusgabe(QByteArray& Ausgabe, int Teile, const tListenform& Form);
+    tGeordneteAusgabe(QByteArray& Ausgabe, int Teile, const tListenform& Form, tAusgabeWeiter Weiter = {});
 
     // Thread-safe; each part once.
     void Fertig(int Teil, QByteArray Inhalt);
@@ -58,6 +64,7 @@ public:
 private:
     QByteArray& FAusgabe;
     const tListenform& FForm;
+    tAusgabeWeiter FWeiter;
     std::vector<QByteArray> FWartend;
     std::vector<bool> FDa;
     int FNaechster = 0;

@@ -37,7 +37,8 @@ constexpr int kBlockZeilen = 64;
 // The rows of the grade table spread over the workers in blocks, each worker
 // with its own class table and calculator; every row is computed as in a
 // table of its own, so the output is the same for any number of workers.
-void BerechneBloecke(const tBatchOptionen& Optionen, const tBatchEingabe& Eingabe, QByteArray& Ausgabe)
+void BerechneBloecke(const tBatchOptionen& Optionen, const tBatchEingabe& Eingabe, QByteArray& Ausgabe,
+                     const tAusgabeWeiter& Weiter)
 {
     const int Datensaetze = Eingabe.Datensaetze();
     const int Bloecke = std::max(1, (Datensaetze + kBlockZeilen - 1) / kBlockZeilen);
@@ -49,7 +50,7 @@ void BerechneBloecke(const tBatchOptionen& Optionen, const tBatchEingabe& Eingab
     using tFormat = tBatchOptionen::tFormat;
     const tFormat Format = Optionen.Format;
     const tListenform& Form = Format == tFormat::Json ? BatchJsonForm() : BatchTextForm();
-    tGeordneteAusgabe Liste(Ausgabe, Bloecke, Form);
+    tGeordneteAusgabe Liste(Ausgabe, Bloecke, Form, Weiter);
     // Table and grade file need every row before the first can be written.
     std::vector<QList<QStringList>> Zeilen(size_t(Format == tFormat::Tabelle ? Bloecke : 0));
     std::vector<tTextTabelle> Tabellen(size_t(Format == tFormat::Notendatei ? Bloecke : 0));
@@ -97,12 +98,23 @@ void BerechneBloecke(const tBatchOptionen& Optionen, const tBatchEingabe& Eingab
     }
 }
 
+// The outcome of writing the output file, with its message when it failed.
+int MeldeAusgabe(const tBatchOptionen& Optionen, const tDateiErgebnis& Geschrieben)
+{
+    if (Geschrieben)
+        return BatchStatus::Erfolg;
+    ZeigeMeldung(kTitel, QStringLiteral("Ausgabe kann nicht geschrieben werden"),
+                 MeldungsDaten(Optionen.Ausgabe) + QStringLiteral("\r") + MeldungsDaten(Geschrieben.Grund), miFehler,
+                 MeldungsButton::OK);
+    return BatchStatus::AusgabeFehler;
+}
+
 } // namespace
 
-int FuehreBatchlaufAus(const tBatchOptionen& Optionen, QByteArray& Ausgabe)
+int FuehreBatchlaufAus(const tBatchOptionen& Optionen, QByteArray& Ausgabe, const tAusgabeWeiter& Weiter)
 {
     if (Optionen.HostModus())
-        return FuehreHostBatchlaufAus(Optionen, Ausgabe);
+        return FuehreHostBatchlaufAus(Optionen, Ausgabe, nullptr, Weiter);
     QString Passwort;
     if (!BatchPasswort(Optionen, Passwort))
         return BatchStatus::EingabeNichtLesbar;
@@ -119,7 +131,7 @@ int FuehreBatchlaufAus(const tBatchOptionen& Optionen, QByteArray& Ausgabe)
     if (!LiesBatchEingabe(Optionen, Passwort, Vorlage->Tabelle(), Eingabe))
         return BatchStatus::EingabeNichtLesbar;
     Vorlage.reset();
-    BerechneBloecke(Optionen, Eingabe, Ausgabe);
+    BerechneBloecke(Optionen, Eingabe, Ausgabe, Weiter);
     return BatchStatus::Erfolg;
 }
 
@@ -138,11 +150,38 @@ int SchreibeBatchAusgabe(const tBatchOptionen& Optionen, const QByteArray& Ausga
                    ? BatchStatus::Erfolg
                    : BatchStatus::AusgabeFehler;
     }
-    if (const tDateiErgebnis Geschrieben = SchreibeAtomar(Optionen.Ausgabe, Ausgabe); !Geschrieben) {
-        ZeigeMeldung(kTitel, QStringLiteral("Ausgabe kann nicht geschrieben werden"),
-                     MeldungsDaten(Optionen.Ausgabe) + QStringLiteral("\r") + MeldungsDaten(Geschrieben.Grund),
-                     miFehler, MeldungsButton::OK);
-        return BatchStatus::AusgabeFehler;
+    return MeldeAusgabe(Optionen, SchreibeAtomar(Optionen.Ausgabe, Ausgabe));
+}
+
+int FuehreBatchlaufAusUndSchreibe(const tBatchOptionen& Optionen)
+{
+    const auto Geschafft = [](int Status) {
+        return Status == BatchStatus::Erfolg || Status == BatchStatus::ZurueckschreibFehler;
+    };
+    if (Optionen.Ausgabe.isEmpty() || IstVerschluesselteAusgabe(Optionen)) {
+        QByteArray Ausgabe;
+        const int Status = FuehreBatchlaufAus(Optionen, Ausgabe);
+        if (!Geschafft(Status))
+            return Status;
+        const int Geschrieben = SchreibeBatchAusgabe(Optionen, Ausgabe);
+        return Geschrieben != BatchStatus::Erfolg ? Geschrieben : Status;
     }
-    return BatchStatus::Erfolg;
+    int Status = BatchStatus::Erfolg;
+    const tDateiErgebnis Geschrieben = SchreibeAtomar(Optionen.Ausgabe, [&](QIODevice& Geraet) {
+        // Called by the workers one after the other, and at the end for the rest.
+        bool Fehlerfrei = true;
+        const auto Weiter = [&](QByteArrayView Teil) {
+            Fehlerfrei = Fehlerfrei && Geraet.write(Teil.data(), Teil.size()) == Teil.size();
+        };
+        QByteArray Rest;
+        Status = FuehreBatchlaufAus(Optionen, Rest, Weiter);
+        if (!Geschafft(Status))
+            return false;
+        Weiter(Rest);
+        return Fehlerfrei;
+    });
+    if (!Geschafft(Status))
+        return Status;
+    const int Ergebnis = MeldeAusgabe(Optionen, Geschrieben);
+    return Ergebnis != BatchStatus::Erfolg ? Ergebnis : Status;
 }

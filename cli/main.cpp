@@ -36,11 +36,5 @@ int main(int argc, char** argv)
         return BatchStatus::Erfolg;
     }
 
-    QByteArray ausgabe;
-    const int status = FuehreBatchlaufAus(*aufruf.Optionen, ausgabe);
-    if (status != BatchStatus::Erfolg && status != BatchStatus::ZurueckschreibFehler)
-        return status;
-    // A partly failed write-back still shows what was computed.
-    const int geschrieben = SchreibeBatchAusgabe(*aufruf.Optionen, ausgabe);
-    return geschrieben != BatchStatus::Erfolg ? geschrieben : status;
+    return FuehreBatchlaufAusUndSchreibe(*aufruf.Optionen);
 }

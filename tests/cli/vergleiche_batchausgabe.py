@@ -84,6 +84,12 @@ def pruefe_worker(programm, demo, daten):
                 if ausgabe(programm, [*argumente, "--worker", worker], datei) != erwartet:
                     print(f"alle Klassen, {endung}, {worker} Worker: Ausgabe weicht ab", file=sys.stderr)
                     fehler += 1
+                # Into a file the output is written while the workers compute.
+                ziel = pathlib.Path(ordner) / f"ausgabe.{endung}"
+                ausgabe(programm, [*argumente, "--worker", worker, "-o", str(ziel)], datei)
+                if ZEIT.sub(b"01.01.2000 00:00:00", ziel.read_bytes()) != erwartet:
+                    print(f"alle Klassen, {endung}, {worker} Worker, Datei: Ausgabe weicht ab", file=sys.stderr)
+                    fehler += 1
         for argumente in (["--beratung"], ["--format", "notendatei", "--beratung"]):
             einer = ausgabe(programm, [*argumente, "--schuljahr", "2025", "--worker", "1"], datei)
             for worker in WORKER[1:]:
