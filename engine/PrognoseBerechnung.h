@@ -328,6 +328,10 @@ private:
     bool PruefeAbschluss(tPrognose aPrognose);
     // The test after a changed grade in the gain test of the counselling.
     bool PruefeVerbesserungsZiel(tPrognose aPrognose);
+    // The trials of PruefePrognoseVerlust and PruefePrognoseVerbesserung, told
+    // whether aPrognose is reached with the grades as entered.
+    void VersucheVerlust(tPrognose aPrognose, bool Erreicht, QString& Ergebnis);
+    void VersucheVerbesserung(tPrognose aPrognose, bool Erreicht, QString& Ergebnis);
     // CH or PH (the FLD subject) with a grade worse than the limit of its level.
     bool FLDUnterschreitetUm2NS(int GrenzeE, int GrenzeG) const;
     // Deficits of MSA and MSAQ as GetAnzFKsDef counts them; the code list only
