@@ -199,7 +199,16 @@ public:
     QString GetPruefOrdInfo(int Modus) const;
 
     // ---- Subject groups, deficits and counting -------------------------------------------------------
-    bool MatchFG(int aFI, int aFG) const;
+    // Whether row aFI is in group aFG (1, 2; 0 = either). Inline: the rules ask
+    // it for every row of every check.
+    bool MatchFG(int aFI, int aFG) const
+    {
+        if (aFG < 0 || aFG > 2 || aFI > 255)
+            return false;
+        if (aFG == 0)
+            return FFG[0].Enthaelt(aFI) || FFG[1].Enthaelt(aFI);
+        return FFG[aFG - 1].Enthaelt(aFI);
+    }
     bool SetFaecherGruppen(tPrognose aPrognose, QString& Ergebnis);
     void PrepareZusaetzlicheEFaecher(tPrognose aPrognose, QString& Ergebnis);
     QString GetFKsAusFG(int aFG, tPrognose aPrognose, bool Erweitert) const;

@@ -19,15 +19,6 @@ bool IstEiner(const QString& Kuerzel, std::initializer_list<QStringView> Kuerzel
 
 } // namespace
 
-bool tPrognoseBerechnung::MatchFG(int aFI, int aFG) const
-{
-    if (aFG < 0 || aFG > 2 || aFI > 255)
-        return false;
-    if (aFG == 0)
-        return FFG[0].Enthaelt(aFI) || FFG[1].Enthaelt(aFI);
-    return FFG[aFG - 1].Enthaelt(aFI);
-}
-
 bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebnis)
 {
     Ergebnis.clear();
