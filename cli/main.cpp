@@ -3,7 +3,7 @@
 #include "classview/VarnikHostAnmeldung.h"
 #include "cli/BatchOptionen.h"
 #include "cli/Batchlauf.h"
-#include "hostdb/SqliteSpeicherstatistik.h"
+#include "hostdb/WorkerProzess.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -12,7 +12,7 @@
 // qz4-prognose: the forecasts of a whole grade table without the desktop.
 int main(int argc, char** argv)
 {
-    SqliteOhneSpeicherstatistik();
+    ProzessFuerWorkerEinrichten();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("QZ4"));
