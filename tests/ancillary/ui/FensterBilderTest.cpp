@@ -90,6 +90,11 @@ TEST(FensterBilder, JederBefehlHatSeinBildInJedemSatz)
         if (knopf->objectName().startsWith(QLatin1String("Knopf_"))) {
             EXPECT_FALSE(Bildname(knopf).isEmpty()) << knopf->objectName().toStdString();
         }
+    // The grid's context menu, its copies of the marking entries among them.
+    auto* kontext = p.fenster.findChild<QMenu*>(QStringLiteral("Kontextmenue"));
+    ASSERT_TRUE(kontext);
+    EXPECT_TRUE(Unbenannte(kontext).isEmpty()) << Unbenannte(kontext).join(u'\n').toStdString();
+
     // The small windows too: password, export format, find and replace, bulk changes.
     TfPasswortEingabe passwort{QString()};
     TfExportFormat format(tExportFormat{});
