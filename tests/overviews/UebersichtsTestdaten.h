@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 // Three periods of a grade-9 student in German, English and mathematics.
 inline bool FesteHistorie(int, tSchuelerLeistungsdaten& H)
 {
@@ -22,16 +24,25 @@ inline bool FesteHistorie(int, tSchuelerLeistungsdaten& H)
     return true;
 }
 
+// A class's counts by category, the total first.
+inline tProgKlassenStat Statistik(const std::array<int, 7>& Summen)
+{
+    tProgKlassenStat s = {{{"Summe", "Sum.", 0},
+                           {"unbestimmt", "unbest.", 0},
+                           {"OA", "OA", 0},
+                           {"ESA", "ESA", 0},
+                           {"EESA", "EESA", 0},
+                           {"MSA", "MSA", 0},
+                           {"MSAQ", "MSAQ", 0}}};
+    for (int i = 0; i < 7; ++i)
+        s[i].Sum = Summen[i];
+    return s;
+}
+
 // A class of three: one without a forecast, one ESA, one MSA.
 inline tProgKlassenStat Statistik()
 {
-    return {{{"Summe", "Sum.", 3},
-             {"unbestimmt", "unbest.", 1},
-             {"OA", "OA", 0},
-             {"ESA", "ESA", 1},
-             {"EESA", "EESA", 0},
-             {"MSA", "MSA", 1},
-             {"MSAQ", "MSAQ", 0}}};
+    return Statistik({3, 1, 0, 1, 0, 1, 0});
 }
 
 // Their lines: name, first name, forecast, re-examination subjects.
