@@ -97,6 +97,6 @@ void BM_Schule1000_SQLite_JSON(benchmark::State& State)
     State.counters["Klassen"] = Bilanz.Klassen;
     State.counters["Worker"] = State.range(0) > 0 ? double(State.range(0)) : double(QThread::idealThreadCount());
 }
-BENCHMARK(BM_Schule1000_SQLite_JSON)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Schule1000_SQLite_JSON)->Arg(1)->Arg(2)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -42,7 +42,8 @@ bool BatchPasswort(const tBatchOptionen& Optionen, QString& Passwort)
     return true;
 }
 
-bool LadeBatchEingabe(const tBatchOptionen& Optionen, const QString& Passwort, tKlassenTabelle& Tabelle)
+bool LiesBatchEingabe(const tBatchOptionen& Optionen, const QString& Passwort, tKlassenTabelle& Vorlage,
+                      tBatchEingabe& Eingabe)
 {
     const QString& Pfad = Optionen.Datei;
     if (!QFileInfo(Pfad).isFile()) {
@@ -50,7 +51,6 @@ bool LadeBatchEingabe(const tBatchOptionen& Optionen, const QString& Passwort, t
         return false;
     }
 
-    tTextTabelle Eingabe;
     const QString Endung = QFileInfo(Pfad).suffix().toLower();
     bool Gelesen = false;
     if (Endung == u"qz4c" || Endung == u"qz4l") {
@@ -62,37 +62,41 @@ bool LadeBatchEingabe(const tBatchOptionen& Optionen, const QString& Passwort, t
         }
         // Grade files are always separated by ";"; a file holding only its
         // header line would otherwise let the hyphens of the headers win.
-        Gelesen =
-            ErfolgOderMeldung(LiesNotendatei(Pfad, Verschluesselt ? Passwort : QString(), Eingabe, QLatin1Char(';')),
-                              QStringLiteral("QZ4-Leistungsdatei öffnen"));
+        Gelesen = ErfolgOderMeldung(
+            LiesNotendatei(Pfad, Verschluesselt ? Passwort : QString(), Eingabe.Datei, QLatin1Char(';')),
+            QStringLiteral("QZ4-Leistungsdatei öffnen"));
     } else {
-        Gelesen = ErfolgOderMeldung(LiesImportdatei(Pfad, QString(), Eingabe), QStringLiteral("Datenimport"));
+        Gelesen = ErfolgOderMeldung(LiesImportdatei(Pfad, QString(), Eingabe.Datei), QStringLiteral("Datenimport"));
     }
     if (!Gelesen)
         return false;
 
-    Tabelle.KlasseLeeren();
-    Tabelle.KlassenTabelleEinrichten(StandardKopf(), false);
+    Vorlage.KlasseLeeren();
+    Vorlage.KlassenTabelleEinrichten(StandardKopf(), false);
 
     // One matching with the desktop's import, so that a table reads the same
     // in both; only a table in the default layout passes without a note.
     tLeistungsdatenZuordnung Zuordnung;
-    const QList<int> Ziel = ZielSpaltenDerDatei(Tabelle, Eingabe, &Zuordnung);
+    Eingabe.Ziel = ZielSpaltenDerDatei(Vorlage, Eingabe.Datei, &Zuordnung);
     if (Zuordnung.Zugeordnet == 0) {
         Fehler(QStringLiteral("Keine passende Spalte gefunden"),
                QStringLiteral("Keine Spaltenüberschrift der Datei gehört zur Klassentabelle:\r") +
-                   MeldungsDaten(Eingabe.Kopf().join(u';')));
+                   MeldungsDaten(Eingabe.Datei.Kopf().join(u';')));
         return false;
     }
-    if (NotendateiKopfArt(Eingabe.Kopf(), StandardKopf()) != 1)
+    if (NotendateiKopfArt(Eingabe.Datei.Kopf(), StandardKopf()) != 1)
         ZeigeMeldung(QStringLiteral("Datenimport"), QStringLiteral("Daten wurden importiert !"),
                      ZuordnungsHinweis(Zuordnung), miInformation, MeldungsButton::OK);
-
-    const int Datensaetze = Eingabe.AnzahlDatensaetze();
-    Tabelle.SetzeGroesse(Datensaetze + 1, Tabelle.Spaltenzahl());
-    for (int R = 1; R <= Datensaetze; ++R)
-        for (int j = 0; j < Ziel.size(); ++j)
-            if (Ziel[j] >= 0)
-                Tabelle.SetzeZelle(R, Ziel[j], Eingabe.Zelle(R, j));
     return true;
+}
+
+void FuelleBatchTabelle(const tBatchEingabe& Eingabe, int Von, int Bis, tKlassenTabelle& Tabelle)
+{
+    Tabelle.KlasseLeeren();
+    Tabelle.KlassenTabelleEinrichten(StandardKopf(), false);
+    Tabelle.SetzeGroesse(Bis - Von + 1, Tabelle.Spaltenzahl());
+    for (int R = Von; R < Bis; ++R)
+        for (int j = 0; j < Eingabe.Ziel.size(); ++j)
+            if (Eingabe.Ziel[j] >= 0)
+                Tabelle.SetzeZelle(R - Von + 1, Eingabe.Ziel[j], Eingabe.Datei.Zelle(R, j));
 }

@@ -10,6 +10,7 @@
 #include "cli/BatchBriefe.h"
 #include "cli/BatchEingabe.h"
 #include "cli/BatchKlasse.h"
+#include "cli/BatchWorker.h"
 #include "cli/Batchlauf.h"
 #include "hostdb/DMQZ4.h"
 #include "hostdb/DatenbankFehler.h"
@@ -19,16 +20,14 @@
 #include "printing/DokumentenZiel.h"
 #include "printing/ReportHostDienste.h"
 
-#include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTextStream>
-#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -114,11 +113,11 @@ struct tLaufKlasse
     QString Klasse;
     std::unique_ptr<tBatchKlasse> K;
     QList<QStringList> Tabelle;
-    QList<QByteArray> Json;
-    QStringList Texte;
 };
 
-void berechne(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L)
+// The json and text output are written as their classes are done, in class order.
+void berechne(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L, int i,
+              tGeordneteAusgabe& Liste)
 {
     tPrognoseBerechnung PB;
     UebergibFachregeln(L.K->Dat().Parameter, PB);
@@ -127,35 +126,15 @@ void berechne(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, tL
     L.K->BerechneAlle();
     switch (O.Format) {
     case tBatchOptionen::tFormat::Json:
-        L.Json = BatchJsonDokumente(*L.K);
+        Liste.Fertig(i, BatchJsonTeil(*L.K));
         break;
     case tBatchOptionen::tFormat::Text:
-        L.Texte = BatchDokumente(*L.K);
+        Liste.Fertig(i, BatchTextTeil(*L.K));
         break;
     default:
         L.Tabelle = BatchTabellenZeilen(L.K->Tabelle());
         break;
     }
-}
-
-// The classes spread over the workers; each takes the next one not taken.
-void berechneParallel(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, std::vector<tLaufKlasse>& Lauf)
-{
-    const int Anzahl = std::clamp(O.Worker > 0 ? O.Worker : QThread::idealThreadCount(), 1, int(Lauf.size()));
-    if (Anzahl <= 1) {
-        for (tLaufKlasse& L : Lauf)
-            berechne(O, DM, Rechte, L);
-        return;
-    }
-    QAtomicInt Naechste(0);
-    std::vector<std::thread> Worker;
-    for (int w = 0; w < Anzahl; ++w)
-        Worker.emplace_back([&] {
-            for (int i = Naechste.fetchAndAddRelaxed(1); i < int(Lauf.size()); i = Naechste.fetchAndAddRelaxed(1))
-                berechne(O, DM, Rechte, Lauf[size_t(i)]);
-        });
-    for (std::thread& t : Worker)
-        t.join();
 }
 
 // Writes one class back; false when the database ended the run (the reason
@@ -222,7 +201,8 @@ int schreibeBriefe(const tBatchOptionen& O, TDMQZ4& DM, const tQZ4Dat& Dat, std:
 
 } // namespace
 
-int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBatchBilanz* Bilanz)
+int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBatchBilanz* Bilanz,
+                           const tAusgabeWeiter& Weiter)
 {
     QString Passwort;
     if (!BatchPasswort(O, Passwort))
@@ -270,31 +250,116 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
         if (Lesefehler())
             return BatchStatus::EingabeNichtLesbar;
     }
-    std::vector<tLaufKlasse> Lauf;
-    for (const QString& K : Klassen) {
+    const int Anzahl = int(Klassen.size());
+    const int Worker = BatchWorkerZahl(O.Worker, Anzahl);
+    std::vector<std::unique_ptr<tLaufKlasse>> Gelesen(size_t(Klassen.size()));
+    const auto Vorbereiten = [&](int i) {
+        const QString& K = Klassen[i];
         if (!Rechte->DarfKlasseSehen(K)) {
             ZeigeKurzMeldung(QStringLiteral("Zugriff auf die Prognose- und Leistungsdaten der Klasse ") +
                                  inHochkommas(K) + QStringLiteral(" nicht gestattet!"),
                              miFehler, MeldungsButton::OK);
-            return BatchStatus::EingabeNichtLesbar;
+            return false;
         }
-        tLaufKlasse L;
-        L.Klasse = K;
-        L.K = std::make_unique<tBatchKlasse>(O, true);
-        uebernimm(Dat, L.K->Dat());
-        L.K->SetzeSchuljahr(Dat.VarnikDaten.Schuljahr);
-        if (!LiesLernAbschnittKlassenLeistungsdaten(DM, L.K->Dat(), K) || Lesefehler())
-            return BatchStatus::EingabeNichtLesbar;
+        auto L = std::make_unique<tLaufKlasse>();
+        L->Klasse = K;
+        L->K = std::make_unique<tBatchKlasse>(O, true);
+        uebernimm(Dat, L->K->Dat());
+        L->K->SetzeSchuljahr(Dat.VarnikDaten.Schuljahr);
+        Gelesen[size_t(i)] = std::move(L);
+        return true;
+    };
+    const auto KeineLeistungsdaten = [&](int i) {
+        ZeigeKurzMeldung(QStringLiteral("Keine Leistungsdaten der Klasse ") + inHochkommas(Klassen[i]) +
+                             QStringLiteral(" gefunden!"),
+                         miFehler, MeldungsButton::OK);
+    };
+    const bool AlsListe = O.Format == tBatchOptionen::tFormat::Json || O.Format == tBatchOptionen::tFormat::Text;
+    tGeordneteAusgabe Liste(Ausgabe, Anzahl,
+                            O.Format == tBatchOptionen::tFormat::Json ? BatchJsonForm() : BatchTextForm(), Weiter);
+    // Reads class i on the connection and computes it; a class without rows
+    // leaves an empty part and its record. False when the reading failed.
+    const auto LiesUndBerechne = [&](TDMQZ4& Verbindung, int i) {
+        tLaufKlasse& L = *Gelesen[size_t(i)];
+        if (!LiesLernAbschnittKlassenLeistungsdaten(Verbindung, L.K->Dat(), L.Klasse))
+            return false;
         if (L.K->Dat().KlasseLeistungsdaten.AnzahlLD() == 0) {
-            if (O.AlleKlassen)
-                continue;
-            ZeigeKurzMeldung(QStringLiteral("Keine Leistungsdaten der Klasse ") + inHochkommas(K) +
-                                 QStringLiteral(" gefunden!"),
-                             miFehler, MeldungsButton::OK);
-            return BatchStatus::EingabeNichtLesbar;
+            Gelesen[size_t(i)].reset();
+            Liste.Fertig(i, QByteArray());
+            return true;
         }
-        Lauf.push_back(std::move(L));
+        berechne(O, Verbindung, *Rechte, L, i, Liste);
+        return true;
+    };
+
+    if (Worker > 1 && O.Zentral.isEmpty()) {
+        // Each worker reads its classes on a connection of its own: the
+        // reading is the larger part of a class's cost besides the forecasts.
+        for (int i = 0; i < Anzahl; ++i)
+            if (!Vorbereiten(i))
+                return BatchStatus::EingabeNichtLesbar;
+        std::vector<std::unique_ptr<TDMQZ4>> Leser(static_cast<size_t>(Worker));
+        std::atomic<bool> Fehlgeschlagen(false);
+        VerteileAufWorker(
+            Anzahl, Worker,
+            [&](int w, int i) {
+                if (Fehlgeschlagen)
+                    return;
+                std::unique_ptr<TDMQZ4>& V = Leser[size_t(w)];
+                if (!V) {
+                    V = std::make_unique<TDMQZ4>();
+                    if (!V->OeffneLeseverbindungWie(DM)) {
+                        Fehlgeschlagen = true;
+                        return;
+                    }
+                }
+                if (!LiesUndBerechne(*V, i))
+                    Fehlgeschlagen = true;
+            },
+            [&](int w) { Leser[size_t(w)].reset(); });
+        if (Fehlgeschlagen)
+            return BatchStatus::EingabeNichtLesbar;
+        if (!O.AlleKlassen)
+            for (int i = 0; i < Anzahl; ++i)
+                if (!Gelesen[size_t(i)]) {
+                    KeineLeistungsdaten(i);
+                    return BatchStatus::EingabeNichtLesbar;
+                }
+    } else {
+        // One connection: it reads class after class while the workers
+        // compute those already read.
+        bool Gescheitert = false;
+        const auto Lies = [&](int i) {
+            if (!Vorbereiten(i) ||
+                !LiesLernAbschnittKlassenLeistungsdaten(DM, Gelesen[size_t(i)]->K->Dat(), Klassen[i])) {
+                Gescheitert = true;
+                return false;
+            }
+            if (Gelesen[size_t(i)]->K->Dat().KlasseLeistungsdaten.AnzahlLD() == 0) {
+                Gelesen[size_t(i)].reset();
+                if (!O.AlleKlassen) {
+                    KeineLeistungsdaten(i);
+                    Gescheitert = true;
+                    return false;
+                }
+            }
+            return true;
+        };
+        VerteileVorbereiteteAufWorker(Anzahl, Worker, Lies, [&](int, int i) {
+            if (tLaufKlasse* L = Gelesen[size_t(i)].get())
+                berechne(O, DM, *Rechte, *L, i, Liste);
+            else
+                Liste.Fertig(i, QByteArray());
+        });
+        if (Gescheitert)
+            return BatchStatus::EingabeNichtLesbar;
     }
+    if (Lesefehler())
+        return BatchStatus::EingabeNichtLesbar;
+    std::vector<tLaufKlasse> Lauf;
+    for (std::unique_ptr<tLaufKlasse>& L : Gelesen)
+        if (L)
+            Lauf.push_back(std::move(*L));
 
     // An empty output alone would leave a nightly job's reader guessing why.
     if (O.AlleKlassen && Lauf.empty())
@@ -303,34 +368,23 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
                                  .arg(Dat.Abschnitt) +
                              inHochkommas(O.Benutzer) + QStringLiteral(" sehen darf."),
                          miInformation, MeldungsButton::OK);
-    berechneParallel(O, DM, *Rechte, Lauf);
     if (!O.Vorlage.isEmpty())
         return schreibeBriefe(O, DM, Dat, Lauf);
 
-    QList<QStringList> Tabelle;
-    QList<QByteArray> Json;
-    QStringList Texte;
-    for (const tLaufKlasse& L : Lauf) {
-        if (!L.Tabelle.isEmpty()) {
+    if (AlsListe) {
+        Liste.Abschliessen();
+    } else {
+        QList<QStringList> Tabelle;
+        for (const tLaufKlasse& L : Lauf) {
+            if (L.Tabelle.isEmpty())
+                continue;
             if (Lauf.size() > 1)
                 Tabelle << QStringList{QStringLiteral("Klasse ") + L.Klasse};
             Tabelle << L.Tabelle;
             if (Lauf.size() > 1)
                 Tabelle << QStringList{QString()};
         }
-        Json << L.Json;
-        Texte << L.Texte;
-    }
-    switch (O.Format) {
-    case tBatchOptionen::tFormat::Json:
-        Ausgabe = BatchJson(Json);
-        break;
-    case tBatchOptionen::tFormat::Text:
-        Ausgabe = BatchText(Texte);
-        break;
-    default:
         Ausgabe = BatchTabelle(Tabelle);
-        break;
     }
 
     tHostBatchBilanz B;

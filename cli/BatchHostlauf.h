@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/BatchOptionen.h"
+#include "cli/BatchWorker.h"
 
 #include <QByteArray>
 
@@ -19,5 +20,7 @@ struct tHostBatchBilanz
 // of the learning period he may see, computes them on all cores (each worker
 // its own calculator; the output in class order as one core gives it) and,
 // with --zurueckschreiben, writes the forecasts back as the save command does.
-// Returns a BatchStatus.
-int FuehreHostBatchlaufAus(const tBatchOptionen& Optionen, QByteArray& Ausgabe, tHostBatchBilanz* Bilanz = nullptr);
+// With Weiter, the json and text output are handed on as they are made and
+// Ausgabe holds the rest. Returns a BatchStatus.
+int FuehreHostBatchlaufAus(const tBatchOptionen& Optionen, QByteArray& Ausgabe, tHostBatchBilanz* Bilanz = nullptr,
+                           const tAusgabeWeiter& Weiter = {});

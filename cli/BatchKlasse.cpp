@@ -36,17 +36,15 @@ int tBatchKlasse::AusgabeVersion(int R) const
     return PruefOrdIDFuerJahrgang(Jahrgang(R).toInt(), FSchuljahr);
 }
 
-QByteArray tBatchKlasse::JsonDokument(int R)
+void tBatchKlasse::SchreibeJsonDokument(int R, QByteArray& Ausgabe)
 {
     FTabelle.SetzeAktPruefOrdID(AusgabeVersion(R));
     FLauf.HoleZeile(R);
-    QByteArray Dokument = PrognoseJSON(FLauf.Rechner());
     // The student leads the document: a night's output is read without the
     // table beside it. The desktop's own export keeps its layout.
-    const qsizetype Nach = Dokument.indexOf('\n');
-    if (Nach >= 0)
-        Dokument.insert(Nach + 1, "  " + SchuelerJSON(R).toUtf8() + ",\r\n");
-    return Dokument;
+    PrognoseJSONAnhaengen(FLauf.Rechner(), Ausgabe, QByteArray("  " + SchuelerJSON(R).toUtf8() + ",\r\n"));
+    // The list puts its own line end between two documents.
+    Ausgabe.chop(2);
 }
 
 QString tBatchKlasse::SchuelerJSON(int R) const
@@ -141,34 +139,34 @@ QByteArray BatchTabelle(const QList<QStringList>& Zeilen)
     return Text.toUtf8();
 }
 
-QList<QByteArray> BatchJsonDokumente(tBatchKlasse& K)
+const tListenform& BatchJsonForm()
 {
-    QList<QByteArray> Dokumente;
-    for (int R = 1; R < K.Tabelle().Zeilenzahl(); ++R)
-        Dokumente << K.JsonDokument(R).trimmed();
-    return Dokumente;
+    static const tListenform Form{"[", ",\r\n", "\r\n", "\r\n]\r\n"};
+    return Form;
 }
 
-QByteArray BatchJson(const QList<QByteArray>& Dokumente)
+const tListenform& BatchTextForm()
 {
-    QByteArray Text = "[";
-    for (int i = 0; i < Dokumente.size(); ++i) {
-        Text += i == 0 ? "\r\n" : ",\r\n";
-        Text += Dokumente[i];
+    static const tListenform Form{"", "\n\n", "", "\n"};
+    return Form;
+}
+
+QByteArray BatchJsonTeil(tBatchKlasse& K)
+{
+    QByteArray Teil;
+    for (int R = 1; R < K.Tabelle().Zeilenzahl(); ++R) {
+        Teil += BatchJsonForm().Trenner;
+        K.SchreibeJsonDokument(R, Teil);
     }
-    Text += "\r\n]\r\n";
-    return Text;
+    return Teil;
 }
 
-QStringList BatchDokumente(tBatchKlasse& K)
+QByteArray BatchTextTeil(tBatchKlasse& K)
 {
-    QStringList Dokumente;
-    for (int R = 1; R < K.Tabelle().Zeilenzahl(); ++R)
-        Dokumente << K.Dokumentation(R).join(u'\n');
-    return Dokumente;
-}
-
-QByteArray BatchText(const QStringList& Dokumente)
-{
-    return (Dokumente.join(QStringLiteral("\n\n")) + u'\n').toUtf8();
+    QByteArray Teil;
+    for (int R = 1; R < K.Tabelle().Zeilenzahl(); ++R) {
+        Teil += BatchTextForm().Trenner;
+        Teil += K.Dokumentation(R).join(u'\n').toUtf8();
+    }
+    return Teil;
 }

@@ -4,6 +4,7 @@
 #include "classview/KlassenLauf.h"
 #include "classview/KlassenTabelle.h"
 #include "cli/BatchOptionen.h"
+#include "cli/BatchWorker.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,10 +30,10 @@ public:
 
     // The version of the json and text output for a row.
     int AusgabeVersion(int R) const;
-    // The forecast document, led by "schueler": {"id", "name", "vorname",
-    // "klasse"} (id: the host's student id, or the "ID" cell of a table; the
-    // class of a host run, null for a table).
-    QByteArray JsonDokument(int R);
+    // Appends the forecast document of row R to Ausgabe, led by "schueler":
+    // {"id", "name", "vorname", "klasse"} (id: the host's student id, or the
+    // "ID" cell of a table; the class of a host run, null for a table).
+    void SchreibeJsonDokument(int R, QByteArray& Ausgabe);
     // The plain documentation as lines; the header line "Datum" is left out,
     // so that two runs can be compared.
     QStringList Dokumentation(int R);
@@ -55,7 +56,9 @@ private:
 // The outputs of the batch tool, for one class or several in order.
 QList<QStringList> BatchTabellenZeilen(tKlassenTabelle& T); // first row the headers
 QByteArray BatchTabelle(const QList<QStringList>& Zeilen);
-QByteArray BatchJson(const QList<QByteArray>& Dokumente);
-QList<QByteArray> BatchJsonDokumente(tBatchKlasse& K);
-QStringList BatchDokumente(tBatchKlasse& K);
-QByteArray BatchText(const QStringList& Dokumente);
+// The json and the text output are lists of one item per student, put
+// together from the parts of classes or blocks of rows (tGeordneteAusgabe).
+const tListenform& BatchJsonForm();
+const tListenform& BatchTextForm();
+QByteArray BatchJsonTeil(tBatchKlasse& K);
+QByteArray BatchTextTeil(tBatchKlasse& K);

@@ -11,13 +11,16 @@
 #include "cli/BatchEingabe.h"
 #include "cli/BatchHostlauf.h"
 #include "cli/BatchKlasse.h"
+#include "cli/BatchWorker.h"
 #include "engine/Schuljahr.h"
 #include "printing/ReportHostDienste.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -29,14 +32,94 @@ bool IstVerschluesselteAusgabe(const tBatchOptionen& Optionen)
            QFileInfo(Optionen.Ausgabe).suffix().compare(u"qz4c", Qt::CaseInsensitive) == 0;
 }
 
+// A block is the share of rows a worker takes at a time: small enough that
+// the workers finish together, large enough that its class table's set-up
+// does not count.
+constexpr int kBlockZeilen = 64;
+
+// The rows of the grade table spread over the workers in blocks, each worker
+// with its own class table and calculator; every row is computed as in a
+// table of its own, so the output is the same for any number of workers.
+void BerechneBloecke(const tBatchOptionen& Optionen, const tBatchEingabe& Eingabe, QByteArray& Ausgabe,
+                     const tAusgabeWeiter& Weiter)
+{
+    const int Datensaetze = Eingabe.Datensaetze();
+    const int Bloecke = std::max(1, (Datensaetze + kBlockZeilen - 1) / kBlockZeilen);
+    const int Worker = BatchWorkerZahl(Optionen.Worker, Bloecke);
+    std::vector<std::unique_ptr<tBatchKlasse>> Klassen;
+    for (int w = 0; w < Worker; ++w)
+        Klassen.push_back(std::make_unique<tBatchKlasse>(Optionen, false));
+
+    using tFormat = tBatchOptionen::tFormat;
+    const tFormat Format = Optionen.Format;
+    const tListenform& Form = Format == tFormat::Json ? BatchJsonForm() : BatchTextForm();
+    tGeordneteAusgabe Liste(Ausgabe, Bloecke, Form, Weiter);
+    // Table and grade file need every row before the first can be written.
+    std::vector<QList<QStringList>> Zeilen(size_t(Format == tFormat::Tabelle ? Bloecke : 0));
+    std::vector<tTextTabelle> Tabellen(size_t(Format == tFormat::Notendatei ? Bloecke : 0));
+
+    VerteileAufWorker(Bloecke, Worker, [&](int w, int b) {
+        tBatchKlasse& K = *Klassen[size_t(w)];
+        const int Von = 1 + b * kBlockZeilen;
+        FuelleBatchTabelle(Eingabe, Von, std::min(Von + kBlockZeilen, Datensaetze + 1), K.Tabelle());
+        K.BerechneAlle();
+        switch (Format) {
+        case tFormat::Tabelle:
+            Zeilen[size_t(b)] = BatchTabellenZeilen(K.Tabelle());
+            break;
+        case tFormat::Json:
+            Liste.Fertig(b, BatchJsonTeil(K));
+            break;
+        case tFormat::Text:
+            Liste.Fertig(b, BatchTextTeil(K));
+            break;
+        case tFormat::Notendatei:
+            Tabellen[size_t(b)] = K.Tabelle().AlsTextTabelle();
+            break;
+        }
+    });
+
+    switch (Format) {
+    case tFormat::Tabelle: {
+        QList<QStringList> Alle = Zeilen.front();
+        for (size_t b = 1; b < Zeilen.size(); ++b)
+            Alle.append(Zeilen[b].mid(1)); // each block repeats the headers
+        Ausgabe = BatchTabelle(Alle);
+        break;
+    }
+    case tFormat::Json:
+    case tFormat::Text:
+        Liste.Abschliessen();
+        break;
+    case tFormat::Notendatei: {
+        tTextTabelle Alle = std::move(Tabellen.front());
+        for (size_t b = 1; b < Tabellen.size(); ++b)
+            Alle.Zeilen.append(Tabellen[b].Zeilen.mid(1));
+        Ausgabe = NotendateiInhalt(Alle);
+        break;
+    }
+    }
+}
+
+// The outcome of writing the output file, with its message when it failed.
+int MeldeAusgabe(const tBatchOptionen& Optionen, const tDateiErgebnis& Geschrieben)
+{
+    if (Geschrieben)
+        return BatchStatus::Erfolg;
+    ZeigeMeldung(kTitel, QStringLiteral("Ausgabe kann nicht geschrieben werden"),
+                 MeldungsDaten(Optionen.Ausgabe) + QStringLiteral("\r") + MeldungsDaten(Geschrieben.Grund), miFehler,
+                 MeldungsButton::OK);
+    return BatchStatus::AusgabeFehler;
+}
+
 } // namespace
 
-int FuehreBatchlaufAus(const tBatchOptionen& Optionen, QByteArray& Ausgabe)
+int FuehreBatchlaufAus(const tBatchOptionen& Optionen, QByteArray& Ausgabe, const tAusgabeWeiter& Weiter)
 {
     if (!Optionen.PruefeVorlage.isEmpty())
         return PruefeBatchVorlage(Optionen.PruefeVorlage);
     if (Optionen.HostModus())
-        return FuehreHostBatchlaufAus(Optionen, Ausgabe);
+        return FuehreHostBatchlaufAus(Optionen, Ausgabe, nullptr, Weiter);
     QString Passwort;
     if (!BatchPasswort(Optionen, Passwort))
         return BatchStatus::EingabeNichtLesbar;
@@ -48,31 +131,21 @@ int FuehreBatchlaufAus(const tBatchOptionen& Optionen, QByteArray& Ausgabe)
         return BatchStatus::Aufruffehler;
     }
 
-    auto Klasse = std::make_unique<tBatchKlasse>(Optionen, false);
-    if (!LadeBatchEingabe(Optionen, Passwort, Klasse->Tabelle()))
+    auto Vorlage = std::make_unique<tBatchKlasse>(Optionen, false);
+    tBatchEingabe Eingabe;
+    if (!LiesBatchEingabe(Optionen, Passwort, Vorlage->Tabelle(), Eingabe))
         return BatchStatus::EingabeNichtLesbar;
-    Klasse->BerechneAlle();
+    // Letters are rendered for every student of the table in one run of the office program.
     if (!Optionen.Vorlage.isEmpty()) {
+        FuelleBatchTabelle(Eingabe, 1, Eingabe.Datensaetze() + 1, Vorlage->Tabelle());
+        Vorlage->BerechneAlle();
         tOhneHostDienste ohneHost;
-        return SchreibeBatchBriefe(Optionen, Klasse->PrognoseDaten(), ohneHost,
+        return SchreibeBatchBriefe(Optionen, Vorlage->PrognoseDaten(), ohneHost,
                                    Optionen.Schuljahr > 0 ? Optionen.Schuljahr : AktuellesSchuljahr(),
                                    Optionen.Halbjahr, nullptr);
     }
-
-    switch (Optionen.Format) {
-    case tBatchOptionen::tFormat::Tabelle:
-        Ausgabe = BatchTabelle(BatchTabellenZeilen(Klasse->Tabelle()));
-        break;
-    case tBatchOptionen::tFormat::Json:
-        Ausgabe = BatchJson(BatchJsonDokumente(*Klasse));
-        break;
-    case tBatchOptionen::tFormat::Text:
-        Ausgabe = BatchText(BatchDokumente(*Klasse));
-        break;
-    case tBatchOptionen::tFormat::Notendatei:
-        Ausgabe = NotendateiInhalt(Klasse->Tabelle().AlsTextTabelle());
-        break;
-    }
+    Vorlage.reset();
+    BerechneBloecke(Optionen, Eingabe, Ausgabe, Weiter);
     return BatchStatus::Erfolg;
 }
 
@@ -94,11 +167,40 @@ int SchreibeBatchAusgabe(const tBatchOptionen& Optionen, const QByteArray& Ausga
                    ? BatchStatus::Erfolg
                    : BatchStatus::AusgabeFehler;
     }
-    if (const tDateiErgebnis Geschrieben = SchreibeAtomar(Optionen.Ausgabe, Ausgabe); !Geschrieben) {
-        ZeigeMeldung(kTitel, QStringLiteral("Ausgabe kann nicht geschrieben werden"),
-                     MeldungsDaten(Optionen.Ausgabe) + QStringLiteral("\r") + MeldungsDaten(Geschrieben.Grund),
-                     miFehler, MeldungsButton::OK);
-        return BatchStatus::AusgabeFehler;
+    return MeldeAusgabe(Optionen, SchreibeAtomar(Optionen.Ausgabe, Ausgabe));
+}
+
+int FuehreBatchlaufAusUndSchreibe(const tBatchOptionen& Optionen)
+{
+    const auto Geschafft = [](int Status) {
+        return Status == BatchStatus::Erfolg || Status == BatchStatus::ZurueckschreibFehler;
+    };
+    // Letters and checks write no output of their own.
+    if (Optionen.Ausgabe.isEmpty() || IstVerschluesselteAusgabe(Optionen) || !Optionen.Vorlage.isEmpty() ||
+        !Optionen.PruefeVorlage.isEmpty()) {
+        QByteArray Ausgabe;
+        const int Status = FuehreBatchlaufAus(Optionen, Ausgabe);
+        if (!Geschafft(Status))
+            return Status;
+        const int Geschrieben = SchreibeBatchAusgabe(Optionen, Ausgabe);
+        return Geschrieben != BatchStatus::Erfolg ? Geschrieben : Status;
     }
-    return BatchStatus::Erfolg;
+    int Status = BatchStatus::Erfolg;
+    const tDateiErgebnis Geschrieben = SchreibeAtomar(Optionen.Ausgabe, [&](QIODevice& Geraet) {
+        // Called by the workers one after the other, and at the end for the rest.
+        bool Fehlerfrei = true;
+        const auto Weiter = [&](QByteArrayView Teil) {
+            Fehlerfrei = Fehlerfrei && Geraet.write(Teil.data(), Teil.size()) == Teil.size();
+        };
+        QByteArray Rest;
+        Status = FuehreBatchlaufAus(Optionen, Rest, Weiter);
+        if (!Geschafft(Status))
+            return false;
+        Weiter(Rest);
+        return Fehlerfrei;
+    });
+    if (!Geschafft(Status))
+        return Status;
+    const int Ergebnis = MeldeAusgabe(Optionen, Geschrieben);
+    return Ergebnis != BatchStatus::Erfolg ? Ergebnis : Status;
 }

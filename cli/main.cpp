@@ -4,6 +4,7 @@
 #include "classview/VarnikHostAnmeldung.h"
 #include "cli/BatchOptionen.h"
 #include "cli/Batchlauf.h"
+#include "hostdb/WorkerProzess.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -12,6 +13,7 @@
 // qz4-prognose: the forecasts of a whole grade table without the desktop.
 int main(int argc, char** argv)
 {
+    ProzessFuerWorkerEinrichten();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("QZ4"));
@@ -39,11 +41,5 @@ int main(int argc, char** argv)
         return BatchStatus::Erfolg;
     }
 
-    QByteArray ausgabe;
-    const int status = FuehreBatchlaufAus(*aufruf.Optionen, ausgabe);
-    if (status != BatchStatus::Erfolg && status != BatchStatus::ZurueckschreibFehler)
-        return status;
-    // A partly failed write-back still shows what was computed.
-    const int geschrieben = SchreibeBatchAusgabe(*aufruf.Optionen, ausgabe);
-    return geschrieben != BatchStatus::Erfolg ? geschrieben : status;
+    return FuehreBatchlaufAusUndSchreibe(*aufruf.Optionen);
 }

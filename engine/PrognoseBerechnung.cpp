@@ -6,6 +6,7 @@
 tPrognoseBerechnung::tPrognoseBerechnung() : FFaecher(StandardFaecher()), FFaecherBak(FFaecher)
 {
     ClearFGNoten();
+    SetZusaetzlicheFS(QString());
 }
 
 tPFach tPrognoseBerechnung::GetFach(int Index) const

@@ -114,7 +114,7 @@ public:
 
     // ---- Additional foreign languages ---------------------------------------------------------------
     QString ZusaetzlicheFS() const { return FZusaetzlicheFS; }
-    void SetZusaetzlicheFS(const QString& Wert) { FZusaetzlicheFS = Wert; }
+    void SetZusaetzlicheFS(const QString& Wert);
     bool IsZusaetzlicheFremdsprache(const QString& FK) const;
     // Appends every code not yet in the list, separated by "," (or by the
     // delimiter the list already uses).
@@ -199,7 +199,16 @@ public:
     QString GetPruefOrdInfo(int Modus) const;
 
     // ---- Subject groups, deficits and counting -------------------------------------------------------
-    bool MatchFG(int aFI, int aFG) const;
+    // Whether row aFI is in group aFG (1, 2; 0 = either). Inline: the rules ask
+    // it for every row of every check.
+    bool MatchFG(int aFI, int aFG) const
+    {
+        if (aFG < 0 || aFG > 2 || aFI > 255)
+            return false;
+        if (aFG == 0)
+            return FFG[0].Enthaelt(aFI) || FFG[1].Enthaelt(aFI);
+        return FFG[aFG - 1].Enthaelt(aFI);
+    }
     bool SetFaecherGruppen(tPrognose aPrognose, QString& Ergebnis);
     void PrepareZusaetzlicheEFaecher(tPrognose aPrognose, QString& Ergebnis);
     QString GetFKsAusFG(int aFG, tPrognose aPrognose, bool Erweitert) const;
@@ -278,6 +287,9 @@ private:
     tPFaecher FFaecher;
     tPFaecher FFaecherBak;
     QString FZusaetzlicheFS;
+    // FZusaetzlicheFS split at its delimiter: the lookup runs for every row of every check.
+    QChar FZusaetzlicheFSTrenner;
+    QStringList FZusaetzlicheFSElemente;
     tPrognose FPrognose = pND;
     QString FPrognoseErgebnis;
     tPrognose FPrognoseZS = pND;
@@ -325,6 +337,10 @@ private:
     bool PruefeAbschluss(tPrognose aPrognose);
     // The test after a changed grade in the gain test of the counselling.
     bool PruefeVerbesserungsZiel(tPrognose aPrognose);
+    // The trials of PruefePrognoseVerlust and PruefePrognoseVerbesserung, told
+    // whether aPrognose is reached with the grades as entered.
+    void VersucheVerlust(tPrognose aPrognose, bool Erreicht, QString& Ergebnis);
+    void VersucheVerbesserung(tPrognose aPrognose, bool Erreicht, QString& Ergebnis);
     // CH or PH (the FLD subject) with a grade worse than the limit of its level.
     bool FLDUnterschreitetUm2NS(int GrenzeE, int GrenzeG) const;
     // Deficits of MSA and MSAQ as GetAnzFKsDef counts them; the code list only

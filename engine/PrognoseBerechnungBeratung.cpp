@@ -47,10 +47,13 @@ void tPrognoseBerechnung::EvaluierePrognose(tPrognose aPrognose)
     const bool SilentGesichert = FSilentMode;
     FSilentMode = true;
 
+    // Both trials start from whether the qualification is reached as entered:
+    // one check for both.
+    const bool Erreicht = aPrognose >= pESA && aPrognose <= pMSAQ && PruefeAbschluss(aPrognose);
     QString Verlust;
     QString Gewinn;
-    PruefePrognoseVerlust(aPrognose, Verlust);
-    PruefePrognoseVerbesserung(aPrognose, Gewinn);
+    VersucheVerlust(aPrognose, Erreicht, Verlust);
+    VersucheVerbesserung(aPrognose, Erreicht, Gewinn);
 
     FSilentMode = SilentGesichert;
 
@@ -86,10 +89,13 @@ void tPrognoseBerechnung::EvaluierePrognose(tPrognose aPrognose)
 
 void tPrognoseBerechnung::PruefePrognoseVerlust(tPrognose aPrognose, QString& Ergebnis)
 {
+    VersucheVerlust(aPrognose, aPrognose >= pESA && aPrognose <= pMSAQ && PruefeAbschluss(aPrognose), Ergebnis);
+}
+
+void tPrognoseBerechnung::VersucheVerlust(tPrognose aPrognose, bool Erreicht, QString& Ergebnis)
+{
     Ergebnis.clear();
-    if (aPrognose < pESA || aPrognose > pMSAQ)
-        return;
-    if (!PruefeAbschluss(aPrognose))
+    if (aPrognose < pESA || aPrognose > pMSAQ || !Erreicht)
         return;
 
     for (int i = 1; i <= FAnzahlFaecher; ++i) {
@@ -118,6 +124,11 @@ bool tPrognoseBerechnung::PruefeVerbesserungsZiel(tPrognose aPrognose)
 
 void tPrognoseBerechnung::PruefePrognoseVerbesserung(tPrognose aPrognose, QString& Ergebnis)
 {
+    VersucheVerbesserung(aPrognose, aPrognose >= pESA && aPrognose <= pMSA && PruefeAbschluss(aPrognose), Ergebnis);
+}
+
+void tPrognoseBerechnung::VersucheVerbesserung(tPrognose aPrognose, bool Erreicht, QString& Ergebnis)
+{
     Ergebnis.clear();
     bool Voraussetzung = false;
     switch (aPrognose) {
@@ -127,7 +138,7 @@ void tPrognoseBerechnung::PruefePrognoseVerbesserung(tPrognose aPrognose, QStrin
     case pESA:
     case pEESA:
     case pMSA:
-        Voraussetzung = PruefeAbschluss(aPrognose);
+        Voraussetzung = Erreicht;
         break;
     default:
         break;

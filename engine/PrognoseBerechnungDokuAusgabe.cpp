@@ -5,14 +5,29 @@
 // Every output goes through ErgebnisZeile, so SilentMode silences all of it.
 // The checks of FullDokuMode come first, before any text is put together.
 
+namespace {
+
+// A student's documentation runs to about 10,000 characters: room for it at
+// once spares the copies of a growing text.
+constexpr qsizetype kDokuPlatz = 12 * 1024;
+
+void DokuPlatz(QString& Doku)
+{
+    if (Doku.isEmpty())
+        Doku.reserve(kDokuPlatz);
+}
+
+} // namespace
+
 void tPrognoseBerechnung::ErgebnisZeile(const QString& Text)
 {
     if (FSilentMode)
         return;
+    DokuPlatz(FPrognoseErgebnis);
     if (Text.isEmpty())
         FPrognoseErgebnis += u'\r';
     else if (FPrognoseErgebnis.isEmpty())
-        FPrognoseErgebnis = Text;
+        FPrognoseErgebnis += Text;
     else {
         FPrognoseErgebnis += u'\r';
         FPrognoseErgebnis += Text;
@@ -27,16 +42,18 @@ void tPrognoseBerechnung::ListenAusgabe(const QString& Text, bool MitPunkten)
     // bulk of every check's output.
     const QStringView Umbruch = FHTMLCodierung ? QStringView(u"<BR>") : QStringView(u"\r\n");
     const QString Punkt = MitPunkten ? DokuPunkt() : QString();
+    DokuPlatz(FPrognoseErgebnis);
     if (!FPrognoseErgebnis.isEmpty())
         FPrognoseErgebnis += u'\r';
     if (MitPunkten)
         FPrognoseErgebnis += DokuListenAnfang();
     const QStringView Rest(Text);
-    // The break is found by its first character: a search for the whole break
-    // costs more than the short texts it runs over.
+    // The break is found by a plain walk over the characters: a library
+    // search costs more than the short texts it runs over.
     const auto NaechsterUmbruch = [Rest, Umbruch](qsizetype Von) {
-        for (qsizetype Pos = Rest.indexOf(Umbruch.front(), Von); Pos >= 0; Pos = Rest.indexOf(Umbruch.front(), Pos + 1))
-            if (Rest.mid(Pos).startsWith(Umbruch))
+        const char16_t Erstes = Umbruch.front().unicode();
+        for (qsizetype Pos = Von; Pos + Umbruch.size() <= Rest.size(); ++Pos)
+            if (Rest[Pos].unicode() == Erstes && Rest.sliced(Pos, Umbruch.size()) == Umbruch)
                 return Pos;
         return static_cast<qsizetype>(-1);
     };

@@ -14,15 +14,15 @@ bool IstAngegeben(const QString& Wert)
 // Date and time of "now" for the header.
 QString DatumUndZeit()
 {
-    // Formatting costs more than a whole check; a class computes many
-    // students within the same second.
-    thread_local QDateTime Formatiert;
+    // Formatting costs more than a whole check, and even asking for the local
+    // time makes the workers queue: a class computes many students within the
+    // same second, so the second is asked first and the text made once per second.
+    thread_local qint64 FormatierteSekunde = 0;
     thread_local QString Text;
-    const QDateTime Jetzt = tUhr::Jetzt();
-    const auto Sekunde = [](const QTime& Zeit) { return Zeit.msecsSinceStartOfDay() / 1000; };
-    if (Text.isEmpty() || Jetzt.date() != Formatiert.date() || Sekunde(Jetzt.time()) != Sekunde(Formatiert.time())) {
-        Text = DatumZeitText(Jetzt);
-        Formatiert = Jetzt;
+    const qint64 Sekunde = tUhr::JetztMillisekunden() / 1000;
+    if (Text.isEmpty() || Sekunde != FormatierteSekunde) {
+        Text = DatumZeitText(tUhr::Jetzt());
+        FormatierteSekunde = Sekunde;
     }
     return Text;
 }

@@ -51,10 +51,12 @@ int tPrognoseBerechnung::GetFachIndexByFK(const QString& FK, bool MitFachersetzu
 {
     // Runs for nearly every step of the rules: compare without building texts.
     QStringView Gesucht(FK);
-    if (MitFachersetzung) {
-        const QStringView Getrimmt = Gesucht.trimmed();
+    if (MitFachersetzung && !FFachersetzungsTabelle.empty()) {
+        // Codes rarely carry spaces: trimmed only when an end is one.
+        const bool Rand = !Gesucht.isEmpty() && (Gesucht.front().isSpace() || Gesucht.back().isSpace());
+        const QStringView Getrimmt = Rand ? Gesucht.trimmed() : Gesucht;
         for (const tFachersetzung& E : FFachersetzungsTabelle) {
-            if (Getrimmt.compare(E.Code, Qt::CaseInsensitive) == 0) {
+            if (Getrimmt.size() == E.Code.size() && GleicherCode(Getrimmt, E.Code)) {
                 Gesucht = E.Zeilencode;
                 if (Gesucht.isEmpty())
                     return -1;

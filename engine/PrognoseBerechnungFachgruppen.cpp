@@ -5,6 +5,8 @@
 #include "engine/Note.h"
 #include "engine/TextAnhaengen.h"
 
+#include <QVarLengthArray>
+
 namespace {
 
 bool IstEiner(const QString& Kuerzel, std::initializer_list<QStringView> Kuerzelliste)
@@ -16,15 +18,6 @@ bool IstEiner(const QString& Kuerzel, std::initializer_list<QStringView> Kuerzel
 }
 
 } // namespace
-
-bool tPrognoseBerechnung::MatchFG(int aFI, int aFG) const
-{
-    if (aFG < 0 || aFG > 2 || aFI > 255)
-        return false;
-    if (aFG == 0)
-        return FFG[0].Enthaelt(aFI) || FFG[1].Enthaelt(aFI);
-    return FFG[aFG - 1].Enthaelt(aFI);
-}
 
 bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebnis)
 {
@@ -43,6 +36,13 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
     // do not grade are named even without a grade, so that the reader sees
     // they were left out on purpose.
     const bool ImmerNennen = IstESA || IstMSA;
+    // The lists name what was left out for the documentation only; the silent
+    // checks of the counselling run without them.
+    const bool MitListen = DokuAn();
+    const auto Nenne = [MitListen](QString& Liste, QStringView K) {
+        if (MitListen)
+            KuerzelAnhaengen(Liste, K);
+    };
 
     for (int i = 1; i <= FAnzahlFaecher; ++i) {
         tPFach& F = FFaecher[i];
@@ -52,12 +52,12 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
         // a. rows the regulation version does not know
         if (F.KLWIgno) {
             if (ImmerNennen || Benotet)
-                KuerzelAnhaengen(Ignoriert, K);
+                Nenne(Ignoriert, K);
             continue;
         }
         // b. learning areas
         if (ImmerNennen && (K == Kz::LBNW || K == Kz::LBAL)) {
-            KuerzelAnhaengen(Ignoriert, K);
+            Nenne(Ignoriert, K);
             continue;
         }
         // c. the rules work on the grade value
@@ -66,13 +66,14 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
             continue;
         // d. single grades beside a Gesellschaftslehre grade
         if (GLBenotet && IstEiner(K, {Kz::EK, Kz::GE, Kz::PK, Kz::WP})) {
-            KuerzelAnhaengen(Ignoriert, K);
+            Nenne(Ignoriert, K);
             continue;
         }
         // e. ESA and EESA do not tell the levels apart: an E course counts one step better
         if ((IstESA || IstEESA) && F.Niveau == Niv::E && F.FGNote > 1) {
             VerbessereNote(F.FGNote);
-            KuerzelAnhaengen(Niveauersetzungen, QString(K + QStringLiteral("(G):") + QString::number(F.FGNote)));
+            if (MitListen)
+                KuerzelAnhaengen(Niveauersetzungen, QString(K + QStringLiteral("(G):") + QString::number(F.FGNote)));
         }
         // f. FG1
         bool InFG1 = false;
@@ -89,13 +90,13 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
         // g. EESA: the sciences count through LBNW, the work studies through LBAL
         if (IstEESA && (IstEiner(K, {Kz::BI, Kz::PH, Kz::CH}) || (IsKLW05() && IstEiner(K, {Kz::AT, Kz::AW, Kz::AH})) ||
                         (IsKLW20() && K == Kz::LBAL))) {
-            KuerzelAnhaengen(Ignoriert, K);
+            Nenne(Ignoriert, K);
             continue;
         }
         // h. an additional foreign language does not count for ESA and EESA
         // (A row without subject text is no language, though an empty list would "contain" it.)
         if ((IstESA || IstEESA) && !F.Fach.isEmpty() && IsZusaetzlicheFremdsprache(F.Fach)) {
-            KuerzelAnhaengen(Ignoriert, F.Fach);
+            Nenne(Ignoriert, F.Fach);
             continue;
         }
         // i. everything else
@@ -113,8 +114,9 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
 
     if (!FFG[0].IstLeer() && !FFG[1].IstLeer())
         return true;
-    Ergebnis = TextAnhaengen(Ergebnis, FehlerZeile(QStringLiteral("FG1 und/oder FG2 enthält keine Leistungsdaten")),
-                             Umbruch, true, false);
+    if (MitListen)
+        Ergebnis = TextAnhaengen(Ergebnis, FehlerZeile(QStringLiteral("FG1 und/oder FG2 enthält keine Leistungsdaten")),
+                                 Umbruch, true, false);
     return false;
 }
 
@@ -141,7 +143,8 @@ void tPrognoseBerechnung::PrepareZusaetzlicheEFaecher(tPrognose aPrognose, QStri
             return;
         VerbessereNote(F.FGNote);
         F.Niveau = QStringLiteral("G");
-        KuerzelAnhaengen(Liste, QString(FK + QStringLiteral("(G):") + QString::number(F.FGNote)));
+        if (DokuAn())
+            KuerzelAnhaengen(Liste, QString(FK + QStringLiteral("(G):") + QString::number(F.FGNote)));
     };
     if (E2 > 0) {
         AlsGKurs(QStringLiteral("CH"));
@@ -155,34 +158,37 @@ void tPrognoseBerechnung::PrepareZusaetzlicheEFaecher(tPrognose aPrognose, QStri
 
 QString tPrognoseBerechnung::GetFKsAusFG(int aFG, tPrognose aPrognose, bool Erweitert) const
 {
+    if (!Erweitert) {
+        QString Liste;
+        for (int i = 1; i <= FAnzahlFaecher; ++i)
+            if (MatchFG(i, aFG))
+                KuerzelAnhaengen(Liste, FFaecher[i].Kuerzel);
+        return Liste;
+    }
+    // The extended list is written character by character into one buffer and
+    // becomes a string once: it is built for every check's documentation.
+    // Every row has a code of its own, so no entry can repeat: no need to
+    // search the list before appending.
     const bool MitNiveau = aPrognose == pMSA || aPrognose == pMSAQ;
-    QString Liste;
-    QString Eintrag; // reused: one buffer for all entries
+    QVarLengthArray<QChar, 256> Liste;
+    const auto Schreibe = [&Liste](QStringView Text) { Liste.append(Text.data(), Text.size()); };
     for (int i = 1; i <= FAnzahlFaecher; ++i) {
         if (!MatchFG(i, aFG))
             continue;
         const tPFach& F = FFaecher[i];
-        if (!Erweitert) {
-            KuerzelAnhaengen(Liste, F.Kuerzel);
-            continue;
-        }
-        Eintrag.clear();
-        Eintrag += QStringView(F.Kuerzel).trimmed();
-        Eintrag += u'(';
+        if (!Liste.isEmpty())
+            Liste.append(u',');
+        Schreibe(QStringView(F.Kuerzel).trimmed());
+        Liste.append(u'(');
         if (MitNiveau && (F.Niveau == Niv::E || F.Niveau == Niv::G)) {
-            Eintrag += F.Niveau;
-            Eintrag += u',';
+            Schreibe(F.Niveau);
+            Liste.append(u',');
         }
         if (F.FGNote >= 0 && F.FGNote <= 9)
-            Eintrag += QChar(u'0' + F.FGNote);
+            Liste.append(QChar(u'0' + F.FGNote));
         else
-            Eintrag += QString::number(F.FGNote);
-        Eintrag += u')';
-        // Every row has a code of its own, so no entry can repeat: no need to
-        // search the list before appending.
-        if (!Liste.isEmpty())
-            Liste += u',';
-        Liste += Eintrag;
+            Schreibe(QString::number(F.FGNote));
+        Liste.append(u')');
     }
-    return Liste;
+    return Liste.isEmpty() ? QString() : QString(Liste.constData(), Liste.size());
 }

@@ -29,14 +29,18 @@ bool tPrognoseBerechnung::IsEESA(QString& Ergebnis, bool& CheckNP)
     const int f = d + e;
 
     // A trial writes its deficits into Ergebnis; otherwise they are documented
-    // only in full documentation.
+    // only in full documentation. The silent checks of the counselling need
+    // the counts only, not the texts.
+    const bool MitText = DokuAn();
     QString FKs1, FKs2;
-    if (VollDokuAn() || FCheckNPAnalyseAktiv) {
+    if (MitText && (VollDokuAn() || FCheckNPAnalyseAktiv)) {
         FKs1 = GetFKsMitNote(tNoten{5, 6}, 1, QString());
         FKs2 = GetFKsMitNote(tNoten{5, 6}, 2, QString());
     }
-    DokuDefizite(FKs1, FKs2, Ergebnis);
-    DokuAnalyse();
+    if (MitText) {
+        DokuDefizite(FKs1, FKs2, Ergebnis);
+        DokuAnalyse();
+    }
 
     const QString Umbruch = DokuUmbruch();
     const auto Anhaengen = [&Ergebnis, &Umbruch](const QString& Text) {
@@ -52,46 +56,57 @@ bool tPrognoseBerechnung::IsEESA(QString& Ergebnis, bool& CheckNP)
     };
 
     if (b > 0) {
-        Anhaengen(QStringLiteral("Kein Abschluss: FG1: 1x6 oder mehr als 1 Defizit"));
+        if (MitText)
+            Anhaengen(QStringLiteral("Kein Abschluss: FG1: 1x6 oder mehr als 1 Defizit"));
         return false;
     }
     if (a >= 2) {
-        Anhaengen(QStringLiteral("Kein Abschluss: FG1: 1x6 oder mehr als 1 Defizit"));
+        if (MitText)
+            Anhaengen(QStringLiteral("Kein Abschluss: FG1: 1x6 oder mehr als 1 Defizit"));
         CheckNP = a == 2 && FNPAutoCalcMode;
         return false;
     }
     if (e >= 2) {
-        Anhaengen(QStringLiteral("Kein Abschluss: FG2: 2x6"));
+        if (MitText)
+            Anhaengen(QStringLiteral("Kein Abschluss: FG2: 2x6"));
         return false;
     }
     if (e == 1 && d >= 2) {
-        Anhaengen(QStringLiteral("- Kein Abschluss: FG2: 1x6 und mehr als 1x5"));
+        if (MitText)
+            Anhaengen(QStringLiteral("- Kein Abschluss: FG2: 1x6 und mehr als 1x5"));
         CheckNP = d == 2 && FNPAutoCalcMode;
         return false;
     }
     if (d >= 3) {
-        Anhaengen(QStringLiteral("Kein Abschluss: FG2: mehr als 2x5"));
+        if (MitText)
+            Anhaengen(QStringLiteral("Kein Abschluss: FG2: mehr als 2x5"));
         CheckNP = d == 3 && FNPAutoCalcMode;
         return false;
     }
     if (c == 0 && f == 0) {
-        Anhaengen(MindestMarke(true) + QStringLiteral("FG1 und FG2 mindestens \"4\""));
+        if (MitText)
+            Anhaengen(MindestMarke(true) + QStringLiteral("FG1 und FG2 mindestens \"4\""));
         return true;
     }
     if (a == 0) {
-        Anhaengen(MindestMarke(false) + Mindestens4());
-        Anhaengen(DefizitMarke(true) + QStringLiteral("Erlaubt ist: FG1: kein Defizit und FG2: 2x\"5\" oder "
-                                                      "(1x\"5\" u. 1x\"6\")"));
+        if (MitText) {
+            Anhaengen(MindestMarke(false) + Mindestens4());
+            Anhaengen(DefizitMarke(true) + QStringLiteral("Erlaubt ist: FG1: kein Defizit und FG2: 2x\"5\" oder "
+                                                          "(1x\"5\" u. 1x\"6\")"));
+        }
         return true;
     }
     // a = 1 from here on, and f is at most 2.
-    Anhaengen(MindestMarke(false) + Mindestens4());
+    if (MitText)
+        Anhaengen(MindestMarke(false) + Mindestens4());
     const QString Erlaubt = QStringLiteral("Erlaubt ist: FG1: 1x\"5\" und FG2: 1x\"5\" oder 1x\"6\"");
     if (f <= 1) {
-        Anhaengen(DefizitMarke(true) + Erlaubt);
+        if (MitText)
+            Anhaengen(DefizitMarke(true) + Erlaubt);
         return true;
     }
-    Anhaengen(DefizitMarke(false) + Erlaubt);
+    if (MitText)
+        Anhaengen(DefizitMarke(false) + Erlaubt);
     CheckNP = (d == 2 || (d == 1 && e == 1)) && FNPAutoCalcMode;
     return false;
 }

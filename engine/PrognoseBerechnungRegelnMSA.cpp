@@ -95,46 +95,57 @@ bool tPrognoseBerechnung::IsMSA(QString& Ergebnis, bool& CheckAusgleich, bool& C
     CheckAusgleich = false;
     CheckNP = false;
 
+    // The silent checks of the counselling need the counts only, not the texts.
+    const bool MitText = DokuAn();
     // The missing threes are no deficits of a subject here; they enter through t.
     QString FKs1, FKs2;
-    const int d1 = AnzahlDefizite(1, pMSA, 1, true, true, &FKs1);
+    const int d1 = AnzahlDefizite(1, pMSA, 1, true, true, MitText ? &FKs1 : nullptr);
     const int d1b = AnzahlDefizite(1, pMSA, 2, true);
-    const int d2 = AnzahlDefizite(2, pMSA, 1, true, false, &FKs2);
+    const int d2 = AnzahlDefizite(2, pMSA, 1, true, false, MitText ? &FKs2 : nullptr);
     const int d2b = AnzahlDefizite(2, pMSA, 2, true, false);
     const int t = GetAnzMitNote(tNoten{1, 2, 3}, 2, OhneNiv);
     const int nE = GetAnzMitNiv(0, NivE);
     const bool FLD2 = FLDUnterschreitetUm2NS(5, 4);
 
-    DokuDefizite(FKs1, FKs2, Ergebnis);
-    DokuAnalyse();
+    if (MitText) {
+        DokuDefizite(FKs1, FKs2, Ergebnis);
+        DokuAnalyse();
+    }
 
     const QString Umbruch = DokuUmbruch();
     if (FLD2) {
-        Anhaengen(Ergebnis, QStringLiteral("Kein Ausgleich möglich bei Unterschreitung um 2NS in FLD-Ch/Ph"), Umbruch);
+        if (MitText)
+            Anhaengen(Ergebnis, QStringLiteral("Kein Ausgleich möglich bei Unterschreitung um 2NS in FLD-Ch/Ph"),
+                      Umbruch);
         CheckNP = FNPAutoCalcMode;
         return false;
     }
     if (nE >= 2 && d1 == 0 && t >= 2 && d2 == 0) {
-        Anhaengen(Ergebnis,
-                  MindestMarke(true) + QStringLiteral("(2xE) und (FG1: E:4,G:3,WPU:4) und (FG2: E:4,G:3,2x3 sonst 4)"),
-                  Umbruch);
+        if (MitText)
+            Anhaengen(Ergebnis,
+                      MindestMarke(true) +
+                          QStringLiteral("(2xE) und (FG1: E:4,G:3,WPU:4) und (FG2: E:4,G:3,2x3 sonst 4)"),
+                      Umbruch);
         return true;
     }
     if (d1 >= 2 || d1b >= 1 || d2b >= 2) {
-        Anhaengen(Ergebnis, QStringLiteral("Kein Abschluss: (FG1: 2x1NS oder 1x2NS) oder (FG2: 2x2NS)"), Umbruch);
+        if (MitText)
+            Anhaengen(Ergebnis, QStringLiteral("Kein Abschluss: (FG1: 2x1NS oder 1x2NS) oder (FG2: 2x2NS)"), Umbruch);
         return false;
     }
 
-    QStringList Fehlt;
-    if (nE < 2)
-        Fehlt << QStringLiteral("2x\"E\"");
-    if (d1 > 0)
-        Fehlt << QStringLiteral("FG1: E:4,G:3,WPU:4");
-    if (d2 > 0)
-        Fehlt << QStringLiteral("FG2: E:4,G:3 sonst:4");
-    if (t < 2)
-        Fehlt << QStringLiteral("FG2: 2x\"3\"");
-    Anhaengen(Ergebnis, MindestMarke(false) + Fehlt.join(u"; "), Umbruch);
+    if (MitText) {
+        QStringList Fehlt;
+        if (nE < 2)
+            Fehlt << QStringLiteral("2x\"E\"");
+        if (d1 > 0)
+            Fehlt << QStringLiteral("FG1: E:4,G:3,WPU:4");
+        if (d2 > 0)
+            Fehlt << QStringLiteral("FG2: E:4,G:3 sonst:4");
+        if (t < 2)
+            Fehlt << QStringLiteral("FG2: 2x\"3\"");
+        Anhaengen(Ergebnis, MindestMarke(false) + Fehlt.join(u"; "), Umbruch);
+    }
     CheckAusgleich = nE >= 2;
     CheckNP = nE >= 2 && t >= 2 && FNPAutoCalcMode;
     return false;
@@ -146,45 +157,55 @@ bool tPrognoseBerechnung::IsMSAQ(QString& Ergebnis, bool& CheckAusgleich, bool& 
     CheckAusgleich = false;
     CheckNP = false;
 
+    // The silent checks of the counselling need the counts only, not the texts.
+    const bool MitText = DokuAn();
     QString FKs1, FKs2;
-    const int d1 = AnzahlDefizite(1, pMSAQ, 1, true, true, &FKs1);
+    const int d1 = AnzahlDefizite(1, pMSAQ, 1, true, true, MitText ? &FKs1 : nullptr);
     const int d1b = AnzahlDefizite(1, pMSAQ, 2, true);
-    const int d2 = AnzahlDefizite(2, pMSAQ, 1, true, true, &FKs2);
+    const int d2 = AnzahlDefizite(2, pMSAQ, 1, true, true, MitText ? &FKs2 : nullptr);
     const int d2b = AnzahlDefizite(2, pMSAQ, 2, true);
     const int nE = GetAnzMitNiv(0, NivE);
     const bool FLD2 = FLDUnterschreitetUm2NS(4, 3);
 
-    DokuDefizite(FKs1, FKs2, Ergebnis);
-    DokuAnalyse();
+    if (MitText) {
+        DokuDefizite(FKs1, FKs2, Ergebnis);
+        DokuAnalyse();
+    }
 
     const QString Umbruch = DokuUmbruch();
     if (FLD2) {
-        Anhaengen(Ergebnis, QStringLiteral("Kein Ausgleich möglich bei Unterschreitung um 2NS in FLD-Ch/Ph ! "),
-                  Umbruch);
+        if (MitText)
+            Anhaengen(Ergebnis, QStringLiteral("Kein Ausgleich möglich bei Unterschreitung um 2NS in FLD-Ch/Ph ! "),
+                      Umbruch);
         CheckNP = FNPAutoCalcMode;
         return false;
     }
     if (d1 < 2 && d1b == 0 && d2b < 2) {
         if (nE >= 3 && d1 == 0 && d2 == 0) {
-            Anhaengen(Ergebnis,
-                      MindestMarke(true) + QStringLiteral("(3xE) und (FG1: E:3,G:2,WPU:3) und (FG2: E:3,G:2 sonst:3)"),
-                      Umbruch);
+            if (MitText)
+                Anhaengen(Ergebnis,
+                          MindestMarke(true) +
+                              QStringLiteral("(3xE) und (FG1: E:3,G:2,WPU:3) und (FG2: E:3,G:2 sonst:3)"),
+                          Umbruch);
             return true;
         }
-        QStringList Fehlt;
-        if (nE < 3)
-            Fehlt << QStringLiteral("3x\"E\"");
-        if (d1 > 0)
-            Fehlt << QStringLiteral("FG1: E:3,G:2,WPU:3");
-        if (d2 > 0)
-            Fehlt << QStringLiteral("FG2: E:3,G:2 sonst:3");
-        Anhaengen(Ergebnis, MindestMarke(false) + Fehlt.join(u"; "), Umbruch);
+        if (MitText) {
+            QStringList Fehlt;
+            if (nE < 3)
+                Fehlt << QStringLiteral("3x\"E\"");
+            if (d1 > 0)
+                Fehlt << QStringLiteral("FG1: E:3,G:2,WPU:3");
+            if (d2 > 0)
+                Fehlt << QStringLiteral("FG2: E:3,G:2 sonst:3");
+            Anhaengen(Ergebnis, MindestMarke(false) + Fehlt.join(u"; "), Umbruch);
+        }
         CheckAusgleich = nE >= 3;
         CheckNP = nE >= 3;
         return false;
     }
-    Anhaengen(Ergebnis, QStringLiteral("Keine Berechtigung möglich bei: (FG1: 2x1NS oder 1x2NS) oder (FG2: 2x2NS)"),
-              Umbruch);
+    if (MitText)
+        Anhaengen(Ergebnis, QStringLiteral("Keine Berechtigung möglich bei: (FG1: 2x1NS oder 1x2NS) oder (FG2: 2x2NS)"),
+                  Umbruch);
     CheckNP = (d2b == 2 || GetFachFGNote(QStringLiteral("WPU")) == 4) && FNPAutoCalcMode;
     return false;
 }

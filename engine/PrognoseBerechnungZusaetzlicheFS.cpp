@@ -3,9 +3,22 @@
 #include "engine/FachListe.h"
 #include "engine/TextAnhaengen.h"
 
+void tPrognoseBerechnung::SetZusaetzlicheFS(const QString& Wert)
+{
+    FZusaetzlicheFS = Wert;
+    FZusaetzlicheFSTrenner = TrennzeichenErmitteln(Wert);
+    FZusaetzlicheFSElemente = Wert.split(FZusaetzlicheFSTrenner);
+}
+
 bool tPrognoseBerechnung::IsZusaetzlicheFremdsprache(const QString& FK) const
 {
-    return IsFKInFachListe(FK, FZusaetzlicheFS);
+    // A code holding the delimiter can only be found in the text itself.
+    if (FK.contains(FZusaetzlicheFSTrenner))
+        return IsFKInFachListe(FK, FZusaetzlicheFS);
+    for (const QString& Element : FZusaetzlicheFSElemente)
+        if (Element.size() == FK.size() && Element.compare(FK, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 void tPrognoseBerechnung::ErgaenzeZusaetzlicheFS(const QStringList& Codes)
@@ -18,7 +31,7 @@ void tPrognoseBerechnung::ErgaenzeZusaetzlicheFS(const QStringList& Codes)
         const bool HatTrenner = FZusaetzlicheFS.contains(u';') || FZusaetzlicheFS.contains(u',') ||
                                 FZusaetzlicheFS.contains(u'|') || FZusaetzlicheFS.contains(u'\t');
         const QString Trenner = HatTrenner ? QString(TrennzeichenErmitteln(FZusaetzlicheFS)) : QStringLiteral(",");
-        FZusaetzlicheFS = TextAnhaengen(FZusaetzlicheFS, Code, Trenner, false, true);
+        SetZusaetzlicheFS(TextAnhaengen(FZusaetzlicheFS, Code, Trenner, false, true));
     }
 }
 

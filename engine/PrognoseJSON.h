@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -16,6 +17,11 @@ class tPrognoseBerechnung;
 // snapshots hold the grades as entered. Callers that show the calculator
 // afterwards recalculate first.
 QByteArray PrognoseJSON(tPrognoseBerechnung& PB);
+// The same document appended to Aus, ErsteMitglieder (whole member lines,
+// each ending in "," and CR LF) standing first inside its braces.
+void PrognoseJSONAnhaengen(tPrognoseBerechnung& PB, QByteArray& Aus, QByteArrayView ErsteMitglieder = {});
+// A JSON string of the text, quotes included, appended as UTF-8.
+void JSONTextAnhaengen(QByteArray& Aus, QStringView Text);
 
 // A text as a JSON string, quotes included; other documents that stand beside
 // this one (the batch tool's student) escape the same way.

@@ -6,6 +6,7 @@ class tSystemUhr : public tUhr
 {
 public:
     QDateTime Zeit() const override { return QDateTime::currentDateTime(); }
+    qint64 Millisekunden() const override { return QDateTime::currentMSecsSinceEpoch(); }
 };
 
 } // namespace
@@ -20,4 +21,9 @@ tAustauschbar<tUhr>& Uhr()
 QDateTime tUhr::Jetzt()
 {
     return Uhr()->Zeit();
+}
+
+qint64 tUhr::JetztMillisekunden()
+{
+    return Uhr()->Millisekunden();
 }

@@ -229,6 +229,22 @@ bool TDMQZ4::VerbindeVarnikDB(tVarnikZugriff& A, bool Silent)
     return true;
 }
 
+bool TDMQZ4::OeffneLeseverbindungWie(const TDMQZ4& Vorbild)
+{
+    const tVarnikZugriff& A = Vorbild.m_aktuellerZugriff;
+    // Vorbild's connection itself belongs to its thread: only its records are read here.
+    if (A.ZugriffTyp == ztZentral || Vorbild.m_kennung.isEmpty() || A.CS.isEmpty())
+        return false;
+    CloseDBVarnik();
+    if (!oeffne(m_name, A.CS, QFileInfo(A.DBDateiname).absolutePath(), true,
+                QStringLiteral("Varnik-Datenbank konnte nicht geöffnet werden"), m_kennung))
+        return false;
+    m_tabellen = Vorbild.m_tabellen;
+    m_aktuellerZugriff = A;
+    m_jetPasswort = Vorbild.m_jetPasswort;
+    return true;
+}
+
 bool TDMQZ4::VerbindeVarnikInternDB(const QString& Datei, const QString& CS)
 {
     const QString datei = LoeseGrossKleinAuf(Datei);

@@ -37,6 +37,11 @@ public:
     // opens the host connection with it.
     bool VerbindeVarnikDB(tVarnikZugriff& A, bool Silent);
     bool VerbindeVarnikInternDB(const QString& Datei, const QString& CS);
+    // A connection of its own, read-only, to the host database Vorbild has
+    // opened, with its table names and access record: for reading on another
+    // thread, as a connection belongs to the thread that opened it. Not for
+    // central access, whose login belongs to its one connection; false then.
+    bool OeffneLeseverbindungWie(const TDMQZ4& Vorbild);
     void CloseDBVarnikIntern();
 
     std::unique_ptr<tAbfrage> CreateQry(int Cursorart) const;

@@ -1,5 +1,7 @@
 #include "ancillary/ui/About.h"
 
+#include "app/ui/FensterBilder.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -32,10 +34,12 @@ TAbout::TAbout(const QStringList& Zeilen, tHilfeEinstellungen Hilfe, std::functi
     m_update = new QPushButton(QStringLiteral("Update?"), this);
     m_update->setObjectName(QStringLiteral("UpdateButton"));
     m_update->setToolTip(QStringLiteral("Prüfen ob eine neue QZ4-Version verfügbar ist ..."));
+    SetzeBildname(m_update, QStringLiteral("system-software-update"));
     m_update->setVisible(bool(UpdatePruefen));
     connect(m_update, &QPushButton::clicked, this, [UpdatePruefen] { UpdatePruefen(); });
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OK"));
+    SetzeBildname(ok, QStringLiteral("dialog-ok"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -54,6 +58,7 @@ TAbout::TAbout(const QStringList& Zeilen, tHilfeEinstellungen Hilfe, std::functi
     for (const QString& zeile : Zeilen)
         breite = std::max(breite, masse.horizontalAdvance(zeile));
     resize(std::clamp(breite + 80, 480, 1000), std::clamp(int(Zeilen.size()) * masse.lineSpacing() + 140, 360, 800));
+    WendeFensterBilderAn(this);
 }
 
 void TAbout::keyPressEvent(QKeyEvent* Ereignis)

@@ -1,5 +1,6 @@
 #include "ancillary/ui/FTextEditor.h"
 
+#include "app/ui/FensterBilder.h"
 #include "app/ui/FormularFenster.h"
 
 #include <QActionGroup>
@@ -14,6 +15,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 TFTextEditor::TFTextEditor(bool DateiModus, QWidget* Parent) : QDialog(Parent), m_logik(DateiModus)
 {
@@ -33,14 +36,17 @@ TFTextEditor::TFTextEditor(bool DateiModus, QWidget* Parent) : QDialog(Parent), 
     SetzeZeilenumbruch(true);
     titelAktualisieren();
     FormularAnwenden(this, tTextEditorLogik::Geometrie());
+    WendeFensterBilderAn(this);
 }
 
 TFTextEditor::~TFTextEditor() = default;
 
-QAction* TFTextEditor::neueAktion(const QString& Name, const QString& Text, const QKeySequence& Taste)
+QAction* TFTextEditor::neueAktion(const QString& Name, const QString& Text, const QString& Bild,
+                                  const QKeySequence& Taste)
 {
     auto* aktion = new QAction(Text, this);
     aktion->setObjectName(Name);
+    SetzeBildname(aktion, Bild);
     aktion->setShortcut(Taste);
     m_aktionen.insert(Name, aktion);
     return aktion;
@@ -49,42 +55,54 @@ QAction* TFTextEditor::neueAktion(const QString& Name, const QString& Text, cons
 void TFTextEditor::baueMenues(QMenuBar* Leiste)
 {
     QMenu* datei = Leiste->addMenu(QStringLiteral("&Datei"));
-    datei->addAction(neueAktion(QStringLiteral("Oeffnen"), QStringLiteral("Öffnen..."), QKeySequence::Open));
-    datei->addAction(neueAktion(QStringLiteral("Speichern"), QStringLiteral("Speichern"), QKeySequence::Save));
-    datei->addAction(neueAktion(QStringLiteral("SpeichernAls"), QStringLiteral("Speichern als ...")));
+    datei->addAction(neueAktion(QStringLiteral("Oeffnen"), QStringLiteral("Öffnen..."), QStringLiteral("document-open"),
+                                QKeySequence::Open));
+    datei->addAction(neueAktion(QStringLiteral("Speichern"), QStringLiteral("Speichern"),
+                                QStringLiteral("document-save"), QKeySequence::Save));
+    datei->addAction(neueAktion(QStringLiteral("SpeichernAls"), QStringLiteral("Speichern als ..."),
+                                QStringLiteral("document-save-as")));
     datei->addSeparator();
-    datei->addAction(neueAktion(QStringLiteral("Drucken"), QStringLiteral("Drucken"), QKeySequence::Print));
-    datei->addAction(neueAktion(QStringLiteral("DruckerEinrichten"), QStringLiteral("Drucker einrichten ...")));
+    datei->addAction(neueAktion(QStringLiteral("Drucken"), QStringLiteral("Drucken"), QStringLiteral("document-print"),
+                                QKeySequence::Print));
+    datei->addAction(neueAktion(QStringLiteral("DruckerEinrichten"), QStringLiteral("Drucker einrichten ..."),
+                                QStringLiteral("document-page-setup")));
     datei->addSeparator();
-    datei->addAction(neueAktion(QStringLiteral("Beenden"), QStringLiteral("Beenden")));
+    datei->addAction(neueAktion(QStringLiteral("Beenden"), QStringLiteral("Beenden"), QStringLiteral("window-close")));
 
     QMenu* bearbeiten = Leiste->addMenu(QStringLiteral("&Bearbeiten"));
-    bearbeiten->addAction(
-        neueAktion(QStringLiteral("Ausschneiden"), QStringLiteral("Ausschneiden"), QKeySequence::Cut));
-    bearbeiten->addAction(neueAktion(QStringLiteral("Kopieren"), QStringLiteral("Kopieren"), QKeySequence::Copy));
-    bearbeiten->addAction(neueAktion(QStringLiteral("Einfuegen"), QStringLiteral("Einfügen"), QKeySequence::Paste));
-    bearbeiten->addAction(neueAktion(QStringLiteral("Loeschen"), QStringLiteral("Löschen"), QKeySequence::Delete));
+    bearbeiten->addAction(neueAktion(QStringLiteral("Ausschneiden"), QStringLiteral("Ausschneiden"),
+                                     QStringLiteral("edit-cut"), QKeySequence::Cut));
+    bearbeiten->addAction(neueAktion(QStringLiteral("Kopieren"), QStringLiteral("Kopieren"),
+                                     QStringLiteral("edit-copy"), QKeySequence::Copy));
+    bearbeiten->addAction(neueAktion(QStringLiteral("Einfuegen"), QStringLiteral("Einfügen"),
+                                     QStringLiteral("edit-paste"), QKeySequence::Paste));
+    bearbeiten->addAction(neueAktion(QStringLiteral("Loeschen"), QStringLiteral("Löschen"),
+                                     QStringLiteral("edit-delete"), QKeySequence::Delete));
     bearbeiten->addSeparator();
-    bearbeiten->addAction(
-        neueAktion(QStringLiteral("AllesAuswaehlen"), QStringLiteral("Alles auswählen"), QKeySequence::SelectAll));
+    bearbeiten->addAction(neueAktion(QStringLiteral("AllesAuswaehlen"), QStringLiteral("Alles auswählen"),
+                                     QStringLiteral("edit-select-all"), QKeySequence::SelectAll));
 
     QMenu* format = Leiste->addMenu(QStringLiteral("&Format"));
     auto* ausrichtung = new QActionGroup(this);
     ausrichtung->setExclusive(true);
-    const std::pair<const char*, const char*> ausrichtungen[] = {
-        {"Links", "Links"}, {"Rechts", "Rechts"}, {"Zentriert", "Zentriert"}};
-    for (const auto& [name, text] : ausrichtungen) {
-        QAction* a = neueAktion(QLatin1String(name), QString::fromUtf8(text));
+    const std::tuple<const char*, const char*, const char*> ausrichtungen[] = {
+        {"Links", "Links", "format-justify-left"},
+        {"Rechts", "Rechts", "format-justify-right"},
+        {"Zentriert", "Zentriert", "format-justify-center"}};
+    for (const auto& [name, text, bild] : ausrichtungen) {
+        QAction* a = neueAktion(QLatin1String(name), QString::fromUtf8(text), QLatin1String(bild));
         a->setCheckable(true);
         ausrichtung->addAction(a);
         format->addAction(a);
     }
     Aktion(QStringLiteral("Links"))->setChecked(true);
     format->addSeparator();
-    QAction* umbruch = neueAktion(QStringLiteral("Zeilenumbruch"), QStringLiteral("Zeilenumbruch"));
+    QAction* umbruch = neueAktion(QStringLiteral("Zeilenumbruch"), QStringLiteral("Zeilenumbruch"),
+                                  QStringLiteral("qz4-zeilenumbruch"));
     umbruch->setCheckable(true);
     format->addAction(umbruch);
-    format->addAction(neueAktion(QStringLiteral("Font"), QStringLiteral("Font ...")));
+    format->addAction(
+        neueAktion(QStringLiteral("Font"), QStringLiteral("Font ..."), QStringLiteral("preferences-desktop-font")));
 
     connect(Aktion(QStringLiteral("Oeffnen")), &QAction::triggered, this, [this] {
         if (!m_logik.DarfSchliessen(m_editor->document()->isModified(), Text()))

@@ -48,7 +48,7 @@ protected:
     void closeEvent(QCloseEvent* Ereignis) override;
 
 private:
-    QAction* neueAktion(const QString& Name, const QString& Text, const QKeySequence& Taste = {});
+    QAction* neueAktion(const QString& Name, const QString& Text, const QString& Bild, const QKeySequence& Taste = {});
     void baueMenues(QMenuBar* Leiste);
     void titelAktualisieren();
     void nachDateiWechsel();

@@ -1,6 +1,7 @@
 #include "classview/ui/FQZ4.h"
 
 #include "app/messages/Gruppenprozess.h"
+#include "app/ui/FensterBilder.h"
 #include "app/ui/FixierteSpalten.h"
 #include "classview/ZeilenLoeschen.h"
 #include "classview/ui/FNSA.h"
@@ -75,6 +76,7 @@ void TFQZ4::MarkierungsmenuesEinrichten()
     for (qsizetype i = 0; i < eintraege.size(); ++i) {
         QAction* eintrag = eintraege[i];
         QAction* kopie = kontext->addAction(i == 2 ? QStringLiteral("Markierungen umkehren") : eintrag->text());
+        SetzeBildname(kopie, Bildname(eintrag));
         kopie->setShortcut(eintrag->shortcut());
         kopie->setShortcutContext(Qt::WidgetShortcut); // shown, not a second owner of the key
         connect(kopie, &QAction::triggered, eintrag, &QAction::trigger);

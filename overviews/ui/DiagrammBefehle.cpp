@@ -3,6 +3,7 @@
 #include "app/files/Dateiname.h"
 #include "app/messages/DateiAuswahl.h"
 #include "app/messages/Meldung.h"
+#include "app/ui/FensterBilder.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -131,10 +132,13 @@ void DiagrammBefehleEinfuegen(QMenu& Menue, QChartView& Diagramm, const QString&
     QAction* drucken =
         Menue.addAction(QStringLiteral("Drucken"), &Diagramm, [&Diagramm] { DiagrammDrucken(Diagramm); });
     drucken->setObjectName(QStringLiteral("Diagramm_Drucken"));
+    SetzeBildname(drucken, QStringLiteral("document-print"));
     QAction* kopieren = Menue.addAction(QStringLiteral("Zwischenablage"), &Diagramm,
                                         [&Diagramm] { DiagrammInZwischenablage(Diagramm); });
     kopieren->setObjectName(QStringLiteral("Diagramm_Zwischenablage"));
+    SetzeBildname(kopieren, QStringLiteral("edit-copy"));
     QAction* speichern = Menue.addAction(QStringLiteral("Als Bild speichern ..."), &Diagramm,
                                          [&Diagramm, Vorschlag] { DiagrammAlsBildSpeichern(Diagramm, Vorschlag); });
     speichern->setObjectName(QStringLiteral("Diagramm_Speichern"));
+    SetzeBildname(speichern, QStringLiteral("document-save-as"));
 }

@@ -1,6 +1,7 @@
 #include "overviews/ui/FLDUebersicht.h"
 
 #include "app/settings/QZ4Dat.h"
+#include "app/ui/FensterBilder.h"
 #include "app/ui/FensterStilAnwenden.h"
 #include "app/ui/FixierteSpalten.h"
 #include "app/ui/GitterDruck.h"
@@ -63,9 +64,9 @@ TFLDUebersicht::~TFLDUebersicht()
 void TFLDUebersicht::BaueFenster()
 {
     auto* knoepfe = new QHBoxLayout;
-    Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Export"), QStringLiteral("Export"),
+    Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Export"), QStringLiteral("Export"), QStringLiteral("document-export"),
                  QStringLiteral("Export der Daten in verschiedene Dateiformate"), [this] { Action_Export(); });
-    Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Drucken"), QStringLiteral("Drucken"),
+    Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Drucken"), QStringLiteral("Drucken"), QStringLiteral("document-print"),
                  QStringLiteral("Übersicht drucken"), [this] { Action_Drucken(); });
     knoepfe->addSpacing(16);
     m_einspaltig = MitHinweis(new QCheckBox(QStringLiteral("Zeige Leistungsübersichten einspaltig")),
@@ -91,7 +92,7 @@ void TFLDUebersicht::BaueFenster()
     knoepfe->addWidget(gruppe);
     knoepfe->addStretch(1);
     Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Schliessen"), QStringLiteral("Schließen"),
-                 QStringLiteral("Dialog schließen (Esc)"), [this] { reject(); });
+                 QStringLiteral("window-close"), QStringLiteral("Dialog schließen (Esc)"), [this] { reject(); });
 
     m_modell = new tLDGitterModell(m_gitter, this);
     m_tabelle = MitHinweis(new QTableView, QStringLiteral("Schülerdaten"));
@@ -125,6 +126,8 @@ void TFLDUebersicht::BaueFenster()
     menue->addSeparator();
     m_menueQuer = menue->addAction(QStringLiteral("Querschnitt"), this, [this] { SetzeQuerschnittModus(true); });
     m_menueLaengs = menue->addAction(QStringLiteral("Längsschnitt"), this, [this] { SetzeQuerschnittModus(false); });
+    SetzeBildname(m_menueQuer, QStringLiteral("qz4-querschnitt"));
+    SetzeBildname(m_menueLaengs, QStringLiteral("qz4-laengsschnitt"));
     m_menueQuer->setCheckable(true);
     m_menueLaengs->setCheckable(true);
     m_diagramm->SetzeKontextmenue(menue);

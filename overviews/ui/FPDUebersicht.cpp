@@ -88,13 +88,13 @@ QString TFPDUebersicht::Grundtitel() const
 void TFPDUebersicht::BaueFenster()
 {
     auto* knoepfe = new QHBoxLayout;
-    Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Export"), QStringLiteral("Export"),
+    Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Export"), QStringLiteral("Export"), QStringLiteral("document-export"),
                  QStringLiteral("Export der Daten in verschiedene Dateiformate"), [this] { Action_Export(); });
-    Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Drucken"), QStringLiteral("Drucken"),
+    Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Drucken"), QStringLiteral("Drucken"), QStringLiteral("document-print"),
                  QStringLiteral("Übersicht drucken"), [this] { Action_Drucken(); });
     knoepfe->addStretch(1);
     Befehlsknopf(*knoepfe, QStringLiteral("Knopf_Schliessen"), QStringLiteral("Schließen"),
-                 QStringLiteral("Dialog schließen (Esc)"), [this] { reject(); });
+                 QStringLiteral("window-close"), QStringLiteral("Dialog schließen (Esc)"), [this] { reject(); });
 
     m_zaehltabelle =
         Tabelle(QStringLiteral("Zaehltabelle"), QStringLiteral("Anzahl der Schüler je Abschluss / Prognose"),

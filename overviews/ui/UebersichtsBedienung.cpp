@@ -1,16 +1,21 @@
 #include "overviews/ui/UebersichtsBedienung.h"
 
+#include "app/ui/FensterBilder.h"
+
 #include <QBoxLayout>
 #include <QShortcut>
 #include <QToolButton>
 
-QToolButton* Befehlsknopf(QBoxLayout& Leiste, const QString& Name, const QString& Text, const QString& Hinweis,
-                          const std::function<void()>& Befehl)
+QToolButton* Befehlsknopf(QBoxLayout& Leiste, const QString& Name, const QString& Text, const QString& Bild,
+                          const QString& Hinweis, const std::function<void()>& Befehl)
 {
     auto* k = MitHinweis(new QToolButton, Hinweis);
     k->setObjectName(Name);
     k->setText(Text);
-    k->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The size of a tool bar's pictures: the themes draw their commands for it.
+    k->setIconSize(QSize(24, 24));
+    SetzeBildname(k, Bild);
     QObject::connect(k, &QToolButton::clicked, k, Befehl);
     Leiste.addWidget(k);
     return k;

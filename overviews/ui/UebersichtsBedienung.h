@@ -18,9 +18,9 @@ template <typename tWidget> tWidget* MitHinweis(tWidget* W, const QString& Hinwe
     return W;
 }
 
-// A text button at the end of Leiste that runs Befehl.
-QToolButton* Befehlsknopf(QBoxLayout& Leiste, const QString& Name, const QString& Text, const QString& Hinweis,
-                          const std::function<void()>& Befehl);
+// A button with its text beside its picture at the end of Leiste that runs Befehl.
+QToolButton* Befehlsknopf(QBoxLayout& Leiste, const QString& Name, const QString& Text, const QString& Bild,
+                          const QString& Hinweis, const std::function<void()>& Befehl);
 
 // Schritt is +1 for plus, -1 for minus.
 void ZoomKuerzel(QWidget& Fenster, const std::function<void(int Schritt)>& Zoom);

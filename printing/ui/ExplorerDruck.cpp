@@ -2,6 +2,7 @@
 
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
+#include "app/ui/FensterBilder.h"
 #include "app/ui/FormularFenster.h"
 #include "printing/DokumentenZiel.h"
 #include "printing/ui/ReportDesigner.h"
@@ -149,6 +150,7 @@ TfQZ4ExplorerDruck::TfQZ4ExplorerDruck(tQZ4Dat& Dat, const tPrognoseDatenListe& 
     auto* waehlen = new QToolButton(this);
     waehlen->setText(QStringLiteral("…"));
     waehlen->setToolTip(QStringLiteral("Auswahl einer Reportdatei"));
+    SetzeBildname(waehlen, QStringLiteral("document-open"));
     connect(waehlen, &QToolButton::clicked, this, &TfQZ4ExplorerDruck::WaehleVorlage);
     FZoom->setRange(-5, 10);
     FZoom->setPageStep(1);
@@ -161,18 +163,25 @@ TfQZ4ExplorerDruck::TfQZ4ExplorerDruck(tQZ4Dat& Dat, const tPrognoseDatenListe& 
         connect(k, &QShortcut::activated, this, [this, s = schritt] { Zoom(s); });
     }
 
-    const auto knopf = [this](const QString& Text, const QString& Hinweis) {
+    const auto knopf = [this](const QString& Text, const QString& Hinweis, const QString& Bild) {
         auto* b = new QPushButton(Text, this);
         b->setToolTip(Hinweis);
+        SetzeBildname(b, Bild);
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton* drucken = knopf(QStringLiteral("&Drucken"), QStringLiteral("Ausgabe auf einen Drucker"));
-    FDoku = knopf(QStringLiteral("D&oku."), QStringLiteral("Speichert eine pdf-Datei des Reports in das "
-                                                           "Dokumentenverzeichnis des Schülers / der Schülerin ab"));
-    FDesigner = knopf(QStringLiteral("D&esigner"), QStringLiteral("Report-Designer aufrufen"));
-    QPushButton* neu = knopf(QStringLiteral("Ne&u"), QStringLiteral("Neue Reportdatei anlegen"));
-    QPushButton* schliessen = knopf(QStringLiteral("&Schließen"), QStringLiteral("Dialog schließen"));
+    QPushButton* drucken = knopf(QStringLiteral("&Drucken"), QStringLiteral("Ausgabe auf einen Drucker"),
+                                 QStringLiteral("document-print"));
+    FDoku = knopf(QStringLiteral("D&oku."),
+                  QStringLiteral("Speichert eine pdf-Datei des Reports in das Dokumentenverzeichnis des Schülers / "
+                                 "der Schülerin ab"),
+                  QStringLiteral("qz4-dokumentenablage"));
+    FDesigner = knopf(QStringLiteral("D&esigner"), QStringLiteral("Report-Designer aufrufen"),
+                      QStringLiteral("qz4-reportdesigner"));
+    QPushButton* neu =
+        knopf(QStringLiteral("Ne&u"), QStringLiteral("Neue Reportdatei anlegen"), QStringLiteral("document-new"));
+    QPushButton* schliessen =
+        knopf(QStringLiteral("&Schließen"), QStringLiteral("Dialog schließen"), QStringLiteral("window-close"));
     FDesigner->setVisible(IstVarnikAdmin);
     FDoku->setEnabled(Dat.VarnikDaten.Dokumentenverwaltung);
     connect(drucken, &QPushButton::clicked, this, &TfQZ4ExplorerDruck::Drucken);
@@ -204,6 +213,7 @@ TfQZ4ExplorerDruck::TfQZ4ExplorerDruck(tQZ4Dat& Dat, const tPrognoseDatenListe& 
     resize(600, 800);
     FormularAnwenden(this, Dat.ReportExplorerfenster);
     FZoom->setValue(Dat.ReportExplorerfenster.ZoomFaktor);
+    WendeFensterBilderAn(this);
     ZeigeVorschau = [this](const QByteArray& Pdf) {
         TfReportVorschau v(Pdf, QFileInfo(FExplorer.Reportdatei).completeBaseName(), FDat.ReportExplorerfenster, this);
         v.exec();

@@ -1,6 +1,7 @@
 #include "printing/ui/ReportDesigner.h"
 
 #include "app/messages/Meldung.h"
+#include "app/ui/FensterBilder.h"
 #include "printing/PdfWandler.h"
 #include "printing/ReportErzeugung.h"
 #include "printing/ReportVorlage.h"
@@ -40,8 +41,11 @@ TfReportDesigner::TfReportDesigner(const QString& Reportdatei, QWidget* Eltern)
     auto* knoepfe = new QDialogButtonBox(this);
     QPushButton* pruefen = knoepfe->addButton(QStringLiteral("&Prüfen"), QDialogButtonBox::ActionRole);
     pruefen->setToolTip(QStringLiteral("Reportdatei auf unbekannte Namen und offene Abschnitte prüfen"));
+    SetzeBildname(pruefen, QStringLiteral("qz4-vorlage-pruefen"));
     QPushButton* writer = knoepfe->addButton(QStringLiteral("In &Writer öffnen"), QDialogButtonBox::ActionRole);
+    SetzeBildname(writer, QStringLiteral("qz4-in-writer-oeffnen"));
     QPushButton* schliessen = knoepfe->addButton(QStringLiteral("&Schließen"), QDialogButtonBox::AcceptRole);
+    SetzeBildname(schliessen, QStringLiteral("window-close"));
     connect(pruefen, &QPushButton::clicked, this, &TfReportDesigner::Pruefen);
     connect(writer, &QPushButton::clicked, this, &TfReportDesigner::OeffneInWriter);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
@@ -53,6 +57,7 @@ TfReportDesigner::TfReportDesigner(const QString& Reportdatei, QWidget* Eltern)
     layout->addWidget(FHinweis);
     layout->addWidget(knoepfe);
     resize(520, 720);
+    WendeFensterBilderAn(this);
 }
 
 QString TfReportDesigner::Platzhalter() const

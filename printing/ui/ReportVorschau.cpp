@@ -3,6 +3,7 @@
 #include "app/files/AtomaresSpeichern.h"
 #include "app/messages/DateiAuswahl.h"
 #include "app/messages/Meldung.h"
+#include "app/ui/FensterBilder.h"
 #include "app/ui/FormularFenster.h"
 
 #include <QDialogButtonBox>
@@ -27,9 +28,12 @@ TfReportVorschau::TfReportVorschau(const QByteArray& Pdf, const QString& Name, t
     auto* knoepfe = new QDialogButtonBox(this);
     QPushButton* drucken = knoepfe->addButton(QStringLiteral("&Drucken"), QDialogButtonBox::ActionRole);
     drucken->setToolTip(QStringLiteral("Ausgabe auf einen Drucker"));
+    SetzeBildname(drucken, QStringLiteral("document-print"));
     QPushButton* speichern = knoepfe->addButton(QStringLiteral("Als &PDF speichern"), QDialogButtonBox::ActionRole);
     speichern->setToolTip(QStringLiteral("Speichert den Report als pdf-Datei"));
+    SetzeBildname(speichern, QStringLiteral("document-save-as"));
     QPushButton* schliessen = knoepfe->addButton(QStringLiteral("&Schließen"), QDialogButtonBox::RejectRole);
+    SetzeBildname(schliessen, QStringLiteral("window-close"));
     connect(drucken, &QPushButton::clicked, this, &TfReportVorschau::Drucken);
     connect(speichern, &QPushButton::clicked, this, &TfReportVorschau::AlsPdfSpeichern);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
@@ -39,6 +43,7 @@ TfReportVorschau::TfReportVorschau(const QByteArray& Pdf, const QString& Name, t
     resize(800, 900);
     if (FGeometrie.W > 0 && FGeometrie.H > 0)
         FormularAnwenden(this, FGeometrie);
+    WendeFensterBilderAn(this);
 }
 
 // The document reads from the buffer member, which goes before the dialog's

@@ -277,6 +277,37 @@ TEST(Programmaufruf, UebergrosseAberHarmloseTabellen)
     }
 }
 
+// The output file is written while the workers compute, but only a finished
+// run replaces it: a failed run or an unwritable target keeps what was there.
+TEST(Programmaufruf, AusgabedateiNurNachGelungenemLauf)
+{
+    QTemporaryDir Ordner;
+    const QString Ziel = Schreibe(Ordner, QStringLiteral("ergebnis.json"), "vorher");
+    const auto Inhalt = [&Ziel] {
+        QFile Datei(Ziel);
+        return Datei.open(QIODevice::ReadOnly) ? Datei.readAll() : QByteArray();
+    };
+    const QStringList Json = {QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("--worker"),
+                              QStringLiteral("3")};
+
+    tLauf Lauf = Starte(Json + QStringList{QStringLiteral("-o"), Ziel, Ordner.filePath(QStringLiteral("fehlt.qz4l"))});
+    EXPECT_EQ(Lauf.Status, 3);
+    EXPECT_EQ(Inhalt(), "vorher");
+
+    Lauf = Starte(Json + QStringList{QStringLiteral("-o"), Ordner.filePath(QStringLiteral("gibtsnicht/x.json")),
+                                     Demo(QStringLiteral("klasse-09a.qz4l"))});
+    EXPECT_EQ(Lauf.Status, 4);
+    EXPECT_TRUE(Lauf.Fehler.contains(u"Ausgabe kann nicht geschrieben werden")) << Lauf.Fehler.toStdString();
+
+    const tLauf AufStandard = Starte(Json + QStringList{Demo(QStringLiteral("klasse-09a.qz4l"))});
+    Lauf = Starte(Json + QStringList{QStringLiteral("-o"), Ziel, Demo(QStringLiteral("klasse-09a.qz4l"))});
+    ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler.toStdString();
+    EXPECT_TRUE(Lauf.Ausgabe.isEmpty());
+    static const QRegularExpression Zeit(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d"));
+    EXPECT_EQ(QString::fromUtf8(Inhalt()).replace(Zeit, QString()),
+              QString::fromUtf8(AufStandard.Ausgabe).replace(Zeit, QString()));
+}
+
 TEST(Programmaufruf, FehlerUndRueckgabewerte)
 {
     QTemporaryDir Ordner;

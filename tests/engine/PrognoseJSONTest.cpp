@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 // The forecast JSON document: fixed member order, one line per subject and
 // per string array, CR LF, and the grades as entered.
 
@@ -198,6 +200,41 @@ TEST_F(JSONDokument, TexteWerdenMaskiert)
     const QByteArray Dokument = PrognoseJSON(PB);
     EXPECT_TRUE(Dokument.contains("M\xC3\xBCl\\\"ler\\\\, A\\tB"));
     EXPECT_EQ(AlsListe(Gelesen(Dokument)[u"Prognose"][u"log"]), Doku.split(u'\r'));
+}
+
+// The escaping of single texts: plain ASCII, the escapes, and text beyond
+// ASCII exactly as Qt's UTF-8 conversion of the whole text gives it.
+TEST(JSONText, MaskiertUndKodiertWieDieUtf8Umwandlung)
+{
+    const QChar Hoch(char16_t(0xD83D));
+    const QChar Tief(char16_t(0xDE00));
+    struct tFall
+    {
+        QString Text;
+        QByteArray Erwartet; // empty: quotes around the text's own UTF-8
+    };
+    const std::vector<tFall> Faelle = {
+        {QString(), "\"\""},
+        {QStringLiteral("Fach D(E,3)"), "\"Fach D(E,3)\""},
+        {QStringLiteral("a\"b\\c"), "\"a\\\"b\\\\c\""},
+        {QStringLiteral("\b\f\n\r\t"), "\"\\b\\f\\n\\r\\t\""},
+        {QString(QChar(char16_t(0x01))) + QChar(char16_t(0x1F)), "\"\\u0001\\u001f\""},
+        {QStringLiteral("Prüfe Fächer: Ä\u00DF"), {}},
+        {QStringLiteral("x") + Hoch + Tief + QStringLiteral("\"y"), {}},
+        {QStringLiteral("lose ") + Hoch + QStringLiteral("\n") + Tief + QStringLiteral(" Ende"), {}},
+        {QStringLiteral("ü") + Hoch, {}},
+    };
+    for (const tFall& F : Faelle) {
+        QByteArray Erwartet = F.Erwartet;
+        if (Erwartet.isEmpty()) {
+            QString Maskiert = F.Text;
+            Maskiert.replace(u'"', QStringLiteral("\\\"")).replace(u'\n', QStringLiteral("\\n"));
+            Erwartet = '"' + Maskiert.toUtf8() + '"';
+        }
+        QByteArray Aus = "vorher";
+        JSONTextAnhaengen(Aus, F.Text);
+        EXPECT_EQ(Aus, "vorher" + Erwartet) << F.Text.toStdString();
+    }
 }
 
 TEST_F(JSONDokument, DateiAtomarGeschrieben)

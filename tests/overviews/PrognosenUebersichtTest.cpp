@@ -1,24 +1,11 @@
 #include "overviews/PrognosenUebersicht.h"
+#include "UebersichtsTestdaten.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString T = QStringLiteral(" \u2014 ");
-
-tProgKlassenStat Statistik(std::array<int, 7> Summen)
-{
-    tProgKlassenStat s = {{{"Summe", "Sum.", 0},
-                           {"unbestimmt", "unbest.", 0},
-                           {"OA", "OA", 0},
-                           {"ESA", "ESA", 0},
-                           {"EESA", "EESA", 0},
-                           {"MSA", "MSA", 0},
-                           {"MSAQ", "MSAQ", 0}}};
-    for (int i = 0; i < 7; ++i)
-        s[i].Sum = Summen[i];
-    return s;
-}
 
 } // namespace
 

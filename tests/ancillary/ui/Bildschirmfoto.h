@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QWidget>
 
 // With QZ4_BILDSCHIRMFOTOS set to a folder, a window is photographed there
@@ -14,4 +15,14 @@ inline void Bildschirmfoto(QWidget* W, const QString& Name)
     QDir().mkpath(ordner);
     QApplication::processEvents();
     W->grab().save(QDir(ordner).filePath(Name + QStringLiteral(".png")));
+}
+
+// A menu as it opens over W.
+inline void BildschirmfotoDesMenues(QMenu* M, QWidget* W, const QString& Name)
+{
+    if (qEnvironmentVariable("QZ4_BILDSCHIRMFOTOS").isEmpty())
+        return;
+    M->popup(W->mapToGlobal(QPoint(60, 60)));
+    Bildschirmfoto(M, Name);
+    M->hide();
 }

@@ -1,4 +1,5 @@
 #include "Bildschirmfoto.h"
+#include "FensterBilderPruefung.h"
 #include "ancillary/IconDat.h"
 #include "ancillary/ui/EntworfeneBilder.h"
 #include "ancillary/ui/IconSetAnwenden.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QSet>
 #include <QSlider>
 #include <QTabWidget>
@@ -59,28 +61,6 @@ struct tProgrammFenster
     tEinzelAnalyseKopplung kopplung{dat, fenster, host, andere};
 };
 
-// The named actions and buttons of a window and their names.
-QList<std::pair<QObject*, QString>> Benannte(QWidget* W)
-{
-    QList<std::pair<QObject*, QString>> benannte;
-    QList<QObject*> alle;
-    for (QAction* a : W->findChildren<QAction*>())
-        alle.append(a);
-    for (QAbstractButton* k : W->findChildren<QAbstractButton*>())
-        alle.append(k);
-    for (QObject* o : std::as_const(alle))
-        if (!Bildname(o).isEmpty())
-            benannte.append({o, Bildname(o)});
-    return benannte;
-}
-
-QIcon IconVon(QObject* O)
-{
-    if (auto* a = qobject_cast<QAction*>(O))
-        return a->icon();
-    return qobject_cast<QAbstractButton*>(O)->icon();
-}
-
 } // namespace
 
 TEST(FensterBilder, JederBefehlHatSeinBildInJedemSatz)
@@ -110,6 +90,10 @@ TEST(FensterBilder, JederBefehlHatSeinBildInJedemSatz)
         if (knopf->objectName().startsWith(QLatin1String("Knopf_"))) {
             EXPECT_FALSE(Bildname(knopf).isEmpty()) << knopf->objectName().toStdString();
         }
+    // The grid's context menu, its copies of the marking entries among them.
+    auto* kontext = p.fenster.findChild<QMenu*>(QStringLiteral("Kontextmenue"));
+    ASSERT_TRUE(kontext);
+    EXPECT_TRUE(Unbenannte(kontext).isEmpty()) << Unbenannte(kontext).join(u'\n').toStdString();
 
     // The small windows too: password, export format, find and replace, bulk changes.
     TfPasswortEingabe passwort{QString()};
@@ -131,20 +115,8 @@ TEST(FensterBilder, JederBefehlHatSeinBildInJedemSatz)
         p.Analyse()->show();
         WendeIconSetAufAlleFensterAn(p.icons, satz, true);
         ASSERT_TRUE(p.icons.DBExist);
-        for (QWidget* w : {static_cast<QWidget*>(&p.fenster), static_cast<QWidget*>(p.Analyse())}) {
-            for (const auto& [objekt, name] : Benannte(w)) {
-                if (satz > 0) {
-                    EXPECT_FALSE(GetIconData(p.icons, name).isEmpty()) << "Satz " << satz << ": " << name.toStdString();
-                }
-                const QImage bild = IconVon(objekt).pixmap(QSize(32, 32), 1.0).toImage();
-                // Not blank: some pixel is drawn.
-                bool gezeichnet = false;
-                for (int y = 0; y < bild.height() && !gezeichnet; ++y)
-                    for (int x = 0; x < bild.width() && !gezeichnet; ++x)
-                        gezeichnet = qAlpha(bild.pixel(x, y)) > 0;
-                EXPECT_TRUE(gezeichnet) << "Satz " << satz << ": " << name.toStdString();
-            }
-        }
+        for (QWidget* w : QList<QWidget*>{&p.fenster, p.Analyse()} + kleine)
+            PruefeBilder(p.icons, w, satz);
         auto* zoom = p.fenster.findChild<QSlider*>(QStringLiteral("Zoom"));
         for (int stufe : {0, zoom->maximum()}) {
             zoom->setValue(stufe);

@@ -1,6 +1,6 @@
 #include "overviews/ui/FLDUebersicht.h"
 #include "../../single/ui/HostAnalyse.h"
-#include "../TestNote.h"
+#include "../UebersichtsTestdaten.h"
 #include "overviews/ui/UebersichtsDiagramm.h"
 #include "overviews/ui/UebersichtsDienste.h"
 #include "support/DruckeinstellungenBlick.h"
@@ -117,25 +117,6 @@ TEST(FLDUebersicht, EinzelanalyseZeigtAlleLernabschnitteDerDemoSchuelerin)
     EXPECT_TRUE(h.Meldungen.Meldungen().isEmpty());
     EXPECT_GT(h.Dat.LDUebersichtFenster.W, 0);
 }
-
-namespace {
-
-bool FesteHistorie(int, tSchuelerLeistungsdaten& H)
-{
-    H.Jahrgang = 9;
-    for (int i = 0; i < 3; ++i) {
-        taSLeistungsDaten la;
-        la.Jahr = 2022 + i / 2;
-        la.Abschnitt = 1 + i % 2;
-        la.Klasse = QString("0%1a").arg(8 + i / 2);
-        la.SemesterGewertet = true;
-        la.Noten = {TestNote("D", QString::number(2 + i)), TestNote("E", "3"), TestNote("M", i == 2 ? "1" : "4")};
-        H.LD << la;
-    }
-    return true;
-}
-
-} // namespace
 
 // The mode follows the menu, the radio group and the double click alike; the
 // chart follows column moves in the cross-section and row moves in the

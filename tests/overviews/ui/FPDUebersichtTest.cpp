@@ -1,4 +1,5 @@
 #include "overviews/ui/FPDUebersicht.h"
+#include "../UebersichtsTestdaten.h"
 #include "app/settings/QZ4Dat.h"
 #include "classview/KlassenTabelle.h"
 #include "classview/ui/FQZ4.h"
@@ -144,25 +145,6 @@ TEST(FPDUebersicht, F7ZaehltWieDerStapelUndJederBalkenListetSeineSchueler)
     EXPECT_TRUE(geprueft);
     EXPECT_TRUE(meldungen.Meldungen().isEmpty());
 }
-
-namespace {
-
-tProgKlassenStat Statistik()
-{
-    return {{{"Summe", "Sum.", 3},
-             {"unbestimmt", "unbest.", 1},
-             {"OA", "OA", 0},
-             {"ESA", "ESA", 1},
-             {"EESA", "EESA", 0},
-             {"MSA", "MSA", 1},
-             {"MSAQ", "MSAQ", 0}}};
-}
-
-const QString T = QStringLiteral(" \u2014 ");
-const QStringList kListe = {"Bauer" + T + "Paul" + T + "MSA" + T + "", "Adler" + T + "Eva" + T + "HA9" + T + "E",
-                            "Zorn" + T + "Udo" + T + "" + T + ""};
-
-} // namespace
 
 // The chart in the categories' colours, the filter by the count table's row, the
 // numbering from the top, and a class without students.
