@@ -1,5 +1,9 @@
 // F1 in each window opens that window's own page of the help.
+#include "ancillary/EinstellungsDialog.h"
+#include "ancillary/EinstellungsHost.h"
+#include "ancillary/IconDat.h"
 #include "ancillary/ui/About.h"
+#include "ancillary/ui/FQZ4Parameter.h"
 #include "app/messages/Hilfe.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
@@ -43,6 +47,10 @@ struct tFenster
     tQZ4Dat Dat;
     std::unique_ptr<tKlassenTabelle> Tabelle;
     tKeineHostDienste Host;
+    // The settings dialog's logic and what it works on.
+    tEinstellungsHost EinstellungsHost;
+    tIconDat Icons;
+    std::unique_ptr<tEinstellungsDialog> Einstellungen;
     std::unique_ptr<QWidget> Widget;
 };
 
@@ -69,6 +77,13 @@ TEST(FensterHilfe, F1ZeigtDieSeiteDesFensters)
              a.AdminPasswort = "Sicher#2024";
              f.Widget = std::make_unique<TfSBConfig>(a, true, false, true, QString(), hilfe);
          }, kSBConfigHilfeThema},
+        {"Einstellungen", [](tFenster& f) {
+             f.Einstellungen = std::make_unique<tEinstellungsDialog>(f.Dat.Parameter, f.Dat.PrognoseBerechnung,
+                                                                     f.EinstellungsHost, false);
+             auto dialog = std::make_unique<TFQZ4Parameter>(*f.Einstellungen, nullptr, f.Icons);
+             dialog->Zeige(f.Einstellungen->Parameter2EditControls());
+             f.Widget = std::move(dialog);
+         }, "Einstellungen"},
         {"Informationen", [&hilfe](tFenster& f) {
              f.Widget = std::make_unique<TAbout>(QStringList{"QZ4"}, hilfe, std::function<void()>{});
          }, TAbout::kHilfeThema},
