@@ -2,6 +2,7 @@
 
 #include "app/settings/QZ4Dat.h"
 #include "app/ui/FensterBilder.h"
+#include "app/ui/FensterHilfe.h"
 #include "app/ui/FensterStilAnwenden.h"
 #include "app/ui/FormularFenster.h"
 #include "export/Farbe.h"
@@ -39,6 +40,7 @@ template <typename tWidget> tWidget* MitHinweis(tWidget* W, const QString& Hinwe
 TfNSA::TfNSA(tKlassenTabelle& Tabelle, tQZ4Dat& Dat, QWidget* Parent)
     : QMainWindow(Parent, Qt::Window), m_tabelle(Tabelle), m_dat(Dat)
 {
+    HilfeMitF1(*this, kHilfeThema, Dat);
     setObjectName(QStringLiteral("NSAFenster"));
     setWindowTitle(kTitel);
 

@@ -23,6 +23,8 @@ class TfNSA : public QMainWindow, public tNSAAnzeige
     Q_OBJECT
 
 public:
+    // F1 opens this help page.
+    static inline const QString kHilfeThema = QStringLiteral("Sammelaenderungen");
     TfNSA(tKlassenTabelle& Tabelle, tQZ4Dat& Dat, QWidget* Parent = nullptr);
 
     // Shows the window as at every start: stored geometry, no group ticked,

@@ -7,6 +7,7 @@
 #include "app/start/ModulStartParameter.h"
 #include "app/start/ProgrammStopp.h"
 #include "app/ui/FensterBilder.h"
+#include "app/ui/FensterHilfe.h"
 #include "classview/Befehlsbilder.h"
 #include "classview/Befehlstabelle.h"
 #include "classview/Drucktitel.h"
@@ -249,8 +250,7 @@ void TFQZ4::Action_Bedienungsanleitung()
 
 void TFQZ4::ZeigeHilfethema(const QString& Thema)
 {
-    const tModulStartParameter& sp = ModulStartParameter();
-    ZeigeHilfe(Thema, {m_dat.Parameter.Allgemein.HelpModus, sp.HelpPath, sp.ExeName, kStandardHilfeAdresse});
+    ZeigeHilfe(Thema, HilfeEinstellungen(m_dat));
 }
 
 void TFQZ4::Kopieren()

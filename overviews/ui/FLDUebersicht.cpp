@@ -2,6 +2,7 @@
 
 #include "app/settings/QZ4Dat.h"
 #include "app/ui/FensterBilder.h"
+#include "app/ui/FensterHilfe.h"
 #include "app/ui/FensterStilAnwenden.h"
 #include "app/ui/FixierteSpalten.h"
 #include "app/ui/GitterDruck.h"
@@ -45,6 +46,7 @@ TFLDUebersicht::TFLDUebersicht(tQZ4Dat& Dat, tHistorienLeser Leser, int SID, con
                                QWidget* Eltern)
     : QDialog(Eltern), m_dat(Dat), m_leser(std::move(Leser)), m_sid(SID), m_name(NachVorName)
 {
+    HilfeMitF1(*this, kHilfeThema, Dat);
     setObjectName(QStringLiteral("FLDUebersicht"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);

@@ -32,6 +32,8 @@ class TFLDUebersicht : public QDialog, public tZoomBedienelemente
 {
     Q_OBJECT
 public:
+    // F1 opens this help page.
+    static inline const QString kHilfeThema = QStringLiteral("Notenuebersicht");
     TFLDUebersicht(tQZ4Dat& Dat, tHistorienLeser Leser, int SID, const QString& NachVorName, QWidget* Eltern = nullptr);
     ~TFLDUebersicht() override;
 

@@ -1,6 +1,7 @@
 #include "overviews/ui/FPDUebersicht.h"
 
 #include "app/settings/QZ4Dat.h"
+#include "app/ui/FensterHilfe.h"
 #include "app/ui/FensterStilAnwenden.h"
 #include "app/ui/GitterDruck.h"
 #include "classview/Drucktitel.h"
@@ -54,6 +55,7 @@ TFPDUebersicht::TFPDUebersicht(tQZ4Dat& Dat, const tProgKlassenStat& Statistik, 
                                QWidget* Eltern)
     : QDialog(Eltern), m_dat(Dat), m_uebersicht(Statistik, Liste), m_zaehlExport(m_uebersicht.Statistik())
 {
+    HilfeMitF1(*this, kHilfeThema, Dat);
     setObjectName(QStringLiteral("FPDUebersicht"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);

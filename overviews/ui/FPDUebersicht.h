@@ -16,6 +16,8 @@ class TFPDUebersicht : public QDialog, public tZoomBedienelemente
 {
     Q_OBJECT
 public:
+    // F1 opens this help page.
+    static inline const QString kHilfeThema = QStringLiteral("Prognoseuebersicht");
     TFPDUebersicht(tQZ4Dat& Dat, const tProgKlassenStat& Statistik, const QStringList& Liste,
                    QWidget* Eltern = nullptr);
 

@@ -3,6 +3,7 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "app/ui/FensterBilder.h"
+#include "app/ui/FensterHilfe.h"
 #include "app/ui/FormularFenster.h"
 #include "printing/DokumentenZiel.h"
 #include "printing/ui/ReportDesigner.h"
@@ -121,6 +122,7 @@ TfQZ4ExplorerDruck::TfQZ4ExplorerDruck(tQZ4Dat& Dat, const tPrognoseDatenListe& 
       FListe(new QTableView(this)), FNurMitNoten(new QCheckBox(QStringLiteral("Fächer mit &Noten"), this)),
       FDatei(new QLineEdit(this)), FZoom(new QSlider(Qt::Horizontal, this)), FDoku(nullptr), FDesigner(nullptr)
 {
+    HilfeMitF1(*this, kHilfeThema, Dat);
     setWindowTitle(QStringLiteral("Report-Explorer"));
     KopiereMitgelieferteVorlagen(ModulStartParameter().VorlagenPath);
     const tAllgProgParameter& a = Dat.Parameter.Allgemein;

@@ -37,6 +37,8 @@ private:
 class TfQZ4ExplorerDruck : public QDialog
 {
 public:
+    // F1 opens this help page.
+    static inline const QString kHilfeThema = QStringLiteral("Berichtsdruck");
     TfQZ4ExplorerDruck(tQZ4Dat& Dat, const tPrognoseDatenListe& PrognoseDaten, int Schuljahr, int Abschnitt,
                        tReportHostDienste& Host, bool IstVarnikAdmin, QWidget* Eltern = nullptr);
 

@@ -2,10 +2,10 @@
 
 #include "app/messages/Hilfe.h"
 #include "app/settings/QZ4Dat.h"
-#include "app/start/ModulStartParameter.h"
 #include "app/ui/GitterDruck.h"
 #include "classview/Drucktitel.h"
 #include "app/ui/FensterBilder.h"
+#include "app/ui/FensterHilfe.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "engine/PruefOrdnung.h"
 #include "engine/Uhr.h"
@@ -260,8 +260,7 @@ void TfEinzelAnalyse::BaueMenues()
 
 void TfEinzelAnalyse::Hilfe(const QString& Thema)
 {
-    const tModulStartParameter& sp = ModulStartParameter();
-    ZeigeHilfe(Thema, {FDat.Parameter.Allgemein.HelpModus, sp.HelpPath, sp.ExeName, kStandardHilfeAdresse});
+    ZeigeHilfe(Thema, HilfeEinstellungen(FDat));
 }
 
 void TfEinzelAnalyse::Drucken()

@@ -8,9 +8,14 @@
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
 #include "classview/KlassenTabelle.h"
+#include "classview/ui/FNSA.h"
 #include "classview/ui/FQZ4.h"
 #include "hostdb/SBConfigLogik.h"
 #include "hostdb/ui/SBConfig.h"
+#include "overviews/ui/FLDUebersicht.h"
+#include "overviews/ui/FPDUebersicht.h"
+#include "printing/ReportHostDienste.h"
+#include "printing/ui/ExplorerDruck.h"
 #include "single/HostDienste.h"
 #include "single/ui/FEinzelAnalyse.h"
 #include "support/Eingesetzt.h"
@@ -51,6 +56,7 @@ struct tFenster
     tEinstellungsHost EinstellungsHost;
     tIconDat Icons;
     std::unique_ptr<tEinstellungsDialog> Einstellungen;
+    tOhneHostDienste ReportHost;
     std::unique_ptr<QWidget> Widget;
 };
 
@@ -84,6 +90,20 @@ TEST(FensterHilfe, F1ZeigtDieSeiteDesFensters)
              dialog->Zeige(f.Einstellungen->Parameter2EditControls());
              f.Widget = std::move(dialog);
          }, "Einstellungen"},
+        {"Übersicht Prognosen", [](tFenster& f) {
+             f.Widget = std::make_unique<TFPDUebersicht>(f.Dat, tProgKlassenStat{}, QStringList{});
+         }, TFPDUebersicht::kHilfeThema},
+        {"Leistungsdatenübersicht", [](tFenster& f) {
+             f.Widget = std::make_unique<TFLDUebersicht>(
+                 f.Dat, [](int, tSchuelerLeistungsdaten&) { return false; }, 7, QStringLiteral("Muster, Max"));
+         }, TFLDUebersicht::kHilfeThema},
+        {"Formulardruck", [](tFenster& f) {
+             f.Widget = std::make_unique<TfQZ4ExplorerDruck>(f.Dat, tPrognoseDatenListe{}, 2024, 2, f.ReportHost, false);
+         }, TfQZ4ExplorerDruck::kHilfeThema},
+        {"Sammeländerungen", [](tFenster& f) {
+             f.Tabelle = std::make_unique<tKlassenTabelle>(f.Dat);
+             f.Widget = std::make_unique<TfNSA>(*f.Tabelle, f.Dat);
+         }, TfNSA::kHilfeThema},
         {"Informationen", [&hilfe](tFenster& f) {
              f.Widget = std::make_unique<TAbout>(QStringList{"QZ4"}, hilfe, std::function<void()>{});
          }, TAbout::kHilfeThema},

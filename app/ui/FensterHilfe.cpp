@@ -1,0 +1,23 @@
+#include "app/ui/FensterHilfe.h"
+
+#include "app/settings/QZ4Dat.h"
+#include "app/start/ModulStartParameter.h"
+
+#include <QAction>
+#include <QWidget>
+
+tHilfeEinstellungen HilfeEinstellungen(const tQZ4Dat& Dat)
+{
+    const tModulStartParameter& sp = ModulStartParameter();
+    return {Dat.Parameter.Allgemein.HelpModus, sp.HelpPath, sp.ExeName, kStandardHilfeAdresse};
+}
+
+void HilfeMitF1(QWidget& Fenster, const QString& Thema, const tQZ4Dat& Dat)
+{
+    auto* hilfe = new QAction(&Fenster);
+    hilfe->setShortcut(QKeySequence(Qt::Key_F1));
+    hilfe->setShortcutContext(Qt::WindowShortcut);
+    Fenster.addAction(hilfe);
+    QObject::connect(hilfe, &QAction::triggered, &Fenster,
+                     [Thema, &Dat] { ZeigeHilfe(Thema, HilfeEinstellungen(Dat)); });
+}
