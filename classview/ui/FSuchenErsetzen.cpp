@@ -2,6 +2,7 @@
 
 #include "app/messages/Meldung.h"
 #include "app/ui/FensterBilder.h"
+#include "app/ui/FensterHilfe.h"
 #include "classview/KlassenTabelle.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@ TFSuchenErsetzen::TFSuchenErsetzen(tKlassenTabelle& Tabelle, QTableView& Gitter,
 {
     setObjectName(QStringLiteral("SuchenErsetzen"));
     setWindowTitle(QStringLiteral("Suchen"));
+    HilfeMitF1(*this, kHilfeThema, Tabelle.Dat());
     setModal(false);
 
     m_such = new QLineEdit;

@@ -21,6 +21,8 @@ class TFSuchenErsetzen : public QDialog
     Q_OBJECT
 
 public:
+    // F1 opens this help page.
+    static inline const QString kHilfeThema = QStringLiteral("SuchenErsetzen");
     TFSuchenErsetzen(tKlassenTabelle& Tabelle, QTableView& Gitter, QWidget* Parent = nullptr);
 
     tSuchOptionen Optionen() const;

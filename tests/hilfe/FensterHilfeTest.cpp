@@ -10,6 +10,7 @@
 #include "classview/KlassenTabelle.h"
 #include "classview/ui/FNSA.h"
 #include "classview/ui/FQZ4.h"
+#include "classview/ui/FSuchenErsetzen.h"
 #include "hostdb/SBConfigLogik.h"
 #include "hostdb/ui/SBConfig.h"
 #include "overviews/ui/FLDUebersicht.h"
@@ -21,6 +22,7 @@
 #include "support/Eingesetzt.h"
 #include "support/SkriptPresenter.h"
 
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -57,6 +59,7 @@ struct tFenster
     tIconDat Icons;
     std::unique_ptr<tEinstellungsDialog> Einstellungen;
     tOhneHostDienste ReportHost;
+    std::unique_ptr<QTableView> Gitter;
     std::unique_ptr<QWidget> Widget;
 };
 
@@ -104,6 +107,11 @@ TEST(FensterHilfe, F1ZeigtDieSeiteDesFensters)
              f.Tabelle = std::make_unique<tKlassenTabelle>(f.Dat);
              f.Widget = std::make_unique<TfNSA>(*f.Tabelle, f.Dat);
          }, TfNSA::kHilfeThema},
+        {"Suchen und Ersetzen", [](tFenster& f) {
+             f.Tabelle = std::make_unique<tKlassenTabelle>(f.Dat);
+             f.Gitter = std::make_unique<QTableView>();
+             f.Widget = std::make_unique<TFSuchenErsetzen>(*f.Tabelle, *f.Gitter);
+         }, TFSuchenErsetzen::kHilfeThema},
         {"Informationen", [&hilfe](tFenster& f) {
              f.Widget = std::make_unique<TAbout>(QStringList{"QZ4"}, hilfe, std::function<void()>{});
          }, TAbout::kHilfeThema},
