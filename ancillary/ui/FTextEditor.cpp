@@ -3,6 +3,7 @@
 #include "app/ui/FensterBilder.h"
 #include "app/ui/FormularFenster.h"
 
+#include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFontDialog>
@@ -262,4 +263,13 @@ void TFTextEditor::closeEvent(QCloseEvent* Ereignis)
     FormularMerken(this, tTextEditorLogik::Geometrie());
     Ereignis->accept();
     QDialog::reject();
+}
+
+void TFTextEditor::SetzeHilfe(tHilfeEinstellungen Hilfe)
+{
+    auto* hilfe = new QAction(this);
+    hilfe->setShortcut(QKeySequence(Qt::Key_F1));
+    hilfe->setShortcutContext(Qt::WindowShortcut);
+    addAction(hilfe);
+    connect(hilfe, &QAction::triggered, this, [Hilfe = std::move(Hilfe)] { ZeigeHilfe(kHilfeThema, Hilfe); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ancillary/TextEditorLogik.h"
+#include "app/messages/Hilfe.h"
 
 #include <QDialog>
 #include <QMap>
@@ -36,6 +37,9 @@ public:
     bool LadeDatei(const QString& Datei);
     // A text of the program (the result export): shown unchanged, not modified.
     void SetzeText(const QString& Text);
+    // F1 shows the editor's help page with these settings.
+    static inline const QString kHilfeThema = QStringLiteral("Texteditor");
+    void SetzeHilfe(tHilfeEinstellungen Hilfe);
     QString Text() const;
     // Read-only mode: no opening, saving, printing, cutting or pasting.
     void SetzeNoEdit(bool NoEdit);

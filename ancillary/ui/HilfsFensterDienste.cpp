@@ -75,5 +75,6 @@ void tHilfsFensterDienste::ErgebnisTextZeigen(const QString& Text)
 {
     TFTextEditor editor(true, FParent);
     editor.SetzeText(Text);
+    editor.SetzeHilfe({FDat.Parameter.Allgemein.HelpModus, FSP.HelpPath, FSP.ExeName, kStandardHilfeAdresse});
     editor.exec();
 }

@@ -4,6 +4,7 @@
 #include "ancillary/IconDat.h"
 #include "ancillary/ui/About.h"
 #include "ancillary/ui/FQZ4Parameter.h"
+#include "ancillary/ui/FTextEditor.h"
 #include "app/messages/Hilfe.h"
 #include "app/settings/QZ4Dat.h"
 #include "app/start/ModulStartParameter.h"
@@ -115,6 +116,11 @@ TEST(FensterHilfe, F1ZeigtDieSeiteDesFensters)
         {"Informationen", [&hilfe](tFenster& f) {
              f.Widget = std::make_unique<TAbout>(QStringList{"QZ4"}, hilfe, std::function<void()>{});
          }, TAbout::kHilfeThema},
+        {"Text-Editor", [&hilfe](tFenster& f) {
+             auto editor = std::make_unique<TFTextEditor>(true);
+             editor->SetzeHilfe(hilfe);
+             f.Widget = std::move(editor);
+         }, TFTextEditor::kHilfeThema},
     };
     // clang-format on
     tSkriptPresenter meldungen;
