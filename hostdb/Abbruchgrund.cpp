@@ -86,11 +86,6 @@ tAbbruchGrund AbbruchGrundVon(const QSqlError& Fehler, const QSqlDatabase& Db)
     if (const tAbbruchGrund g = ausDemText(Fehler.databaseText() + u' ' + Fehler.driverText());
         g != tAbbruchGrund::Keiner)
         return g;
-    // A PostgreSQL server that sent an error code has answered; inside the
-    // student's transaction it refuses every further statement until the
-    // rollback, so asking it would read as a lost connection.
-    if (Db.driverName() == u"QPSQL" && !Fehler.nativeErrorCode().trimmed().isEmpty())
-        return tAbbruchGrund::Keiner;
     // Qt's SQLite driver reports every failed step as a connection error, so
     // the kind alone proves nothing: the connection is asked.
     return antwortet(Db) ? tAbbruchGrund::Keiner : tAbbruchGrund::VerbindungWeg;

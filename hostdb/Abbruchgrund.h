@@ -13,5 +13,6 @@ enum class tAbbruchGrund {
 };
 
 // The reason in a failed statement's error. A connection that no longer
-// answers a trivial statement counts as lost, whatever the error said.
+// answers a trivial statement counts as lost, whatever the error said; ask
+// only after the transaction the statement ran in was rolled back.
 tAbbruchGrund AbbruchGrundVon(const QSqlError& Fehler, const QSqlDatabase& Db);

@@ -196,6 +196,9 @@ public:
         return konflikt(Aenderungen);
     }
 
+    // The failed statement's error, to be judged once the student is rolled back.
+    const QSqlError& Fehler() const { return m_fehler; }
+
 private:
     bool aktualisiere(const QString& Tabelle, int ID, const QList<tSpaltenAenderung>& Aenderungen, tAbfrage& Q)
     {
@@ -265,12 +268,13 @@ private:
     {
         m_e.Ergebnis = tSchreibErgebnis::Fehler;
         m_e.Fehlertext = Q.Fehlertext();
-        m_e.Abbruch = AbbruchGrundVon(Q.Fehler(), m_dm.Verbindung());
+        m_fehler = Q.Fehler();
         return false;
     }
 
     TDMQZ4& m_dm;
     tSchuelerSchreibErgebnis& m_e;
+    QSqlError m_fehler;
 };
 
 void fehlerDerTransaktion(TDMQZ4& DM, const tTransaktion& T, tSchuelerSchreibErgebnis& E)
@@ -304,6 +308,10 @@ tSchuelerSchreibErgebnis SchreibeSchueler(TDMQZ4& DM, const tSchuelerAenderungen
     if (!weiter || E.Ergebnis == tSchreibErgebnis::Konflikt) {
         T.Zuruecknehmen();
         E.Updates = 0;
+        // Only now: inside the failed transaction some engines (PostgreSQL)
+        // refuse every statement, which would read as a lost connection.
+        if (E.Ergebnis == tSchreibErgebnis::Fehler)
+            E.Abbruch = AbbruchGrundVon(Z.Fehler(), DM.Verbindung());
         return E;
     }
     if (!T.Bestaetigen())
