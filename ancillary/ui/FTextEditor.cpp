@@ -1,6 +1,7 @@
 #include "ancillary/ui/FTextEditor.h"
 
 #include "app/ui/FensterBilder.h"
+#include "app/ui/FensterHilfe.h"
 #include "app/ui/FormularFenster.h"
 
 #include <QAction>
@@ -267,9 +268,5 @@ void TFTextEditor::closeEvent(QCloseEvent* Ereignis)
 
 void TFTextEditor::SetzeHilfe(tHilfeEinstellungen Hilfe)
 {
-    auto* hilfe = new QAction(this);
-    hilfe->setShortcut(QKeySequence(Qt::Key_F1));
-    hilfe->setShortcutContext(Qt::WindowShortcut);
-    addAction(hilfe);
-    connect(hilfe, &QAction::triggered, this, [Hilfe = std::move(Hilfe)] { ZeigeHilfe(kHilfeThema, Hilfe); });
+    HilfeMitF1(*this, kHilfeThema, [Hilfe = std::move(Hilfe)] { return Hilfe; });
 }

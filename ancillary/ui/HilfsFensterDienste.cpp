@@ -39,6 +39,11 @@ tHilfsFensterDienste::tHilfsFensterDienste(tQZ4Dat& Dat, const tModulStartParame
 {
 }
 
+tHilfeEinstellungen tHilfsFensterDienste::hilfe() const
+{
+    return {FDat.Parameter.Allgemein.HelpModus, FSP.HelpPath, FSP.ExeName, kStandardHilfeAdresse};
+}
+
 void tHilfsFensterDienste::ModulInfo()
 {
     const tHerstellerAngaben hersteller = FHersteller();
@@ -47,8 +52,7 @@ void tHilfsFensterDienste::ModulInfo()
     std::function<void()> update;
     if (IstUpdatePruefungMoeglich(FSP, hersteller.UpdateAdresse))
         update = [this] { UpdatePruefen(); };
-    TAbout fenster(zeilen, {FDat.Parameter.Allgemein.HelpModus, FSP.HelpPath, FSP.ExeName, kStandardHilfeAdresse},
-                   update, FParent);
+    TAbout fenster(zeilen, hilfe(), update, FParent);
     fenster.exec();
 }
 
@@ -75,6 +79,6 @@ void tHilfsFensterDienste::ErgebnisTextZeigen(const QString& Text)
 {
     TFTextEditor editor(true, FParent);
     editor.SetzeText(Text);
-    editor.SetzeHilfe({FDat.Parameter.Allgemein.HelpModus, FSP.HelpPath, FSP.ExeName, kStandardHilfeAdresse});
+    editor.SetzeHilfe(hilfe());
     editor.exec();
 }

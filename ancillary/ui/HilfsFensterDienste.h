@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ancillary/ProgrammErstellung.h"
+#include "app/messages/Hilfe.h"
 #include "classview/FensterDienste.h"
 
 #include <functional>
@@ -31,6 +32,9 @@ public:
     void ErgebnisTextZeigen(const QString& Text) override;
 
 private:
+    // The help settings of the run, for the windows' F1.
+    tHilfeEinstellungen hilfe() const;
+
     tQZ4Dat& FDat;
     const tModulStartParameter& FSP;
     tProgrammErstellung FErstellung;

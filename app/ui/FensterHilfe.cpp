@@ -14,10 +14,15 @@ tHilfeEinstellungen HilfeEinstellungen(const tQZ4Dat& Dat)
 
 void HilfeMitF1(QWidget& Fenster, const QString& Thema, const tQZ4Dat& Dat)
 {
+    HilfeMitF1(Fenster, Thema, [&Dat] { return HilfeEinstellungen(Dat); });
+}
+
+void HilfeMitF1(QWidget& Fenster, const QString& Thema, std::function<tHilfeEinstellungen()> Einstellungen)
+{
     auto* hilfe = new QAction(&Fenster);
     hilfe->setShortcut(QKeySequence(Qt::Key_F1));
     hilfe->setShortcutContext(Qt::WindowShortcut);
     Fenster.addAction(hilfe);
     QObject::connect(hilfe, &QAction::triggered, &Fenster,
-                     [Thema, &Dat] { ZeigeHilfe(Thema, HilfeEinstellungen(Dat)); });
+                     [Thema, Einstellungen = std::move(Einstellungen)] { ZeigeHilfe(Thema, Einstellungen()); });
 }
