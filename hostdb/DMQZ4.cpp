@@ -341,10 +341,6 @@ bool TDMQZ4::OpenOrExecQry(const QString& SQL, const QString& Filter, const QStr
 bool TDMQZ4::FuehreAusStill(const QString& SQL, const QString& Filter, bool MitSchulnrEigner, tAbfrage& Q,
                             const QVariantList& Werte)
 {
-    if (!Verbindung().isOpen()) {
-        Q.Schliessen();
-        return false;
-    }
     return stelleZusammen(Verbindung(), SQL, Filter, QString(), MitSchulnrEigner, 0, Q, Werte, false);
 }
 
