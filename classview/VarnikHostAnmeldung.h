@@ -11,4 +11,11 @@ class tVarnikHostAnmeldung : public tHostAnmeldung
 public:
     std::unique_ptr<tHostRechte> Anmelden(TDMQZ4& DM, tQZ4Dat& Dat, const QString& Login, const QString& Passwort,
                                           QString& Fehler) override;
+    std::unique_ptr<tHostRechte> AnmeldenOhneWarten(TDMQZ4& DM, tQZ4Dat& Dat, const QString& Login,
+                                                    const QString& Passwort, QString& Fehler,
+                                                    std::shared_future<bool>& PasswortRichtig) override;
+
+private:
+    std::unique_ptr<tHostRechte> anmelden(TDMQZ4& DM, tQZ4Dat& Dat, const QString& Login, const QString& Passwort,
+                                          QString& Fehler, std::shared_future<bool>* PasswortRichtig);
 };
