@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Kuerzel.h"
 #include "engine/Menge.h"
 #include "engine/PFach.h"
 #include "engine/Prognose.h"
@@ -321,6 +322,41 @@ private:
     bool FHTMLCodierung = true;
 
     std::vector<tFachersetzung> FFachersetzungsTabelle; // FFachersetzungsListe, parsed for the lookup
+
+    // What the rules ask of the rows again and again and what changes only
+    // with the rows' codes, the replacements and the additional foreign
+    // languages: each row's rule code, the row of each rule code (as
+    // GetFachIndexByFK with replacement finds it) and whether the row's subject
+    // is an additional foreign language. Built on first use after a change.
+    struct tRegelZeilen
+    {
+        std::array<tRegelCode, MaxFaecher + 1> Code{}; // by row 1..27
+        std::array<bool, MaxFaecher + 1> ZusatzFS{};   // by row 1..27
+        std::array<int, AnzahlRegelCodes> Zeile{};     // by rule code; -1 = none
+    };
+    mutable tRegelZeilen FRegelZeilen;
+    mutable bool FRegelZeilenGueltig = false;
+    const tRegelZeilen& RegelZeilen() const
+    {
+        if (!FRegelZeilenGueltig)
+            RegelZeilenBilden();
+        return FRegelZeilen;
+    }
+    void RegelZeilenBilden() const;
+    // Row of a rule code, -1 if none.
+    int RegelZeile(tRegelCode C) const { return RegelZeilen().Zeile[static_cast<int>(C)]; }
+    // GetFachFGNote, HatFachFGNote and GetFachNiveau of a rule code.
+    int RegelFGNote(tRegelCode C) const
+    {
+        const int FI = RegelZeile(C);
+        return FI > 0 ? FFaecher[FI].FGNote : -1;
+    }
+    bool RegelBenotet(tRegelCode C) const { return RegelFGNote(C) != -1; }
+    bool RegelOhneNiveau(tRegelCode C) const
+    {
+        const int FI = RegelZeile(C);
+        return FI < 1 || FFaecher[FI].Niveau.isEmpty();
+    }
 
     // ---- Forecast run, intermediate qualifications and the JSON document -------------------------------
 public:

@@ -203,7 +203,7 @@ bool tPrognoseBerechnung::CheckMSAQAusgleich(QString& ProgErgebnis, bool& CheckN
     }
     if (G1.D == 1) {
         if (G1.A == 0) {
-            const int WPU = GetFachFGNote(QStringLiteral("WPU"));
+            const int WPU = RegelFGNote(tRegelCode::WPU);
             if (WPU == 3)
                 Anhaengen(P, QStringLiteral("Kein Ausgleich, NP in WPU (3 auf 2) nicht möglich !"),
                           QStringLiteral(" -> "));

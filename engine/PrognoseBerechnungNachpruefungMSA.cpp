@@ -87,8 +87,8 @@ void tPrognoseBerechnung::NachpruefungMSA()
     if (t >= 2 && FNPFaecherMSA.isEmpty()) {
         // An E course that the level replacement turned into a G course with
         // its grade lifted is re-examined as the E course it is.
-        for (const QString& FK : {QStringLiteral("CH"), QStringLiteral("PH")}) {
-            const int FI = GetFachIndexByFK(FK, true);
+        for (const tRegelCode Code : {tRegelCode::CH, tRegelCode::PH}) {
+            const int FI = RegelZeile(Code);
             if (FI < 1)
                 continue;
             tPFach& Zeile = FFaecher[FI];

@@ -78,8 +78,8 @@ int tPrognoseBerechnung::AnzahlDefizite(int aFG, tPrognose aPrognose, int aAnzNS
 
 bool tPrognoseBerechnung::FLDUnterschreitetUm2NS(int GrenzeE, int GrenzeG) const
 {
-    for (const QString& FK : {QStringLiteral("CH"), QStringLiteral("PH")}) {
-        const int FI = GetFachIndexByFK(FK, true);
+    for (const tRegelCode Code : {tRegelCode::CH, tRegelCode::PH}) {
+        const int FI = RegelZeile(Code);
         if (FI < 1)
             continue;
         const tPFach& F = FFaecher[FI];
@@ -206,6 +206,6 @@ bool tPrognoseBerechnung::IsMSAQ(QString& Ergebnis, bool& CheckAusgleich, bool& 
     if (MitText)
         Anhaengen(Ergebnis, QStringLiteral("Keine Berechtigung möglich bei: (FG1: 2x1NS oder 1x2NS) oder (FG2: 2x2NS)"),
                   Umbruch);
-    CheckNP = (d2b == 2 || GetFachFGNote(QStringLiteral("WPU")) == 4) && FNPAutoCalcMode;
+    CheckNP = (d2b == 2 || RegelFGNote(tRegelCode::WPU) == 4) && FNPAutoCalcMode;
     return false;
 }

@@ -123,6 +123,7 @@ void tPrognoseBerechnung::SaveFaecherToBakUp()
 void tPrognoseBerechnung::LoadFaecherFromBackup()
 {
     FFaecher = FFaecherBak;
+    FRegelZeilenGueltig = false;
 }
 
 void tPrognoseBerechnung::SavePrognoseToBakUp()
