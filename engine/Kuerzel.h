@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 // The row codes and levels the rules test for, as views whose length is known
@@ -52,4 +53,15 @@ inline tRegelCode RegelCodeVon(QStringView Kuerzel)
 namespace Niv {
 inline constexpr QStringView E = u"E";
 inline constexpr QStringView G = u"G";
+
+// Whether a level is exactly Gesucht; a level of one character, as nearly all
+// are, is compared without the library call.
+inline bool Ist(const QString& Niveau, QStringView Gesucht)
+{
+    if (Niveau.size() != Gesucht.size())
+        return false;
+    if (Niveau.size() == 1)
+        return Niveau.front() == Gesucht.front();
+    return QStringView(Niveau) == Gesucht;
+}
 } // namespace Niv

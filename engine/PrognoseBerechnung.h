@@ -210,6 +210,13 @@ public:
             return FFG[0].Enthaelt(aFI) || FFG[1].Enthaelt(aFI);
         return FFG[aFG - 1].Enthaelt(aFI);
     }
+    // The rows of group aFG (1, 2; 0 = both), as MatchFG tells them.
+    tFachMenge Gruppe(int aFG) const
+    {
+        if (aFG == 0)
+            return FFG[0].Vereinigt(FFG[1]);
+        return aFG == 1 || aFG == 2 ? FFG[aFG - 1] : tFachMenge();
+    }
     bool SetFaecherGruppen(tPrognose aPrognose, QString& Ergebnis);
     void PrepareZusaetzlicheEFaecher(tPrognose aPrognose, QString& Ergebnis);
     QString GetFKsAusFG(int aFG, tPrognose aPrognose, bool Erweitert) const;
@@ -395,6 +402,28 @@ private:
         QString LA; // codes of the compensating grades
     };
     tGruppenBilanz Bilanz(int aFG, tPrognose aPrognose, const QString& NPFach) const;
+    // The count of GetAnzFKsAusgleiche; the code list only when FKs is given.
+    int AnzahlAusgleiche(int aFG, tPrognose aPrognose, QString* FKs) const;
+    // The deficits of MSA or MSAQ in group aFG (0 = both) by the steps they fall
+    // short, counted in one walk: AnzahlDefizite without a code list for every
+    // step count from it.
+    struct tDefizitStufen
+    {
+        std::array<int, 7> Stufen{}; // by steps short 1..6
+        int Dreien = 0;              // grades 1..3 without level
+        int Anzahl(int aAnzNS, bool AlleDefizite) const
+        {
+            if (aAnzNS < 1 || aAnzNS > 6)
+                return 0;
+            if (!AlleDefizite)
+                return Stufen[aAnzNS];
+            int Anz = 0;
+            for (int S = aAnzNS; S <= 6; ++S)
+                Anz += Stufen[S];
+            return Anz;
+        }
+    };
+    tDefizitStufen DefizitStufen(int aFG, tPrognose aPrognose) const;
     void DokuNPVersuch(const QString& FK, const tPFach& Zeile);
     // One MSA re-examination trial: FK one step better, if its grade value is Wert.
     void NPVersuchMSA(const QString& FK, int Wert);
