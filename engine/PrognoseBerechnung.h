@@ -429,4 +429,9 @@ private:
     void NPVersuchMSA(const QString& FK, int Wert);
 
     bool FInitIstEingabe = false;
+    // The counselling trials are under way: they ask only whether a
+    // qualification is reached, and the re-examination lists that their checks
+    // would fill are put back when they end, so the re-examination trials are
+    // left out there.
+    bool FBeratungsVersuch = false;
 };

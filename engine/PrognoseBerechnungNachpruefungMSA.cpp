@@ -39,6 +39,9 @@ void tPrognoseBerechnung::DokuNPVersuch(const QString& FK, const tPFach& Zeile)
 
 void tPrognoseBerechnung::NPVersuchMSA(const QString& FK, int Wert)
 {
+    // A trial changes no row for good: the counselling can do without it.
+    if (FBeratungsVersuch)
+        return;
     const int FI = GetFachIndexByFK(FK, true);
     if (FI < 1 || FFaecher[FI].FGNote != Wert)
         return;
@@ -120,7 +123,8 @@ void tPrognoseBerechnung::NachpruefungMSA()
 
 void tPrognoseBerechnung::NachpruefungMSAQ()
 {
-    if (!FNPAutoCalcMode)
+    // Its trials change no row for good: the counselling can do without them.
+    if (!FNPAutoCalcMode || FBeratungsVersuch)
         return;
 
     int n = 0;
