@@ -87,6 +87,8 @@ public:
     int AnzahlFaecher() const { return FAnzahlFaecher; }
     // Index must lie in 1..AnzahlFaecher (the caller's duty).
     tPFach GetFach(int Index) const;
+    // The row itself, without a copy; Index must lie in 1..AnzahlFaecher.
+    const tPFach& FachZeile(int Index) const { return FFaecher[Index]; }
     // Stores a copy; a level that does not begin with "E" or "G" (a support course) is cleared.
     void SetFach(int Index, const tPFach& Fach);
     void SetZInfo(int FI, const QString& aZInfo); // ignored outside 1..27
