@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 // The forecast calculator: the grades of one student in the fixed table of 27
@@ -275,6 +276,9 @@ private:
     };
 
     void ListenAusgabe(const QString& Text, bool MitPunkten);
+    // One line of the documentation made of the pieces, as ErgebnisZeile of
+    // their concatenation, without building it first.
+    void DokuZeile(std::initializer_list<QStringView> Teile);
     QString NamensText() const;
 
     // Stored data, in the order of the record they come from.
