@@ -49,6 +49,7 @@ std::unique_ptr<tHostRechte> tVarnikHostAnmeldung::anmelden(TDMQZ4& DM, tQZ4Dat&
                                 "QZ4 für den Zugriff auf Varnik zu autorisieren!");
         return nullptr;
     }
-    GetdicUserLernabschnitte(DM, Dat, Dat.dicUserLernabschnitte);
+    // Only the period of the run decides his rights.
+    GetdicUserLernabschnitt(DM, Dat, Dat.Schuljahr, Dat.Abschnitt, Dat.dicUserLernabschnitte);
     return std::make_unique<tAnmeldungsRechte>(Dat, Dat.Schuljahr, Dat.Abschnitt);
 }

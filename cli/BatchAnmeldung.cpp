@@ -48,6 +48,20 @@ private:
     std::vector<tMeldung> FWartend;
 };
 
+namespace {
+
+// A test that failed in itself has not shown the password to be right.
+bool richtig(const std::shared_future<bool>& Pruefung)
+{
+    try {
+        return Pruefung.get();
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
 tAusstehendeAnmeldung::tAusstehendeAnmeldung(std::shared_future<bool> PasswortRichtig)
     : FPasswortRichtig(std::move(PasswortRichtig))
 {
@@ -69,7 +83,7 @@ void tAusstehendeAnmeldung::HalteZurueck(tGeordneteAusgabe& Liste)
         return;
     FListe = &Liste;
     Liste.Zurueckhalten();
-    FWaechter = std::thread([this] { Ergebnis(FPasswortRichtig.get()); });
+    FWaechter = std::thread([this] { Ergebnis(richtig(FPasswortRichtig)); });
 }
 
 void tAusstehendeAnmeldung::Ergebnis(bool Richtig)
@@ -90,7 +104,7 @@ bool tAusstehendeAnmeldung::Bestaetigt()
     if (FWaechter.joinable())
         FWaechter.join();
     else
-        Ergebnis(FPasswortRichtig.get());
+        Ergebnis(richtig(FPasswortRichtig));
     FRichtig = !FAbgelehnt;
     if (!FRichtig)
         FMeldungen->Verwerfen();

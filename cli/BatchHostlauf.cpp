@@ -116,28 +116,43 @@ struct tLaufKlasse
     QString Klasse;
     std::unique_ptr<tBatchKlasse> K;
     QList<QStringList> Tabelle;
+    int Schueler = 0;
 };
+
+// A run that only lists its students needs a class no more once its part of
+// the output is made; writing back and letters need every class at the end.
+bool brauchtKlassenDanach(const tBatchOptionen& O)
+{
+    return O.Zurueckschreiben || !O.Vorlage.isEmpty() ||
+           (O.Format != tBatchOptionen::tFormat::Json && O.Format != tBatchOptionen::tFormat::Text);
+}
 
 // The json and text output are written as their classes are done, in class order.
 void berechne(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L, int i,
               tGeordneteAusgabe& Liste)
 {
-    tPrognoseBerechnung PB;
-    UebergibFachregeln(L.K->Dat().Parameter, PB);
-    tHostBefehle Befehle(L.K->Tabelle(), DM, Rechte, PB);
-    Befehle.KlasseZeigen(L.Klasse);
-    L.K->BerechneAlle();
-    switch (O.Format) {
-    case tBatchOptionen::tFormat::Json:
-        Liste.Fertig(i, BatchJsonTeil(*L.K));
-        break;
-    case tBatchOptionen::tFormat::Text:
-        Liste.Fertig(i, BatchTextTeil(*L.K));
-        break;
-    default:
-        L.Tabelle = BatchTabellenZeilen(L.K->Tabelle());
-        break;
+    {
+        tPrognoseBerechnung PB;
+        UebergibFachregeln(L.K->Dat().Parameter, PB);
+        tHostBefehle Befehle(L.K->Tabelle(), DM, Rechte, PB);
+        Befehle.KlasseZeigen(L.Klasse);
+        L.K->BerechneAlle();
+        L.Schueler = L.K->Dat().KlasseLeistungsdaten.AnzahlLD();
+        switch (O.Format) {
+        case tBatchOptionen::tFormat::Json:
+            Liste.Fertig(i, BatchJsonTeil(*L.K));
+            break;
+        case tBatchOptionen::tFormat::Text:
+            Liste.Fertig(i, BatchTextTeil(*L.K));
+            break;
+        default:
+            L.Tabelle = BatchTabellenZeilen(L.K->Tabelle());
+            break;
+        }
     }
+    // Freed here on the worker, not all at once after the last class.
+    if (!brauchtKlassenDanach(O))
+        L.K.reset();
 }
 
 // Writes one class back; false when the database ended the run (the reason
@@ -411,7 +426,7 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     tHostBatchBilanz B;
     B.Klassen = int(Lauf.size());
     for (const tLaufKlasse& L : Lauf)
-        B.Schueler += L.K->Dat().KlasseLeistungsdaten.AnzahlLD();
+        B.Schueler += L.Schueler;
     bool Schreibfehler = false;
     if (O.Zurueckschreiben) {
         const int FehlerVorSchreiben = AnzahlDatenbankfehler();
