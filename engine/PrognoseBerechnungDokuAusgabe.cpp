@@ -3,8 +3,13 @@
 #include "engine/TextAnhaengen.h"
 
 #include <QVarLengthArray>
+#include <QtAlgorithms>
 
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Every output goes through ErgebnisZeile, so SilentMode silences all of it.
 // The checks of FullDokuMode come first, before any text is put together.
@@ -35,6 +40,45 @@ QChar* Kopiere(QChar* Ziel, QStringView Teil)
     if (!Teil.isEmpty())
         std::memcpy(static_cast<void*>(Ziel), Teil.data(), Teil.size() * sizeof(QChar));
     return Ziel + Teil.size();
+}
+
+// Position of the first Zeichen in Text from Von on, or -1. Eight characters
+// per step: the lists run over every item's markup, whose "<" are mostly no break.
+qsizetype FindeZeichen(QStringView Text, qsizetype Von, char16_t Zeichen)
+{
+    const char16_t* const Anfang = Text.utf16();
+    const qsizetype Ende = Text.size();
+    qsizetype Pos = Von;
+#if defined(__SSE2__)
+    const __m128i Gesucht = _mm_set1_epi16(short(Zeichen));
+    for (; Pos + 8 <= Ende; Pos += 8) {
+        const __m128i Z = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Anfang + Pos));
+        const unsigned Maske = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(Z, Gesucht)));
+        if (Maske != 0)
+            return Pos + qCountTrailingZeroBits(Maske) / 2;
+    }
+#endif
+    for (; Pos < Ende; ++Pos)
+        if (Anfang[Pos] == Zeichen)
+            return Pos;
+    return -1;
+}
+
+// Where Umbruch stands in Text from Von on, or -1.
+qsizetype FindeUmbruch(QStringView Text, qsizetype Von, QStringView Umbruch)
+{
+    const char16_t Erstes = Umbruch.utf16()[0];
+    while (true) {
+        const qsizetype Pos = FindeZeichen(Text, Von, Erstes);
+        if (Pos < 0 || Pos + Umbruch.size() > Text.size())
+            return -1;
+        qsizetype i = 1;
+        while (i < Umbruch.size() && Text.utf16()[Pos + i] == Umbruch.utf16()[i])
+            ++i;
+        if (i == Umbruch.size())
+            return Pos;
+        Von = Pos + 1;
+    }
 }
 
 } // namespace
@@ -74,15 +118,10 @@ void tPrognoseBerechnung::ListenAusgabe(const QString& Text, bool MitPunkten)
     const QStringView Anfang = MitPunkten && FHTMLCodierung ? QStringView(u"<UL>") : QStringView();
     const QStringView Ende = MitPunkten && FHTMLCodierung ? QStringView(u"</UL>") : QStringView();
     const QStringView Rest(Text);
-    // The breaks are found by a plain walk over the characters: a library
-    // search costs more than the short texts it runs over.
     QVarLengthArray<qsizetype, 32> Umbrueche;
-    const char16_t Erstes = Umbruch.front().unicode();
-    for (qsizetype Pos = 0; Pos + Umbruch.size() <= Rest.size(); ++Pos)
-        if (Rest[Pos].unicode() == Erstes && Rest.sliced(Pos, Umbruch.size()) == Umbruch) {
-            Umbrueche.append(Pos);
-            Pos += Umbruch.size() - 1;
-        }
+    for (qsizetype Pos = FindeUmbruch(Rest, 0, Umbruch); Pos >= 0;
+         Pos = FindeUmbruch(Rest, Pos + Umbruch.size(), Umbruch))
+        Umbrueche.append(Pos);
     // Without a break the text is one item; with breaks every item ends in
     // one, and a break at the very end closes the last item without opening
     // an empty one.
