@@ -1,15 +1,11 @@
 #include "engine/PrognoseBerechnung.h"
 
 #include "engine/TextAnhaengen.h"
+#include "engine/ZeichenSuche.h"
 
 #include <QVarLengthArray>
-#include <QtAlgorithms>
 
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 // Every output goes through ErgebnisZeile, so SilentMode silences all of it.
 // The checks of FullDokuMode come first, before any text is put together.
@@ -40,45 +36,6 @@ QChar* Kopiere(QChar* Ziel, QStringView Teil)
     if (!Teil.isEmpty())
         std::memcpy(static_cast<void*>(Ziel), Teil.data(), Teil.size() * sizeof(QChar));
     return Ziel + Teil.size();
-}
-
-// Position of the first Zeichen in Text from Von on, or -1. Eight characters
-// per step: the lists run over every item's markup, whose "<" are mostly no break.
-qsizetype FindeZeichen(QStringView Text, qsizetype Von, char16_t Zeichen)
-{
-    const char16_t* const Anfang = Text.utf16();
-    const qsizetype Ende = Text.size();
-    qsizetype Pos = Von;
-#if defined(__SSE2__)
-    const __m128i Gesucht = _mm_set1_epi16(short(Zeichen));
-    for (; Pos + 8 <= Ende; Pos += 8) {
-        const __m128i Z = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Anfang + Pos));
-        const unsigned Maske = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(Z, Gesucht)));
-        if (Maske != 0)
-            return Pos + qCountTrailingZeroBits(Maske) / 2;
-    }
-#endif
-    for (; Pos < Ende; ++Pos)
-        if (Anfang[Pos] == Zeichen)
-            return Pos;
-    return -1;
-}
-
-// Where Umbruch stands in Text from Von on, or -1.
-qsizetype FindeUmbruch(QStringView Text, qsizetype Von, QStringView Umbruch)
-{
-    const char16_t Erstes = Umbruch.utf16()[0];
-    while (true) {
-        const qsizetype Pos = FindeZeichen(Text, Von, Erstes);
-        if (Pos < 0 || Pos + Umbruch.size() > Text.size())
-            return -1;
-        qsizetype i = 1;
-        while (i < Umbruch.size() && Text.utf16()[Pos + i] == Umbruch.utf16()[i])
-            ++i;
-        if (i == Umbruch.size())
-            return Pos;
-        Von = Pos + 1;
-    }
 }
 
 } // namespace
@@ -119,8 +76,8 @@ void tPrognoseBerechnung::ListenAusgabe(const QString& Text, bool MitPunkten)
     const QStringView Ende = MitPunkten && FHTMLCodierung ? QStringView(u"</UL>") : QStringView();
     const QStringView Rest(Text);
     QVarLengthArray<qsizetype, 32> Umbrueche;
-    for (qsizetype Pos = FindeUmbruch(Rest, 0, Umbruch); Pos >= 0;
-         Pos = FindeUmbruch(Rest, Pos + Umbruch.size(), Umbruch))
+    // Breaks are found by their first character: most "<" of the markup are none.
+    for (qsizetype Pos = FindeText(Rest, 0, Umbruch); Pos >= 0; Pos = FindeText(Rest, Pos + Umbruch.size(), Umbruch))
         Umbrueche.append(Pos);
     // Without a break the text is one item; with breaks every item ends in
     // one, and a break at the very end closes the last item without opening
@@ -225,14 +182,14 @@ void tPrognoseBerechnung::DokuDefizite(const QString& FKs1, const QString& FKs2,
     if (FCheckNPAnalyseAktiv) {
         // A trial documents its deficits inside its own result text.
         if (FKs1.isEmpty() && FKs2.isEmpty()) {
-            Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("Defizite: keine"), Umbruch, true, false);
+            TextAnhaengenAn(Ergebnis, u"Defizite: keine", Umbruch, true, false);
             return;
         }
-        Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("Defizit(e): "), Umbruch, true, false);
+        TextAnhaengenAn(Ergebnis, u"Defizit(e): ", Umbruch, true, false);
         if (!FKs1.isEmpty())
-            Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("FG1: ") + FKs1, QString(), true, false);
+            TextAnhaengenAn(Ergebnis, QString(QStringLiteral("FG1: ") + FKs1), QStringView(), true, false);
         if (!FKs2.isEmpty())
-            Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("FG2: ") + FKs2, QStringLiteral(" / "), true, false);
+            TextAnhaengenAn(Ergebnis, QString(QStringLiteral("FG2: ") + FKs2), u" / ", true, false);
         return;
     }
     if (!VollDokuAn())

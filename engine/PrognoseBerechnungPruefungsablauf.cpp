@@ -2,6 +2,8 @@
 
 #include "engine/TextAnhaengen.h"
 
+#include <QVarLengthArray>
+
 // The course every qualification check shares: start from the grades as they
 // were when the calculation began, pre-check them, form the subject groups.
 
@@ -36,13 +38,19 @@ bool tPrognoseBerechnung::DokuFaecherGruppen(tPrognose aPrognose, QString& Ergeb
             ErgebnisZeile(FehlerZeile(QStringLiteral("FG1 und/oder FG2 enthält keine Leistungsdaten")));
         return false;
     }
-    // The group lists serve the documentation only.
+    // The group lists serve the documentation only. Each line is put
+    // together on the stack and joined into Ergebnis in place.
     if (VollDokuAn()) {
-        const QString Umbruch = DokuUmbruch();
-        Ergebnis = TextAnhaengen(Ergebnis, DokuFett(QStringLiteral("FG1: ")) + GetFKsAusFG(1, aPrognose, true), Umbruch,
-                                 true, true);
-        Ergebnis = TextAnhaengen(Ergebnis, DokuFett(QStringLiteral("FG2: ")) + GetFKsAusFG(2, aPrognose, true), Umbruch,
-                                 true, true);
+        const QStringView Umbruch = FHTMLCodierung ? QStringView(u"<BR>") : QStringView(u"\r\n");
+        for (int FG = 1; FG <= 2; ++FG) {
+            const QStringView Titel = FHTMLCodierung ? (FG == 1 ? QStringView(u"<B>FG1: </B>") : QStringView(u"<B>FG2: </B>"))
+                                                     : (FG == 1 ? QStringView(u"FG1: ") : QStringView(u"FG2: "));
+            const QString Liste = GetFKsAusFG(FG, aPrognose, true);
+            QVarLengthArray<QChar, 256> Zeile;
+            Zeile.append(Titel.data(), Titel.size());
+            Zeile.append(Liste.constData(), Liste.size());
+            TextAnhaengenAn(Ergebnis, QStringView(Zeile.constData(), Zeile.size()), Umbruch, true, true);
+        }
         DokuListe(Ergebnis);
     }
     return true;

@@ -14,7 +14,7 @@ const QString OhneNiv = QStringLiteral("X");
 
 void Anhaengen(QString& Ergebnis, const QString& Text, const QString& Trenner)
 {
-    Ergebnis = TextAnhaengen(Ergebnis, Text, Trenner, true, false);
+    TextAnhaengenAn(Ergebnis, Text, Trenner, true, false);
 }
 
 } // namespace
