@@ -4,6 +4,8 @@
 
 #include <QVarLengthArray>
 
+#include <array>
+
 // The course every qualification check shares: start from the grades as they
 // were when the calculation began, pre-check them, form the subject groups.
 
@@ -12,9 +14,23 @@ void tPrognoseBerechnung::PruefungEinleiten(tPrognose aPrognose)
     // A previous check may have lifted E courses or tried re-examinations.
     InitFGNoten(true);
     SetNPFaecher(aPrognose, QString());
-    if (DokuAn()) {
-        const QString Q = PrognoseToText(aPrognose);
-        DokuUeberschrift(QStringLiteral("Prüfe ") + DokuLink(QStringLiteral("Uebersicht_") + Q, Q) + u':');
+    if (!DokuAn())
+        return;
+    if (FHTMLCodierung) {
+        // The heading of DokuUeberschrift, written as pieces. A qualification's
+        // link is the same for every student: it is made once per thread.
+        thread_local std::array<QString, pMSAQ2 + 1> Links;
+        QString& Link = Links[aPrognose];
+        if (Link.isEmpty()) {
+            const QString Q = PrognoseToText(aPrognose);
+            Link = DokuLink(QStringLiteral("Uebersicht_") + Q, Q);
+        }
+        DokuZeile({});
+        DokuZeile({u"<BODY bgcolor=\"clWhite\"> <FONT color=\"clBlack\"><B>Prüfe ", Link, u":</B></FONT>"});
+        DokuTrennlinie();
+    } else {
+        // Plain text shows no link, so its heading names no qualification.
+        DokuUeberschrift(QStringLiteral("Prüfe :"));
     }
 }
 
