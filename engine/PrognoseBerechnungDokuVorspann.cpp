@@ -115,10 +115,12 @@ void tPrognoseBerechnung::DokuVorspannPruefung(tPrognose aPrognose)
 {
     if (FSilentMode)
         return;
-    ErgebnisZeile(QStringLiteral("Name        : ") + DokuFett(NamensText()));
-    ErgebnisZeile(QStringLiteral("Überprüfung : ") + DokuFett(PrognoseToText(aPrognose)));
-    ErgebnisZeile(QStringLiteral("Datum       : ") + DokuFett(DatumUndZeit()));
-    ErgebnisZeile(QStringLiteral("KLWVer      : ") + DokuFett(GetPruefOrdInfo(0)));
+    const QStringView FettAn = FHTMLCodierung ? QStringView(u"<B>") : QStringView();
+    const QStringView FettAus = FHTMLCodierung ? QStringView(u"</B>") : QStringView();
+    DokuZeile({u"Name        : ", FettAn, NamensText(), FettAus});
+    DokuZeile({u"Überprüfung : ", FettAn, PrognoseToText(aPrognose), FettAus});
+    DokuZeile({u"Datum       : ", FettAn, DatumUndZeit(), FettAus});
+    DokuZeile({u"KLWVer      : ", FettAn, GetPruefOrdInfo(0), FettAus});
     DokuTrennlinie();
 }
 
