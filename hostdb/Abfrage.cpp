@@ -17,6 +17,7 @@ void tAbfrage::Schliessen()
 {
     m_query.finish();
     m_spalten.clear();
+    m_gefragt.clear();
 }
 
 bool tAbfrage::Ausfuehren(const QString& SQL, const QVariantList& Werte)
@@ -66,9 +67,14 @@ bool tAbfrage::ZumAnfang()
 
 int tAbfrage::spalte(const QString& Name) const
 {
+    // The readers ask for the same few names in every row, each always spelt alike.
+    const auto gefragt = m_gefragt.constFind(Name);
+    if (gefragt != m_gefragt.constEnd())
+        return *gefragt;
     const auto it = m_spalten.constFind(Name.toLower());
     if (it == m_spalten.constEnd())
         throw EDatenbankFehler(QStringLiteral("Das Feld \"") + Name + QStringLiteral("\" wurde nicht gefunden."));
+    m_gefragt.insert(Name, *it);
     return *it;
 }
 

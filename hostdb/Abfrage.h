@@ -69,4 +69,5 @@ private:
     QString m_sql;
     QVariantList m_werte;
     QHash<QString, int> m_spalten; // lower-case name -> column
+    mutable QHash<QString, int> m_gefragt; // name as asked for -> column
 };
