@@ -8,6 +8,14 @@ std::unique_ptr<tHostRechte> tHostAnmeldung::Anmelden(TDMQZ4&, tQZ4Dat&, const Q
     return nullptr;
 }
 
+std::unique_ptr<tHostRechte> tHostAnmeldung::AnmeldenOhneWarten(TDMQZ4& DM, tQZ4Dat& Dat, const QString& Login,
+                                                                const QString& Passwort, QString& Fehler,
+                                                                std::shared_future<bool>& PasswortRichtig)
+{
+    PasswortRichtig = {};
+    return Anmelden(DM, Dat, Login, Passwort, Fehler);
+}
+
 tAustauschbar<tHostAnmeldung>& HostAnmeldung()
 {
     static tHostAnmeldung ohne;

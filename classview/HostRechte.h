@@ -22,6 +22,7 @@ public:
 
 #include "engine/Austauschbar.h"
 
+#include <future>
 #include <memory>
 
 class TDMQZ4;
@@ -37,6 +38,14 @@ public:
     virtual ~tHostAnmeldung() = default;
     virtual std::unique_ptr<tHostRechte> Anmelden(TDMQZ4& DM, tQZ4Dat& Dat, const QString& Login,
                                                   const QString& Passwort, QString& Fehler);
+    // The same, but the password test may still be running when the rights
+    // come back: its outcome arrives in PasswortRichtig (left invalid when
+    // the test is done already). Until it says true, nothing may be shown,
+    // written or kept for the user. A login failing for another reason after
+    // a wrong password reports the wrong password, as Anmelden does.
+    virtual std::unique_ptr<tHostRechte> AnmeldenOhneWarten(TDMQZ4& DM, tQZ4Dat& Dat, const QString& Login,
+                                                            const QString& Passwort, QString& Fehler,
+                                                            std::shared_future<bool>& PasswortRichtig);
 };
 
 tAustauschbar<tHostAnmeldung>& HostAnmeldung();

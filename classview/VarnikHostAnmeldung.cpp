@@ -9,6 +9,21 @@
 std::unique_ptr<tHostRechte> tVarnikHostAnmeldung::Anmelden(TDMQZ4& DM, tQZ4Dat& Dat, const QString& Login,
                                                             const QString& Passwort, QString& Fehler)
 {
+    return anmelden(DM, Dat, Login, Passwort, Fehler, nullptr);
+}
+
+std::unique_ptr<tHostRechte> tVarnikHostAnmeldung::AnmeldenOhneWarten(TDMQZ4& DM, tQZ4Dat& Dat, const QString& Login,
+                                                                      const QString& Passwort, QString& Fehler,
+                                                                      std::shared_future<bool>& PasswortRichtig)
+{
+    PasswortRichtig = {};
+    return anmelden(DM, Dat, Login, Passwort, Fehler, &PasswortRichtig);
+}
+
+std::unique_ptr<tHostRechte> tVarnikHostAnmeldung::anmelden(TDMQZ4& DM, tQZ4Dat& Dat, const QString& Login,
+                                                            const QString& Passwort, QString& Fehler,
+                                                            std::shared_future<bool>* PasswortRichtig)
+{
     const QString Name = Login.trimmed();
     // As in the login window: a reserved name is refused like a wrong password.
     int Code = bcPasswortFalsch;
@@ -16,7 +31,7 @@ std::unique_ptr<tHostRechte> tVarnikHostAnmeldung::Anmelden(TDMQZ4& DM, tQZ4Dat&
         Code = acOhneName;
     else if (!IstInternerBenutzer(Dat.AdminDaten, Name))
         Code = CheckVarnikBenutzer(DM, Dat.Parameter, Dat.AdminDaten, false, Name, Passwort, true,
-                                   Dat.AdminDaten.VarnikZugriff, Dat.BenutzerDaten, QStringLiteral(";"));
+                                   Dat.AdminDaten.VarnikZugriff, Dat.BenutzerDaten, QStringLiteral(";"), PasswortRichtig);
     if (Code != bcGefunden) {
         Fehler = AnmeldefehlerText(Code);
         if (Fehler.isEmpty())
@@ -25,10 +40,16 @@ std::unique_ptr<tHostRechte> tVarnikHostAnmeldung::Anmelden(TDMQZ4& DM, tQZ4Dat&
     }
     Dat.BenutzerDaten.B_VarnikLoggedIn = true;
     if (!IstAutorisiert(Dat.AdminDaten, Dat.BenutzerDaten)) {
+        // Without the right password nobody learns more than that it was wrong.
+        if (PasswortRichtig && PasswortRichtig->valid() && !PasswortRichtig->get()) {
+            Fehler = AnmeldefehlerText(bcPasswortFalsch);
+            return nullptr;
+        }
         Fehler = QStringLiteral("Sie müssen sich einmal als Varnik-Benutzer mit Administrationsrechten anmelden, um "
                                 "QZ4 für den Zugriff auf Varnik zu autorisieren!");
         return nullptr;
     }
-    GetdicUserLernabschnitte(DM, Dat, Dat.dicUserLernabschnitte);
+    // Only the period of the run decides his rights.
+    GetdicUserLernabschnitt(DM, Dat, Dat.Schuljahr, Dat.Abschnitt, Dat.dicUserLernabschnitte);
     return std::make_unique<tAnmeldungsRechte>(Dat, Dat.Schuljahr, Dat.Abschnitt);
 }

@@ -7,12 +7,15 @@
 #include "app/start/ProgrammPfade.h"
 #include "classview/HostBefehle.h"
 #include "classview/HostRechte.h"
+#include "cli/BatchAnmeldung.h"
 #include "cli/BatchBriefe.h"
 #include "cli/BatchEingabe.h"
 #include "cli/BatchKlasse.h"
 #include "cli/BatchWorker.h"
 #include "cli/Batchlauf.h"
 #include "hostdb/DMQZ4.h"
+#include "hostdb/Anmeldung.h"
+#include "hostdb/Benutzersuche.h"
 #include "hostdb/DatenbankFehler.h"
 #include "hostdb/LernabschnittLeistungsdaten.h"
 #include "hostdb/Zeitlimits.h"
@@ -113,28 +116,43 @@ struct tLaufKlasse
     QString Klasse;
     std::unique_ptr<tBatchKlasse> K;
     QList<QStringList> Tabelle;
+    int Schueler = 0;
 };
+
+// A run that only lists its students needs a class no more once its part of
+// the output is made; writing back and letters need every class at the end.
+bool brauchtKlassenDanach(const tBatchOptionen& O)
+{
+    return O.Zurueckschreiben || !O.Vorlage.isEmpty() ||
+           (O.Format != tBatchOptionen::tFormat::Json && O.Format != tBatchOptionen::tFormat::Text);
+}
 
 // The json and text output are written as their classes are done, in class order.
 void berechne(const tBatchOptionen& O, TDMQZ4& DM, const tHostRechte& Rechte, tLaufKlasse& L, int i,
               tGeordneteAusgabe& Liste)
 {
-    tPrognoseBerechnung PB;
-    UebergibFachregeln(L.K->Dat().Parameter, PB);
-    tHostBefehle Befehle(L.K->Tabelle(), DM, Rechte, PB);
-    Befehle.KlasseZeigen(L.Klasse);
-    L.K->BerechneAlle();
-    switch (O.Format) {
-    case tBatchOptionen::tFormat::Json:
-        Liste.Fertig(i, BatchJsonTeil(*L.K));
-        break;
-    case tBatchOptionen::tFormat::Text:
-        Liste.Fertig(i, BatchTextTeil(*L.K));
-        break;
-    default:
-        L.Tabelle = BatchTabellenZeilen(L.K->Tabelle());
-        break;
+    {
+        tPrognoseBerechnung PB;
+        UebergibFachregeln(L.K->Dat().Parameter, PB);
+        tHostBefehle Befehle(L.K->Tabelle(), DM, Rechte, PB);
+        Befehle.KlasseZeigen(L.Klasse);
+        L.K->BerechneAlle();
+        L.Schueler = L.K->Dat().KlasseLeistungsdaten.AnzahlLD();
+        switch (O.Format) {
+        case tBatchOptionen::tFormat::Json:
+            Liste.Fertig(i, BatchJsonTeil(*L.K));
+            break;
+        case tBatchOptionen::tFormat::Text:
+            Liste.Fertig(i, BatchTextTeil(*L.K));
+            break;
+        default:
+            L.Tabelle = BatchTabellenZeilen(L.K->Tabelle());
+            break;
+        }
     }
+    // Freed here on the worker, not all at once after the last class.
+    if (!brauchtKlassenDanach(O))
+        L.K.reset();
 }
 
 // Writes one class back; false when the database ended the run (the reason
@@ -230,25 +248,36 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     Dat.Abschnitt = O.LASchuljahr > 0 ? O.LAAbschnitt : Dat.VarnikDaten.Abschnitt;
 
     QString Fehler;
-    const std::unique_ptr<tHostRechte> Rechte = HostAnmeldung()->Anmelden(DM, Dat, O.Benutzer, Passwort, Fehler);
-    // Needed for the login only.
+    std::shared_future<bool> PasswortRichtig;
+    const std::unique_ptr<tHostRechte> Rechte =
+        HostAnmeldung()->AnmeldenOhneWarten(DM, Dat, O.Benutzer, Passwort, Fehler, PasswortRichtig);
+    // Needed for the login only (the running test keeps a copy of its own).
     Passwort.fill(u'\0');
     Passwort.clear();
-    if (!Rechte) {
+    const auto AnmeldungFehlgeschlagen = [&](const QString& Grund) {
         ZeigeMeldung(kTitel,
                      QStringLiteral("Anmeldung als ") + inHochkommas(O.Benutzer) + QStringLiteral(" fehlgeschlagen"),
-                     Fehler, miFehler, MeldungsButton::OK);
+                     Grund, miFehler, MeldungsButton::OK);
         return BatchStatus::EingabeNichtLesbar;
-    }
+    };
+    if (!Rechte)
+        return AnmeldungFehlgeschlagen(Fehler);
+    // The classes are read and computed while the password test runs; every
+    // way out of the run before it is over waits for it, and with a wrong
+    // password the failed login is all the run shows.
+    tAusstehendeAnmeldung Anmeldung(PasswortRichtig);
+    const auto Ende = [&](int Status) {
+        return Anmeldung.Bestaetigt() ? Status : AnmeldungFehlgeschlagen(AnmeldefehlerText(bcPasswortFalsch));
+    };
     if (Lesefehler())
-        return BatchStatus::EingabeNichtLesbar;
+        return Ende(BatchStatus::EingabeNichtLesbar);
 
     QStringList Klassen = O.Klassen;
     if (O.AlleKlassen) {
         Klassen = klassenDesLernabschnitts(DM, Dat);
         Klassen.removeIf([&](const QString& K) { return !Rechte->DarfKlasseSehen(K); });
         if (Lesefehler())
-            return BatchStatus::EingabeNichtLesbar;
+            return Ende(BatchStatus::EingabeNichtLesbar);
     }
     const int Anzahl = int(Klassen.size());
     const int Worker = BatchWorkerZahl(O.Worker, Anzahl);
@@ -277,10 +306,13 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     const bool AlsListe = O.Format == tBatchOptionen::tFormat::Json || O.Format == tBatchOptionen::tFormat::Text;
     tGeordneteAusgabe Liste(Ausgabe, Anzahl,
                             O.Format == tBatchOptionen::tFormat::Json ? BatchJsonForm() : BatchTextForm(), Weiter);
+    Anmeldung.HalteZurueck(Liste);
     // Reads class i on the connection and computes it; a class without rows
     // leaves an empty part and its record. False when the reading failed.
     const auto LiesUndBerechne = [&](TDMQZ4& Verbindung, int i) {
         tLaufKlasse& L = *Gelesen[size_t(i)];
+        if (Anmeldung.Abgelehnt())
+            return true;
         if (!LiesLernAbschnittKlassenLeistungsdaten(Verbindung, L.K->Dat(), L.Klasse))
             return false;
         if (L.K->Dat().KlasseLeistungsdaten.AnzahlLD() == 0) {
@@ -297,7 +329,7 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
         // reading is the larger part of a class's cost besides the forecasts.
         for (int i = 0; i < Anzahl; ++i)
             if (!Vorbereiten(i))
-                return BatchStatus::EingabeNichtLesbar;
+                return Ende(BatchStatus::EingabeNichtLesbar);
         std::vector<std::unique_ptr<TDMQZ4>> Leser(static_cast<size_t>(Worker));
         std::atomic<bool> Fehlgeschlagen(false);
         VerteileAufWorker(
@@ -318,18 +350,20 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
             },
             [&](int w) { Leser[size_t(w)].reset(); });
         if (Fehlgeschlagen)
-            return BatchStatus::EingabeNichtLesbar;
+            return Ende(BatchStatus::EingabeNichtLesbar);
         if (!O.AlleKlassen)
             for (int i = 0; i < Anzahl; ++i)
                 if (!Gelesen[size_t(i)]) {
                     KeineLeistungsdaten(i);
-                    return BatchStatus::EingabeNichtLesbar;
+                    return Ende(BatchStatus::EingabeNichtLesbar);
                 }
     } else {
         // One connection: it reads class after class while the workers
         // compute those already read.
         bool Gescheitert = false;
         const auto Lies = [&](int i) {
+            if (Anmeldung.Abgelehnt())
+                return false;
             if (!Vorbereiten(i) ||
                 !LiesLernAbschnittKlassenLeistungsdaten(DM, Gelesen[size_t(i)]->K->Dat(), Klassen[i])) {
                 Gescheitert = true;
@@ -352,8 +386,10 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
                 Liste.Fertig(i, QByteArray());
         });
         if (Gescheitert)
-            return BatchStatus::EingabeNichtLesbar;
+            return Ende(BatchStatus::EingabeNichtLesbar);
     }
+    if (!Anmeldung.Bestaetigt())
+        return AnmeldungFehlgeschlagen(AnmeldefehlerText(bcPasswortFalsch));
     if (Lesefehler())
         return BatchStatus::EingabeNichtLesbar;
     std::vector<tLaufKlasse> Lauf;
@@ -390,7 +426,7 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     tHostBatchBilanz B;
     B.Klassen = int(Lauf.size());
     for (const tLaufKlasse& L : Lauf)
-        B.Schueler += L.K->Dat().KlasseLeistungsdaten.AnzahlLD();
+        B.Schueler += L.Schueler;
     bool Schreibfehler = false;
     if (O.Zurueckschreiben) {
         const int FehlerVorSchreiben = AnzahlDatenbankfehler();

@@ -131,6 +131,22 @@ void tGeordneteAusgabe::Fertig(int Teil, QByteArray Inhalt)
         }
         T = QByteArray();
     }
+    if (FWeiter && !FZurueckgehalten && FAusgabe.size() >= 1024 * 1024) {
+        FWeiter(FAusgabe);
+        FAusgabe.truncate(0);
+    }
+}
+
+void tGeordneteAusgabe::Zurueckhalten()
+{
+    const std::lock_guard<std::mutex> Sperre(FSperre);
+    FZurueckgehalten = true;
+}
+
+void tGeordneteAusgabe::Freigeben()
+{
+    const std::lock_guard<std::mutex> Sperre(FSperre);
+    FZurueckgehalten = false;
     if (FWeiter && FAusgabe.size() >= 1024 * 1024) {
         FWeiter(FAusgabe);
         FAusgabe.truncate(0);

@@ -60,6 +60,10 @@ public:
     void Fertig(int Teil, QByteArray Inhalt);
     // The list's end, once every part is there.
     void Abschliessen();
+    // Until Freigeben, nothing is handed on to Weiter (the output only grows):
+    // for a run whose user is not confirmed yet.
+    void Zurueckhalten();
+    void Freigeben();
 
 private:
     QByteArray& FAusgabe;
@@ -69,5 +73,6 @@ private:
     std::vector<bool> FDa;
     int FNaechster = 0;
     bool FLeer = true;
+    bool FZurueckgehalten = false;
     std::mutex FSperre;
 };

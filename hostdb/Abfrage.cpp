@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <cstring>
+
 tAbfrage::tAbfrage(QString Verbindungsname, int Cursorart)
     : m_verbindungsname(std::move(Verbindungsname)), m_cursorart(Cursorart)
 {
@@ -18,6 +20,8 @@ void tAbfrage::Schliessen()
     m_query.finish();
     m_spalten.clear();
     m_gefragt.clear();
+    m_literale.clear();
+    m_naechstesLiteral = 0;
 }
 
 bool tAbfrage::Ausfuehren(const QString& SQL, const QVariantList& Werte)
@@ -67,10 +71,8 @@ bool tAbfrage::ZumAnfang()
 
 int tAbfrage::spalte(const QString& Name) const
 {
-    // The readers ask for the same few names in every row, each always spelt alike.
-    const auto gefragt = m_gefragt.constFind(Name);
-    if (gefragt != m_gefragt.constEnd())
-        return *gefragt;
+    if (const auto schon = m_gefragt.constFind(Name); schon != m_gefragt.constEnd())
+        return *schon;
     const auto it = m_spalten.constFind(Name.toLower());
     if (it == m_spalten.constEnd())
         throw EDatenbankFehler(QStringLiteral("Das Feld \"") + Name + QStringLiteral("\" wurde nicht gefunden."));
@@ -78,17 +80,39 @@ int tAbfrage::spalte(const QString& Name) const
     return *it;
 }
 
+int tAbfrage::spalte(const char* Name) const
+{
+    const size_t n = m_literale.size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t j = (m_naechstesLiteral + k) % n;
+        const tLiteral& l = m_literale[j];
+        // The text is compared too: a buffer at the same address may hold another name by now.
+        if (l.Name == Name && std::strcmp(l.Text.constData(), Name) == 0) {
+            m_naechstesLiteral = j + 1;
+            return l.Spalte;
+        }
+    }
+    const int i = spalte(QString::fromUtf8(Name));
+    m_literale.push_back({Name, QByteArray(Name), i});
+    m_naechstesLiteral = 0;
+    return i;
+}
+
 bool tAbfrage::IstNull(const QString& Name) const
 {
     return m_query.isNull(spalte(Name));
 }
 
+QVariant tAbfrage::wertAn(int Spalte) const
+{
+    if (m_query.isNull(Spalte))
+        return {};
+    return m_query.value(Spalte);
+}
+
 QVariant tAbfrage::Wert(const QString& Name) const
 {
-    const int i = spalte(Name);
-    if (m_query.isNull(i))
-        return {};
-    return m_query.value(i);
+    return wertAn(spalte(Name));
 }
 
 QString tAbfrage::AlsText(const QVariant& Wert)
@@ -124,7 +148,11 @@ QString tAbfrage::Text(const QString& Name) const
 
 int tAbfrage::Int(const QString& Name, int NullWert) const
 {
-    const QVariant w = Wert(Name);
+    return alsInt(Wert(Name), NullWert);
+}
+
+int tAbfrage::alsInt(const QVariant& w, int NullWert)
+{
     if (w.isNull())
         return NullWert;
     bool ok = false;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <vector>
+
 // A statement on one of the host connections together with the text and the
 // values it was last run with, and the field access every reader uses:
 // columns by name in any letter case, NULL tested before any conversion
@@ -57,11 +59,22 @@ public:
     double Float(const QString& Name) const;
     QByteArray Bytes(const QString& Name) const;
 
+    // The same with the name as a literal, as the readers ask for every row:
+    // found without building a text for the name each time.
+    bool IstNull(const char* Name) const { return m_query.isNull(spalte(Name)); }
+    QVariant Wert(const char* Name) const { return wertAn(spalte(Name)); }
+    QString Text(const char* Name) const { return AlsText(wertAn(spalte(Name))); }
+    int Int(const char* Name, int NullWert = 0) const { return alsInt(wertAn(spalte(Name)), NullWert); }
+    bool Flag(const char* Name) const { return Text(Name) == QLatin1String("+"); }
+
     // How a value of the database reads as text on a German desktop.
     static QString AlsText(const QVariant& Wert);
 
 private:
     int spalte(const QString& Name) const;
+    int spalte(const char* Name) const;
+    QVariant wertAn(int Spalte) const;
+    static int alsInt(const QVariant& Wert, int NullWert);
 
     QString m_verbindungsname;
     QSqlQuery m_query;
@@ -69,5 +82,18 @@ private:
     QString m_sql;
     QVariantList m_werte;
     QHash<QString, int> m_spalten; // lower-case name -> column
-    mutable QHash<QString, int> m_gefragt; // name as asked for -> column
+    // The names as the readers ask for them, found once: a reader asks the
+    // same few names for every row, and folding their case each time cost
+    // more than reading the row.
+    mutable QHash<QString, int> m_gefragt;
+    // Literal names by their address (and checked by their text), in the
+    // order asked: the next row asks them in the same order again.
+    struct tLiteral
+    {
+        const char* Name;
+        QByteArray Text;
+        int Spalte;
+    };
+    mutable std::vector<tLiteral> m_literale;
+    mutable size_t m_naechstesLiteral = 0;
 };

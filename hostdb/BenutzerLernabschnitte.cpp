@@ -11,6 +11,7 @@
 #include "hostdb/WarteAnzeige.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -131,14 +132,24 @@ int zahl(const QString& Text)
 
 } // namespace
 
-void GetdicUserLernabschnitte(TDMQZ4& DM, tQZ4Dat& Dat, tUserLernabschnitte& Lernabschnitte)
+namespace {
+
+// Nur: the one period to read, or every period when nullptr.
+void leseUserLernabschnitte(TDMQZ4& DM, tQZ4Dat& Dat, const std::pair<int, int>* Nur,
+                            tUserLernabschnitte& Lernabschnitte)
 {
     Lernabschnitte.clear();
     try {
         auto q = DM.CreateQry(1);
-        if (!DM.OpenQry(QStringLiteral("SELECT DISTINCT Jahr, Abschnitt FROM ") +
-                            DM.GetDBTabellenname(QStringLiteral("SchuelerLernabschnittsdaten")),
-                        QString(), QStringLiteral("ORDER BY Jahr DESC, Abschnitt DESC"), true, *q))
+        const bool gelesen =
+            Nur ? DM.OpenQry(QStringLiteral("SELECT DISTINCT Jahr, Abschnitt FROM ") +
+                                 DM.GetDBTabellenname(QStringLiteral("SchuelerLernabschnittsdaten")),
+                             QStringLiteral("WHERE Jahr = ? AND Abschnitt = ?"), QString(), true, *q,
+                             {Nur->first, Nur->second})
+                : DM.OpenQry(QStringLiteral("SELECT DISTINCT Jahr, Abschnitt FROM ") +
+                                 DM.GetDBTabellenname(QStringLiteral("SchuelerLernabschnittsdaten")),
+                             QString(), QStringLiteral("ORDER BY Jahr DESC, Abschnitt DESC"), true, *q);
+        if (!gelesen)
             return;
         while (q->Naechste()) {
             tUserLA la;
@@ -157,6 +168,19 @@ void GetdicUserLernabschnitte(TDMQZ4& DM, tQZ4Dat& Dat, tUserLernabschnitte& Ler
     const tWarteZeit warten;
     for (tUserLA& la : Lernabschnitte)
         liesKlassen(DM, Dat, la);
+}
+
+} // namespace
+
+void GetdicUserLernabschnitte(TDMQZ4& DM, tQZ4Dat& Dat, tUserLernabschnitte& Lernabschnitte)
+{
+    leseUserLernabschnitte(DM, Dat, nullptr, Lernabschnitte);
+}
+
+void GetdicUserLernabschnitt(TDMQZ4& DM, tQZ4Dat& Dat, int Jahr, int Abschnitt, tUserLernabschnitte& Lernabschnitte)
+{
+    const std::pair<int, int> Nur(Jahr, Abschnitt);
+    leseUserLernabschnitte(DM, Dat, &Nur, Lernabschnitte);
 }
 
 void GetUserLernabschnittsliste(const tQZ4Dat& Dat, QStringList& Liste, bool Melden)

@@ -16,6 +16,9 @@ struct tQZ4Dat;
 // Every period of the host's learning-period table; for each the classes of
 // the user and his role. Reads the user record and the teachers of Dat.
 void GetdicUserLernabschnitte(TDMQZ4& DM, tQZ4Dat& Dat, tUserLernabschnitte& Lernabschnitte);
+// The same for the one period Jahr/Abschnitt, if the table has it: what a
+// run that works in a single period needs of the user's periods.
+void GetdicUserLernabschnitt(TDMQZ4& DM, tQZ4Dat& Dat, int Jahr, int Abschnitt, tUserLernabschnitte& Lernabschnitte);
 
 // One line per period with classes, "2024.2 — KL — 10a", newest first. With
 // Melden an empty list tells a host user that he may work with grade files

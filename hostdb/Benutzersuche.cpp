@@ -80,7 +80,7 @@ void GetAbteilungsKlassen(TDMQZ4& DM, const tProgParameter& Parameter, const QSt
 
 int CheckVarnikBenutzer(TDMQZ4& DM, const tProgParameter& Parameter, const tAdmindaten& Admin, bool Copy,
                         const QString& LoginName, const QString& Passwort, bool CheckPW, tVarnikZugriff& A,
-                        tBenutzerdaten& U, const QString& Trenner)
+                        tBenutzerdaten& U, const QString& Trenner, std::shared_future<bool>* PasswortSpaeter)
 {
     if (LoginName.isEmpty())
         return bcOhneName;
@@ -100,7 +100,9 @@ int CheckVarnikBenutzer(TDMQZ4& DM, const tProgParameter& Parameter, const tAdmi
             return bcAbfragefehler;
         if (!q->Naechste())
             return bcUnbekannt;
-        if (CheckPW && !PruefePasswort(passwort, *q, maske)) {
+        if (CheckPW && PasswortSpaeter) {
+            *PasswortSpaeter = std::async(std::launch::async, PasswortPruefungFuer(passwort, *q, maske)).share();
+        } else if (CheckPW && !PruefePasswort(passwort, *q, maske)) {
             LeereBenutzerdaten(U);
             return bcPasswortFalsch;
         }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <future>
+
 class TDMQZ4;
 struct tProgParameter;
 
@@ -25,9 +27,12 @@ enum tBenutzerCode : int {
 // the access record's central user takes name and password. The record
 // keeps no password: it is held only where it is still needed (the central
 // user with Copy). Admin carries the legacy password mask.
+// With PasswortSpaeter the password test is not waited for: it runs on a
+// thread of its own, its outcome in *PasswortSpaeter, and the user is read
+// as if it had passed. The caller must not act for him before it has.
 int CheckVarnikBenutzer(TDMQZ4& DM, const tProgParameter& Parameter, const tAdmindaten& Admin, bool Copy,
                         const QString& LoginName, const QString& Passwort, bool CheckPW, tVarnikZugriff& A,
-                        tBenutzerdaten& U, const QString& Trenner);
+                        tBenutzerdaten& U, const QString& Trenner, std::shared_future<bool>* PasswortSpaeter = nullptr);
 
 // Host administrator: login name "ADMIN", group 1, or the privilege "$".
 bool IstVarnikAdministrator(const QString& LoginName, const QString& UserGroups, const QString& Privileges);

@@ -74,3 +74,31 @@ bool PruefePasswort(const QString& Passwort, const tAbfrage& Zeile, int Maske)
     const QByteArray b = Passwort.toUtf8();
     return gleichInKonstanterZeit(a, b);
 }
+
+namespace {
+
+struct tBcryptGeheimnis
+{
+    QString Passwort;
+    QString Hash;
+    ~tBcryptGeheimnis() { Passwort.fill(u'\0'); }
+};
+
+} // namespace
+
+std::function<bool()> PasswortPruefungFuer(const QString& Passwort, const tAbfrage& Zeile, int Maske)
+{
+    if (Zeile.HatFeld(QStringLiteral("US_PasswordHash"))) {
+        QString hash = Zeile.Text(QStringLiteral("US_PasswordHash"));
+        if (!hash.isEmpty()) {
+            // A detached copy, so that clearing it cannot touch the caller's text.
+            auto geheimnis = std::make_shared<tBcryptGeheimnis>();
+            geheimnis->Passwort = QString(Passwort.constData(), Passwort.size());
+            geheimnis->Hash = std::move(hash);
+            return [geheimnis] { return PruefeBcrypt(geheimnis->Passwort, geheimnis->Hash); };
+        }
+    }
+    // The legacy form costs nothing worth deferring.
+    const bool richtig = PruefePasswort(Passwort, Zeile, Maske);
+    return [richtig] { return richtig; };
+}

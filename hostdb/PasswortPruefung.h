@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class tAbfrage;
 
 // The password of a host user, tested against the current row of the host's
@@ -11,6 +13,12 @@ class tAbfrage;
 // tAdmindaten::VarnikPasswortMaske); without one the test fails and the log
 // says why. The password itself is never logged.
 bool PruefePasswort(const QString& Passwort, const tAbfrage& Zeile, int Maske);
+
+// The same test taken from the row now and run when called, on any thread:
+// bcrypt costs tens of milliseconds that a batch run spends reading instead
+// of waiting. The test keeps its own copies of password and hash and clears
+// them when it is destroyed.
+std::function<bool()> PasswortPruefungFuer(const QString& Passwort, const tAbfrage& Zeile, int Maske);
 
 // A standard bcrypt hash string ($2a$, $2b$, $2x$, $2y$) verified by the
 // system's crypt library; the result compared in constant time.

@@ -24,6 +24,7 @@
 #include "app/ui/DialogTextEingabe.h"
 #include "app/ui/ExportFormatFenster.h"
 #include "app/ui/FAusWahl.h"
+#include "app/ui/FensterHilfe.h"
 #include "app/ui/FortschrittsFenster.h"
 #include "app/ui/HilfeFenster.h"
 #include "classview/AktuelleRechte.h"
@@ -141,7 +142,7 @@ int main(int argc, char** argv)
     // them must not end the program before the main window is up.
     QApplication::setQuitOnLastWindowClosed(false);
     // The login on it.
-    tDialogLoginPresenter loginFenster(&hauptfenster);
+    tDialogLoginPresenter loginFenster(&hauptfenster, [&dat] { return HilfeEinstellungen(dat); });
     LoginPresenter().Setze(&loginFenster);
     tAnmeldung anmeldung(dat, dm, ModulStartParameter());
     anmeldung.SetzeSplashVerbergen([&splash] { splash.hide(); });

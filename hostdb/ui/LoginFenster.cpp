@@ -1,6 +1,7 @@
 #include "hostdb/ui/LoginFenster.h"
 
 #include "app/ui/FensterBilder.h"
+#include "app/ui/FensterHilfe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfLogin::TfLogin(tLoginLogik& Logik, QWidget* Eltern)
+TfLogin::TfLogin(tLoginLogik& Logik, QWidget* Eltern, std::function<tHilfeEinstellungen()> Hilfe)
     : QDialog(Eltern, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       m_logik(Logik), m_aeBN(new QLineEdit(this)), m_aePW(new QLineEdit(this)),
       m_zeige(new QCheckBox(QStringLiteral("Zeige Passwort"), this)),
@@ -31,6 +32,8 @@ TfLogin::TfLogin(tLoginLogik& Logik, QWidget* Eltern)
     SetzeBildname(m_abbrechen, QStringLiteral("dialog-cancel"));
     SetzeBildname(m_ohneVarnik, QStringLiteral("qz4-offline"));
     WendeFensterBilderAn(this);
+    if (Hilfe)
+        HilfeMitF1(*this, QStringLiteral("Anmeldung"), std::move(Hilfe));
 
     m_aeBN->setMaxLength(tLoginLogik::kMaxLaenge);
     m_aePW->setMaxLength(tLoginLogik::kMaxLaenge);
@@ -131,7 +134,7 @@ void TfLogin::showEvent(QShowEvent* Ereignis)
 
 tLoginLogik::tErgebnis tDialogLoginPresenter::Zeige(tLoginLogik& Logik)
 {
-    TfLogin fenster(Logik, m_hauptfenster ? m_hauptfenster : QApplication::activeWindow());
+    TfLogin fenster(Logik, m_hauptfenster ? m_hauptfenster : QApplication::activeWindow(), m_hilfe);
     fenster.exec();
     return fenster.Ergebnis();
 }

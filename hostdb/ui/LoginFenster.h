@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/messages/Hilfe.h"
 #include "hostdb/Anmeldung.h"
 #include "hostdb/LoginLogik.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QCheckBox;
 class QLineEdit;
@@ -19,7 +22,10 @@ public:
     // Result codes beside Accepted (Anmelden) and Rejected (Abbrechen).
     static constexpr int kOhneVarnik = 2;
 
-    explicit TfLogin(tLoginLogik& Logik, QWidget* Eltern = nullptr);
+    // Hilfe: the help settings F1 shows the login's page with, asked at
+    // each press (the settings may still be read while the window is open);
+    // without it F1 does nothing.
+    explicit TfLogin(tLoginLogik& Logik, QWidget* Eltern = nullptr, std::function<tHilfeEinstellungen()> Hilfe = {});
 
     tLoginLogik::tErgebnis Ergebnis() const;
     void reject() override; // Escape asks like "Abbrechen"
@@ -45,9 +51,13 @@ private:
 class tDialogLoginPresenter : public tLoginPresenter
 {
 public:
-    explicit tDialogLoginPresenter(QWidget* Hauptfenster = nullptr) : m_hauptfenster(Hauptfenster) {}
+    explicit tDialogLoginPresenter(QWidget* Hauptfenster = nullptr, std::function<tHilfeEinstellungen()> Hilfe = {})
+        : m_hauptfenster(Hauptfenster), m_hilfe(std::move(Hilfe))
+    {
+    }
     tLoginLogik::tErgebnis Zeige(tLoginLogik& Logik) override;
 
 private:
     QWidget* m_hauptfenster;
+    std::function<tHilfeEinstellungen()> m_hilfe;
 };

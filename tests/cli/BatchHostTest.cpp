@@ -154,6 +154,50 @@ TEST_P(BatchHost, KlassenleitungSiehtNurIhreKlasse)
     EXPECT_EQ(Presenter.Letzte().Inhalt, "Passwort falsch");
 }
 
+// The password test runs while the classes are read and computed; a wrong
+// password still shows nothing but the failed login, hands no output on and
+// writes nothing back, whatever the run would have said or done otherwise.
+TEST_P(BatchHost, FalschesPasswortZeigtNurDieAnmeldung)
+{
+    const QStringList Faelle[] = {
+        {"--benutzer", "KRA", "--klasse", "10a", "--klasse", "09a"}, // 09a is not his
+        {"--benutzer", "Admin", "--alle-klassen", "--format", "json", "--beratung", "--zurueckschreiben"},
+        {"--benutzer", "Admin", "--alle-klassen", "--format", "json", "--beratung", "--worker", "1"},
+    };
+    qputenv("QZ4_PASSWORT", "falsch");
+    for (const QStringList& F : Faelle) {
+        SCOPED_TRACE(F.join(u' ').toStdString());
+        Presenter.Leeren();
+        qint64 Weitergegeben = 0;
+        QByteArray Ausgabe;
+        tHostBatchBilanz B;
+        EXPECT_EQ(FuehreHostBatchlaufAus(optionen(QStringList{"--datenbank", Datenlink} + F), Ausgabe, &B,
+                                         [&](QByteArrayView Teil) { Weitergegeben += Teil.size(); }),
+                  BatchStatus::EingabeNichtLesbar);
+        EXPECT_EQ(Weitergegeben, 0);
+        EXPECT_EQ(B.Geschrieben, 0);
+        ASSERT_EQ(Presenter.Meldungen().size(), 1);
+        EXPECT_EQ(Presenter.Letzte().Anweisung, QStringLiteral("Anmeldung als '") + F[1] + QStringLiteral("' fehlgeschlagen"));
+        EXPECT_EQ(Presenter.Letzte().Inhalt, "Passwort falsch");
+    }
+    // With the right one the output handed on while computing is the whole output.
+    qputenv("QZ4_PASSWORT", kPasswort.toUtf8());
+    QByteArray Ganz;
+    ASSERT_EQ(Lauf({"--benutzer", "Admin", "--alle-klassen", "--format", "json", "--beratung"}, Ganz),
+              BatchStatus::Erfolg);
+    QByteArray Gestueckelt;
+    QByteArray Rest;
+    ASSERT_EQ(FuehreHostBatchlaufAus(optionen({"--datenbank", Datenlink, "--fachersetzungen", "EF1=S8", "--benutzer",
+                                               "Admin", "--alle-klassen", "--format", "json", "--beratung"}),
+                                     Rest, nullptr, [&](QByteArrayView Teil) { Gestueckelt += Teil; }),
+              BatchStatus::Erfolg);
+    EXPECT_GT(Gestueckelt.size(), 0);
+    Gestueckelt += Rest;
+    const QRegularExpression Datum(QStringLiteral("Datum +: <B>[^<]*</B>"));
+    EXPECT_EQ(QString::fromUtf8(Gestueckelt).remove(Datum).toStdString(),
+              QString::fromUtf8(Ganz).remove(Datum).toStdString());
+}
+
 // Every class the user may see, and only those.
 TEST_P(BatchHost, AlleKlassenJeBenutzer)
 {

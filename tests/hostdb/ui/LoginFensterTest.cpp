@@ -1,9 +1,12 @@
 #include "hostdb/ui/LoginFenster.h"
 #include "support/SkriptPresenter.h"
+#include "support/SkriptUrlOeffner.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -115,4 +118,23 @@ TEST(TfLogin, UeberDenPresenter)
     EXPECT_EQ(presenter.Zeige(logik), tLoginLogik::tErgebnis::Anmelden);
     EXPECT_EQ(logik.Name(), "KRA");
     EXPECT_EQ(logik.Passwort(), "geheim");
+}
+
+// F1 shows the login's own help page.
+TEST(TfLogin, HilfeMitF1)
+{
+    tSkriptOeffner browser;
+    QTemporaryDir hilfe;
+    for (const char* Seite : {"index.html", "Anmeldung.htm"}) {
+        QFile f(hilfe.filePath(QString::fromLatin1(Seite)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    tLoginLogik logik(false, false, false);
+    TfLogin fenster(logik, nullptr, [&hilfe] { return tHilfeEinstellungen{1, hilfe.path() + u'/', "qz4", {}}; });
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QTest::keyClick(&fenster, Qt::Key_F1);
+    ASSERT_EQ(browser.Geoeffnet.size(), 1);
+    EXPECT_TRUE(browser.Geoeffnet.first().toString().endsWith("/Anmeldung.htm"))
+        << browser.Geoeffnet.first().toString().toStdString();
 }
