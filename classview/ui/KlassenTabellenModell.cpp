@@ -4,6 +4,8 @@
 
 #include <QBrush>
 
+#include <optional>
+
 tKlassenTabellenModell::tKlassenTabellenModell(tKlassenTabelle& Tabelle, QObject* Parent)
     : QAbstractTableModel(Parent), FTabelle(Tabelle)
 {
@@ -57,16 +59,24 @@ QVariant tKlassenTabellenModell::Rolle(int Zeile, int Spalte, int Role) const
             return {};
         return Text.replace(u'\r', u'\n');
     }
-    case Qt::BackgroundRole: {
-        const tFarbwert Farbe = FTabelle.ZellenStil(Zeile, Spalte).Hintergrund;
-        return Farbe ? QVariant(QBrush(FarbeAusFarbwert(*Farbe))) : QVariant();
-    }
-    case Qt::ForegroundRole: {
-        const tFarbwert Farbe = FTabelle.ZellenStil(Zeile, Spalte).Schrift;
-        return Farbe ? QVariant(QBrush(FarbeAusFarbwert(*Farbe))) : QVariant();
-    }
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
     case Qt::FontRole:
-        return FTabelle.ZellenStil(Zeile, Spalte).Fett ? FSchriftFett : FSchrift;
+        return StilRolle(FTabelle.ZellenStil(Zeile, Spalte), Role);
+    default:
+        return {};
+    }
+}
+
+QVariant tKlassenTabellenModell::StilRolle(const tZellenStil& Stil, int Role) const
+{
+    switch (Role) {
+    case Qt::BackgroundRole:
+        return Stil.Hintergrund ? QVariant(QBrush(FarbeAusFarbwert(*Stil.Hintergrund))) : QVariant();
+    case Qt::ForegroundRole:
+        return Stil.Schrift ? QVariant(QBrush(FarbeAusFarbwert(*Stil.Schrift))) : QVariant();
+    case Qt::FontRole:
+        return Stil.Fett ? FSchriftFett : FSchrift;
     default:
         return {};
     }
@@ -88,6 +98,30 @@ QVariant tKlassenTabellenModell::data(const QModelIndex& Index, int Role) const
         return FTabelle.IstMarkiert(Zeile) ? Qt::Checked : Qt::Unchecked;
     default:
         return Rolle(Zeile, Spalte, Role);
+    }
+}
+
+// A painted cell asks for seven roles at once, three of them from the
+// cell's style: it is worked out once for them all.
+void tKlassenTabellenModell::multiData(const QModelIndex& Index, QModelRoleDataSpan Rollen) const
+{
+    if (!Index.isValid() || !checkIndex(Index, CheckIndexOption::ParentIsInvalid)) {
+        for (QModelRoleData& rolle : Rollen)
+            rolle.clearData();
+        return;
+    }
+    const int Zeile = Index.row() + 1;
+    const int Spalte = Index.column();
+    std::optional<tZellenStil> stil;
+    const auto Stil = [&]() -> const tZellenStil& {
+        if (!stil)
+            stil = FTabelle.ZellenStil(Zeile, Spalte);
+        return *stil;
+    };
+    for (QModelRoleData& rolle : Rollen) {
+        const int r = rolle.role();
+        const bool ausStil = r == Qt::BackgroundRole || r == Qt::ForegroundRole || r == Qt::FontRole;
+        rolle.setData(ausStil ? StilRolle(Stil(), r) : data(Index, r));
     }
 }
 

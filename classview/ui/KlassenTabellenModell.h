@@ -25,6 +25,7 @@ public:
     int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    void multiData(const QModelIndex& Index, QModelRoleDataSpan Rollen) const override;
     QVariant headerData(int Abschnitt, Qt::Orientation Richtung, int Role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& Index) const override;
     bool setData(const QModelIndex& Index, const QVariant& Wert, int Role = Qt::EditRole) override;
@@ -36,6 +37,7 @@ signals:
 
 private:
     QVariant Rolle(int Zeile, int Spalte, int Role) const;
+    QVariant StilRolle(const tZellenStil& Stil, int Role) const;
 
     tKlassenTabelle& FTabelle;
     QFont FSchrift;
