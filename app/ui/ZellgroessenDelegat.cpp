@@ -6,11 +6,29 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 namespace {
 
 // Far more than a class has texts; a grid of other data must not grow it without end.
 constexpr qsizetype HoechstzahlGroessen = 20000;
+
+// An alignment or check state as a number for the key, -1 when the role is
+// empty; nothing for a value of another kind, which is measured afresh.
+std::optional<int> AlsZahl(const QVariant& Wert)
+{
+    if (!Wert.isValid())
+        return -1;
+    if (Wert.typeId() == QMetaType::Int)
+        return Wert.value<int>();
+    if (Wert.metaType() == QMetaType::fromType<Qt::Alignment>())
+        return int(Wert.value<Qt::Alignment>());
+    if (Wert.metaType() == QMetaType::fromType<Qt::AlignmentFlag>())
+        return int(Wert.value<Qt::AlignmentFlag>());
+    if (Wert.metaType() == QMetaType::fromType<Qt::CheckState>())
+        return int(Wert.value<Qt::CheckState>());
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -22,13 +40,11 @@ QSize tZellgroessenDelegat::sizeHint(const QStyleOptionViewItem& Option, const Q
     Index.multiData(rollen);
     const QVariant& text = rollen[2].data();
     const QVariant& schrift = rollen[3].data();
-    const QVariant& ausrichtung = rollen[4].data();
-    const QVariant& marke = rollen[5].data();
+    const std::optional<int> ausrichtung = AlsZahl(rollen[4].data());
+    const std::optional<int> marke = AlsZahl(rollen[5].data());
     const bool einfach = !rollen[0].data().isValid() && !rollen[1].data().isValid() &&
-                         (!text.isValid() || text.metaType().id() == QMetaType::QString) &&
-                         (!schrift.isValid() || schrift.metaType().id() == QMetaType::QFont) &&
-                         (!ausrichtung.isValid() || ausrichtung.canConvert<int>()) &&
-                         (!marke.isValid() || marke.canConvert<int>());
+                         (!text.isValid() || text.typeId() == QMetaType::QString) &&
+                         (!schrift.isValid() || schrift.typeId() == QMetaType::QFont) && ausrichtung && marke;
     if (!einfach)
         return QStyledItemDelegate::sizeHint(Option, Index);
 
@@ -56,10 +72,8 @@ QSize tZellgroessenDelegat::sizeHint(const QStyleOptionViewItem& Option, const Q
     inhalt.HatSchrift = schrift.isValid();
     if (inhalt.HatSchrift)
         inhalt.Schrift = schrift.value<QFont>();
-    if (ausrichtung.isValid())
-        inhalt.Ausrichtung = ausrichtung.toInt();
-    if (marke.isValid())
-        inhalt.Marke = marke.toInt();
+    inhalt.Ausrichtung = *ausrichtung;
+    inhalt.Marke = *marke;
     const auto gemerkt = m_groessen.constFind(inhalt);
     if (gemerkt != m_groessen.constEnd())
         return *gemerkt;
