@@ -48,7 +48,7 @@ int tKlassenTabellenModell::columnCount(const QModelIndex& Parent) const
     return Parent.isValid() ? 0 : FTabelle.Spaltenzahl();
 }
 
-QVariant tKlassenTabellenModell::Rolle(int Zeile, int Spalte, int Role) const
+QVariant tKlassenTabellenModell::Rolle(int Zeile, int Spalte, int Role, std::optional<tZellenStil>& Stil) const
 {
     switch (Role) {
     case Qt::TextAlignmentRole:
@@ -62,7 +62,9 @@ QVariant tKlassenTabellenModell::Rolle(int Zeile, int Spalte, int Role) const
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:
     case Qt::FontRole:
-        return StilRolle(FTabelle.ZellenStil(Zeile, Spalte), Role);
+        if (!Stil)
+            Stil = FTabelle.ZellenStil(Zeile, Spalte);
+        return StilRolle(*Stil, Role);
     default:
         return {};
     }
@@ -86,8 +88,12 @@ QVariant tKlassenTabellenModell::data(const QModelIndex& Index, int Role) const
 {
     if (!Index.isValid() || !checkIndex(Index, CheckIndexOption::ParentIsInvalid))
         return {};
-    const int Zeile = Index.row() + 1;
-    const int Spalte = Index.column();
+    std::optional<tZellenStil> stil;
+    return Zellwert(Index.row() + 1, Index.column(), Role, stil);
+}
+
+QVariant tKlassenTabellenModell::Zellwert(int Zeile, int Spalte, int Role, std::optional<tZellenStil>& Stil) const
+{
     switch (Role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -97,12 +103,13 @@ QVariant tKlassenTabellenModell::data(const QModelIndex& Index, int Role) const
             return {};
         return FTabelle.IstMarkiert(Zeile) ? Qt::Checked : Qt::Unchecked;
     default:
-        return Rolle(Zeile, Spalte, Role);
+        return Rolle(Zeile, Spalte, Role, Stil);
     }
 }
 
-// A painted cell asks for seven roles at once, three of them from the
-// cell's style: it is worked out once for them all.
+// A painted or measured cell asks for up to seven roles at once, three of
+// them from the cell's style: the cell is checked and its style worked out
+// once for them all.
 void tKlassenTabellenModell::multiData(const QModelIndex& Index, QModelRoleDataSpan Rollen) const
 {
     if (!Index.isValid() || !checkIndex(Index, CheckIndexOption::ParentIsInvalid)) {
@@ -110,19 +117,9 @@ void tKlassenTabellenModell::multiData(const QModelIndex& Index, QModelRoleDataS
             rolle.clearData();
         return;
     }
-    const int Zeile = Index.row() + 1;
-    const int Spalte = Index.column();
     std::optional<tZellenStil> stil;
-    const auto Stil = [&]() -> const tZellenStil& {
-        if (!stil)
-            stil = FTabelle.ZellenStil(Zeile, Spalte);
-        return *stil;
-    };
-    for (QModelRoleData& rolle : Rollen) {
-        const int r = rolle.role();
-        const bool ausStil = r == Qt::BackgroundRole || r == Qt::ForegroundRole || r == Qt::FontRole;
-        rolle.setData(ausStil ? StilRolle(Stil(), r) : data(Index, r));
-    }
+    for (QModelRoleData& rolle : Rollen)
+        rolle.setData(Zellwert(Index.row() + 1, Index.column(), rolle.role(), stil));
 }
 
 QVariant tKlassenTabellenModell::headerData(int Abschnitt, Qt::Orientation Richtung, int Role) const
@@ -136,7 +133,8 @@ QVariant tKlassenTabellenModell::headerData(int Abschnitt, Qt::Orientation Richt
         return {};
     if (Role == Qt::DisplayRole)
         return FTabelle.AnzeigeKopfDerSpalte(Abschnitt);
-    return Rolle(0, Abschnitt, Role);
+    std::optional<tZellenStil> stil;
+    return Rolle(0, Abschnitt, Role, stil);
 }
 
 Qt::ItemFlags tKlassenTabellenModell::flags(const QModelIndex& Index) const
