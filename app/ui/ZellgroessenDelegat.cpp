@@ -69,8 +69,7 @@ QSize tZellgroessenDelegat::sizeHint(const QStyleOptionViewItem& Option, const Q
     inhalt.HatText = text.isValid();
     if (inhalt.HatText)
         inhalt.Text = text.toString();
-    inhalt.HatSchrift = schrift.isValid();
-    if (inhalt.HatSchrift)
+    if (schrift.isValid())
         inhalt.Schrift = schrift.value<QFont>();
     inhalt.Ausrichtung = *ausrichtung;
     inhalt.Marke = *marke;

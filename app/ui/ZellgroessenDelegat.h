@@ -8,6 +8,8 @@
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 
+#include <optional>
+
 class QStyle;
 
 // The standard delegate, but a cell's size is worked out once per content:
@@ -27,16 +29,16 @@ private:
     struct tInhalt
     {
         QString Text;
-        QFont Schrift;
+        std::optional<QFont> Schrift;
         bool HatText = false;
-        bool HatSchrift = false;
         int Ausrichtung = -1;
         int Marke = -1;
         bool operator==(const tInhalt&) const = default;
     };
     friend size_t qHash(const tInhalt& Inhalt, size_t Saat = 0) noexcept
     {
-        return qHashMulti(Saat, Inhalt.Text, Inhalt.Schrift.bold(), Inhalt.Ausrichtung, Inhalt.Marke);
+        return qHashMulti(Saat, Inhalt.Text, Inhalt.Schrift && Inhalt.Schrift->bold(), Inhalt.Ausrichtung,
+                          Inhalt.Marke);
     }
     // The view's side: a change of any of these measures every cell anew.
     struct tAnsicht
