@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 // The forecast calculator: the grades of one student in the fixed table of 27
@@ -88,6 +89,8 @@ public:
     int AnzahlFaecher() const { return FAnzahlFaecher; }
     // Index must lie in 1..AnzahlFaecher (the caller's duty).
     tPFach GetFach(int Index) const;
+    // The row itself, without a copy; Index must lie in 1..AnzahlFaecher.
+    const tPFach& FachZeile(int Index) const { return FFaecher[Index]; }
     // Stores a copy; a level that does not begin with "E" or "G" (a support course) is cleared.
     void SetFach(int Index, const tPFach& Fach);
     void SetZInfo(int FI, const QString& aZInfo); // ignored outside 1..27
@@ -281,6 +284,9 @@ private:
     };
 
     void ListenAusgabe(const QString& Text, bool MitPunkten);
+    // One line of the documentation made of the pieces, as ErgebnisZeile of
+    // their concatenation, without building it first.
+    void DokuZeile(std::initializer_list<QStringView> Teile);
     QString NamensText() const;
 
     // Stored data, in the order of the record they come from.

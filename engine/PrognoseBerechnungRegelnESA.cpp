@@ -44,7 +44,7 @@ bool tPrognoseBerechnung::IsEESA(QString& Ergebnis, bool& CheckNP)
 
     const QString Umbruch = DokuUmbruch();
     const auto Anhaengen = [&Ergebnis, &Umbruch](const QString& Text) {
-        Ergebnis = TextAnhaengen(Ergebnis, Text, Umbruch, true, false);
+        TextAnhaengenAn(Ergebnis, Text, Umbruch, true, false);
     };
     const auto Mindestens4 = [c, f]() {
         QString R;

@@ -13,7 +13,7 @@ const QString NivG = QStringLiteral("G");
 
 void Anhaengen(QString& Ergebnis, const QString& Text, const QString& Trenner)
 {
-    Ergebnis = TextAnhaengen(Ergebnis, Text, Trenner, true, false);
+    TextAnhaengenAn(Ergebnis, Text, Trenner, true, false);
 }
 
 } // namespace
