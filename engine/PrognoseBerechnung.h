@@ -350,6 +350,9 @@ private:
         std::array<tRegelCode, MaxFaecher + 1> Code{}; // by row 1..27
         std::array<bool, MaxFaecher + 1> ZusatzFS{};   // by row 1..27
         std::array<int, AnzahlRegelCodes> Zeile{};     // by rule code; -1 = none
+        // Whether KLW-SI 05 or KLW-SI 20 ignores the row (SetKLWIgnoFaecher), by row 1..27.
+        std::array<bool, MaxFaecher + 1> IgnoKLW05{};
+        std::array<bool, MaxFaecher + 1> IgnoKLW20{};
     };
     mutable tRegelZeilen FRegelZeilen;
     mutable bool FRegelZeilenGueltig = false;
