@@ -7,6 +7,8 @@
 
 #include <QVarLengthArray>
 
+#include <cstring>
+
 namespace {
 
 // A set of rule codes as one bit mask, so that a membership test is one instruction.
@@ -197,30 +199,42 @@ QString tPrognoseBerechnung::GetFKsAusFG(int aFG, tPrognose aPrognose, bool Erwe
                 KuerzelAnhaengen(Liste, FFaecher[i].Kuerzel);
         return Liste;
     }
-    // The extended list is written character by character into one buffer and
-    // becomes a string once: it is built for every check's documentation.
-    // Every row has a code of its own, so no entry can repeat: no need to
-    // search the list before appending.
+    // The extended list is written character by character into one string
+    // sized for the longest list the rows can give: it is built for every
+    // check's documentation. Every row has a code of its own, so no entry can
+    // repeat: no need to search the list before appending.
     const bool MitNiveau = aPrognose == pMSA || aPrognose == pMSAQ;
-    QVarLengthArray<QChar, 256> Liste;
-    const auto Schreibe = [&Liste](QStringView Text) { Liste.append(Text.data(), Text.size()); };
-    for (int i = 1; i <= FAnzahlFaecher; ++i) {
-        if (!MatchFG(i, aFG))
-            continue;
+    const tFachMenge Zeilen = Gruppe(aFG);
+    qsizetype Hoechstens = 0;
+    // ",", the code, "(", level and ",", a grade value of up to 11 characters, ")".
+    Zeilen.FuerJedes([&](int i) { Hoechstens += FFaecher[i].Kuerzel.size() + 16; });
+    if (Hoechstens == 0)
+        return QString();
+    QString Liste(Hoechstens, Qt::Uninitialized);
+    QChar* const Anfang = Liste.data();
+    QChar* z = Anfang;
+    const auto Schreibe = [&z](QStringView Text) {
+        std::memcpy(static_cast<void*>(z), Text.data(), Text.size() * sizeof(QChar));
+        z += Text.size();
+    };
+    Zeilen.FuerJedes([&](int i) {
         const tPFach& F = FFaecher[i];
-        if (!Liste.isEmpty())
-            Liste.append(u',');
-        Schreibe(QStringView(F.Kuerzel).trimmed());
-        Liste.append(u'(');
-        if (MitNiveau && (F.Niveau == Niv::E || F.Niveau == Niv::G)) {
+        if (z != Anfang)
+            *z++ = u',';
+        // Codes rarely carry blanks at their ends; only then is the trimming asked for.
+        const QStringView K(F.Kuerzel);
+        Schreibe(!K.isEmpty() && (K.front().isSpace() || K.back().isSpace()) ? K.trimmed() : K);
+        *z++ = u'(';
+        if (MitNiveau && (Niv::Ist(F.Niveau, Niv::E) || Niv::Ist(F.Niveau, Niv::G))) {
             Schreibe(F.Niveau);
-            Liste.append(u',');
+            *z++ = u',';
         }
         if (F.FGNote >= 0 && F.FGNote <= 9)
-            Liste.append(QChar(u'0' + F.FGNote));
+            *z++ = QChar(u'0' + F.FGNote);
         else
             Schreibe(QString::number(F.FGNote));
-        Liste.append(u')');
-    }
-    return Liste.isEmpty() ? QString() : QString(Liste.constData(), Liste.size());
+        *z++ = u')';
+    });
+    Liste.truncate(z - Anfang);
+    return Liste;
 }
