@@ -78,6 +78,22 @@ QString tPrognoseBerechnung::DefizitMarke(bool Erlaubt) const
                           "<IMG src=\"hand_down\" align=\"middle\"> ");
 }
 
+QString tPrognoseBerechnung::NPVersuchText(const QString& FK, const tPFach& Zeile) const
+{
+    // "Nachprüfung in CH (CH): 5 auf 4", put together in one text: every
+    // re-examination trial writes it. Grades are single digits; others take
+    // the general number format.
+    const QStringView FettAn = FHTMLCodierung ? QStringView(u"<B>") : QStringView();
+    const QStringView FettAus = FHTMLCodierung ? QStringView(u"</B>") : QStringView();
+    if (Zeile.FGNote >= 1 && Zeile.FGNote <= 9)
+        return FettAn % QStringView(u"Nachprüfung in ") % FK % FettAus % QStringView(u" (") % Zeile.Fach %
+               QStringView(u"): ") % QChar(u'0' + Zeile.FGNote) % QStringView(u" auf ") %
+               QChar(u'0' + Zeile.FGNote - 1);
+    return FettAn % QStringView(u"Nachprüfung in ") % FK % FettAus % QStringView(u" (") % Zeile.Fach %
+           QStringView(u"): ") % QString::number(Zeile.FGNote) % QStringView(u" auf ") %
+           QString::number(Zeile.FGNote - 1);
+}
+
 QString tPrognoseBerechnung::MitPlural(const QString& Bezeichnung, const QString& Liste)
 {
     return Bezeichnung + (Liste.contains(u',') ? QStringLiteral("e: ") : QStringLiteral(": ")) + Liste;

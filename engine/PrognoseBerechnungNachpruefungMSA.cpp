@@ -32,9 +32,7 @@ void tPrognoseBerechnung::DokuNPVersuch(const QString& FK, const tPFach& Zeile)
 {
     if (!NPVollDokuAn())
         return;
-    NPDokuText(DokuFett(QStringLiteral("Nachprüfung in ") + FK) + QStringLiteral(" (") + Zeile.Fach +
-               QStringLiteral("): ") + QString::number(Zeile.FGNote) + QStringLiteral(" auf ") +
-               QString::number(Zeile.FGNote - 1));
+    NPDokuText(NPVersuchText(FK, Zeile));
 }
 
 void tPrognoseBerechnung::NPVersuchMSA(const QString& FK, int Wert)

@@ -200,9 +200,7 @@ void tPrognoseBerechnung::VersucheNachpruefungenEESA(const QString& L, tPrognose
             continue;
         tPFach& F = FFaecher[FI];
         if (NPVollDokuAn())
-            NPDokuText(DokuFett(QStringLiteral("Nachprüfung in ") + FK) + QStringLiteral(" (") + F.Fach +
-                       QStringLiteral("): ") + QString::number(F.FGNote) + QStringLiteral(" auf ") +
-                       QString::number(F.FGNote - 1));
+            NPDokuText(NPVersuchText(FK, F));
         // The groups stay as they are; only this grade is one step better.
         const int Gesichert = F.FGNote;
         VerbessereNote(F.FGNote);
