@@ -187,6 +187,9 @@ bool tPrognoseBerechnung::NachpruefungEESA()
 
 void tPrognoseBerechnung::VersucheNachpruefungenEESA(const QString& L, tPrognose aPrognose, QString& NPFaecher)
 {
+    // A trial changes no row for good: the counselling can do without it.
+    if (FBeratungsVersuch)
+        return;
     const QString Q = PrognoseToText(aPrognose);
     if (NPVollDokuAn())
         NPDokuText(QStringLiteral("Prüfe Fächer: ") + L);

@@ -26,23 +26,30 @@ void tAbfrage::Schliessen()
 
 bool tAbfrage::Ausfuehren(const QString& SQL, const QVariantList& Werte)
 {
+    const bool erneut = m_wiederverwenden && m_vorbereitet && SQL == m_sql;
     Schliessen();
     m_sql = SQL;
     m_werte = Werte;
-    const QSqlDatabase db = QSqlDatabase::database(m_verbindungsname, false);
-    m_query = QSqlQuery(db);
-    // Qt knows forward-only and scrollable; keyset, dynamic and static all scroll.
-    // Qt's PostgreSQL driver reads a forward-only result row by row from the
-    // server and loses it as soon as another statement runs on the connection;
-    // the readers nest statements (a student's grades while walking the
-    // class), so there the whole result is fetched at once.
-    m_query.setForwardOnly(m_cursorart == 1 && db.driverName() != QLatin1String("QPSQL"));
-    if (!m_query.prepare(SQL))
+    if (!erneut) {
+        m_vorbereitet = false;
+        const QSqlDatabase db = QSqlDatabase::database(m_verbindungsname, false);
+        m_query = QSqlQuery(db);
+        // Qt knows forward-only and scrollable; keyset, dynamic and static all scroll.
+        // Qt's PostgreSQL driver reads a forward-only result row by row from the
+        // server and loses it as soon as another statement runs on the connection;
+        // the readers nest statements (a student's grades while walking the
+        // class), so there the whole result is fetched at once.
+        m_query.setForwardOnly(m_cursorart == 1 && db.driverName() != QLatin1String("QPSQL"));
+        if (!m_query.prepare(SQL))
+            return false;
+        m_vorbereitet = true;
+    }
+    for (int i = 0; i < Werte.size(); ++i)
+        m_query.bindValue(i, Werte[i]);
+    if (!m_query.exec()) {
+        m_vorbereitet = false; // the next run prepares afresh
         return false;
-    for (const QVariant& w : Werte)
-        m_query.addBindValue(w);
-    if (!m_query.exec())
-        return false;
+    }
     const QSqlRecord satz = m_query.record();
     for (int i = 0; i < satz.count(); ++i)
         m_spalten.insert(satz.fieldName(i).toLower(), i);

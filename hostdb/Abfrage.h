@@ -33,6 +33,11 @@ public:
     const QString& SQL() const { return m_sql; }
     const QVariantList& Werte() const { return m_werte; }
 
+    // A statement run again with the same text keeps what the database
+    // prepared for it, as a reader's loop runs one statement per student:
+    // only for a query that lives no longer than its connection stays open.
+    void SetzeWiederverwenden(bool Wiederverwenden) { m_wiederverwenden = Wiederverwenden; }
+
     void Schliessen();
     // Prepares the text, binds the values positionally and runs it; on a
     // failure Fehlertext() says why.
@@ -81,6 +86,8 @@ private:
     int m_cursorart;
     QString m_sql;
     QVariantList m_werte;
+    bool m_wiederverwenden = false;
+    bool m_vorbereitet = false; // m_query holds m_sql prepared
     QHash<QString, int> m_spalten; // lower-case name -> column
     // The names as the readers ask for them, found once: a reader asks the
     // same few names for every row, and folding their case each time cost

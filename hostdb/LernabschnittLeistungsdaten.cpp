@@ -43,10 +43,10 @@ template <typename tZeile> bool durchlaufe(tAbfrage& Q, const QString& Caption, 
     return true;
 }
 
-bool zuweisungen(TDMQZ4& DM, const QString& LAID, QStringList& Liste, const QString& Caption)
+bool zuweisungen(TDMQZ4& DM, const QString& LAID, QStringList& Liste, const QString& Caption, tAbfrage& Q)
 {
     Liste.clear();
-    auto q = DM.CreateQry(1);
+    tAbfrage* q = &Q;
     if (!DM.OpenQry(DM.SelectAlle(QStringLiteral("SchuelerZuweisungen")), QStringLiteral("WHERE Abschnitt_ID = ?"),
                     QString(), true, *q, {idWert(LAID)}))
         return false;
@@ -54,6 +54,11 @@ bool zuweisungen(TDMQZ4& DM, const QString& LAID, QStringList& Liste, const QStr
         Liste.append(q->Text("Fach_ID") + kTrenner + q->Text("Kursart"));
         return true;
     });
+}
+
+bool zuweisungen(TDMQZ4& DM, const QString& LAID, QStringList& Liste, const QString& Caption)
+{
+    return zuweisungen(DM, LAID, Liste, Caption, *DM.CreateQry(1));
 }
 
 QString zuweisungFuer(const QStringList& Zuweisungen, int FachID)
@@ -71,9 +76,9 @@ QString zuweisungFuer(const QStringList& Zuweisungen, int FachID)
 // The grade rows of one period; Klassenform reads every column, with NULL
 // as 0 and the epochal flag, the history form NULL as -1 for ids and hours.
 bool noten(const tQZ4Dat& P, TDMQZ4& DM, const QString& LAID, QList<taNote>& Noten, const QStringList& Zuweisungen,
-           bool Klassenform)
+           bool Klassenform, tAbfrage& Q)
 {
-    auto q = DM.CreateQry(1);
+    tAbfrage* q = &Q;
     const QString sql =
         Klassenform ? DM.SelectAlle(QStringLiteral("SchuelerLeistungsdaten"))
                     : QStringLiteral("SELECT ID, Abschnitt_ID, Fach_ID, AufZeugnis, FachLehrer, Kurs_ID, Kursart, "
@@ -119,6 +124,12 @@ bool noten(const tQZ4Dat& P, TDMQZ4& DM, const QString& LAID, QList<taNote>& Not
         SchreibeLog(QStringLiteral("Lernabschnitt ") + LAID + QStringLiteral(": mehr als 50 Zeugnisfächer, ") +
                     QString::number(gezaehlt - kMaxNoten) + QStringLiteral(" nicht gelesen"));
     return ok;
+}
+
+bool noten(const tQZ4Dat& P, TDMQZ4& DM, const QString& LAID, QList<taNote>& Noten, const QStringList& Zuweisungen,
+           bool Klassenform)
+{
+    return noten(P, DM, LAID, Noten, Zuweisungen, Klassenform, *DM.CreateQry(1));
 }
 
 // The locale's case-sensitive comparison of "Nachname, Vorname".
@@ -185,6 +196,12 @@ bool LiesLernAbschnittKlassenLeistungsdaten(TDMQZ4& DM, tQZ4Dat& P, const QStrin
         return false;
     QStringList liste;
     int ueberzaehlig = 0;
+    // Every student's assignments and grades come from the same two
+    // statements, prepared once while the class is walked.
+    const auto zuweisungenQ = DM.CreateQry(1);
+    const auto notenQ = DM.CreateQry(1);
+    zuweisungenQ->SetzeWiederverwenden(true);
+    notenQ->SetzeWiederverwenden(true);
     const bool ok = durchlaufe(*q, kFehler, [&] {
         const auto s = P.dicSchueler.constFind(q->Int("Schueler_ID", -1));
         if (s == P.dicSchueler.constEnd())
@@ -226,8 +243,8 @@ bool LiesLernAbschnittKlassenLeistungsdaten(TDMQZ4& DM, tQZ4Dat& P, const QStrin
         L.Konferenzdatum = q->Text("Konferenzdatum");
         L.ZeugnisDatum = q->Text("ZeugnisDatum");
         const QString laid = QString::number(L.LAID);
-        LiesLernAbschnittZuweisungen(DM, laid, liste);
-        LiesLernAbschnittSchuelerLeistungsdaten(P, DM, laid, L.Noten, liste);
+        zuweisungen(DM, laid, liste, kFehler, *zuweisungenQ);
+        noten(P, DM, laid, L.Noten, liste, true, *notenQ);
         K.LD.append(L);
         return true;
     });

@@ -1,6 +1,8 @@
 #include "app/ui/FixierteSpalten.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -26,6 +28,7 @@ tFixierteSpalten::tFixierteSpalten(QTableView& Gitter, QHeaderView* Kopf) : QObj
     connect(m_gitter.verticalHeader(), &QHeaderView::sectionResized, this,
             [this](int Zeile, int, int Hoehe) { m_fest->setRowHeight(Zeile, Hoehe); });
     m_gitter.installEventFilter(this);
+    m_gitter.viewport()->installEventFilter(this);
 }
 
 void tFixierteSpalten::SetzeAnzahl(int Anzahl)
@@ -38,7 +41,30 @@ bool tFixierteSpalten::eventFilter(QObject* Objekt, QEvent* Ereignis)
 {
     if (Objekt == &m_gitter && (Ereignis->type() == QEvent::Resize || Ereignis->type() == QEvent::Show))
         Lage();
+    if (Objekt == m_gitter.viewport() && Ereignis->type() == QEvent::Paint && !m_maltFrei)
+        return MaleFrei(*static_cast<QPaintEvent*>(Ereignis));
     return QObject::eventFilter(Objekt, Ereignis);
+}
+
+// The grid's cells under the overlay would be drawn for nothing: the
+// overlay's own cells cover them. The grid paints the rest of the area.
+bool tFixierteSpalten::MaleFrei(const QPaintEvent& Ereignis)
+{
+    if (!m_fest->isVisible())
+        return false;
+    QWidget* flaeche = m_gitter.viewport();
+    const QRect verdeckt(m_fest->viewport()->mapTo(&m_gitter, QPoint()) - flaeche->mapTo(&m_gitter, QPoint()),
+                         m_fest->viewport()->size());
+    const QRegion frei = Ereignis.region() - verdeckt;
+    if (frei == Ereignis.region())
+        return false;
+    if (!frei.isEmpty()) {
+        QPaintEvent rest(frei);
+        m_maltFrei = true;
+        QCoreApplication::sendEvent(flaeche, &rest);
+        m_maltFrei = false;
+    }
+    return true;
 }
 
 // Model, selection, hidden columns and sizes as the grid has them.

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QHeaderView;
+class QPaintEvent;
 class QTableView;
 
 // Keeps the first columns of a grid in place while it scrolls sideways (ID,
@@ -28,8 +29,10 @@ public:
 private:
     void Abgleichen();
     void Lage();
+    bool MaleFrei(const QPaintEvent& Ereignis);
 
     QTableView& m_gitter;
     QTableView* m_fest;
     int m_anzahl = 0;
+    bool m_maltFrei = false;
 };

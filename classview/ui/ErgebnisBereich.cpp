@@ -24,10 +24,16 @@ tErgebnisAnzeige::tErgebnisAnzeige(const QString& Hinweis, QWidget* Parent) : QT
 void tErgebnisAnzeige::ZeigeDoku(const QString& Markup, int ErgebnisCodierung1)
 {
     m_leer = Markup.trimmed().isEmpty();
-    if (ErgebnisCodierung1 == ErgebnisCodierungText)
-        setPlainText(ErgebnisAnzeige(Markup, ErgebnisCodierung1));
-    else
-        setHtml(DokuAlsRichText(Markup));
+    // Every refresh of the window shows the current row's result again; the
+    // same text laid out with the same font and pictures stays as it is.
+    tGezeigt gezeigt{Markup, ErgebnisCodierung1, font(), QApplication::style()};
+    if (!m_gezeigt || !(*m_gezeigt == gezeigt)) {
+        if (ErgebnisCodierung1 == ErgebnisCodierungText)
+            setPlainText(ErgebnisAnzeige(Markup, ErgebnisCodierung1));
+        else
+            setHtml(DokuAlsRichText(Markup));
+        m_gezeigt = std::move(gezeigt);
+    }
     NachOben();
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QFont>
 #include <QTextBrowser>
 #include <QWidget>
 
+#include <optional>
+
 class QSplitter;
+class QStyle;
 
 // One result pane: the documentation of one regulation version as rich text.
 // Images come from the program, links open help topics; nothing is fetched
@@ -29,7 +33,18 @@ protected:
 private:
     void NachOben();
 
+    // What the document was made from: its pictures take their size from the font.
+    struct tGezeigt
+    {
+        QString Markup;
+        int Codierung = 0;
+        QFont Schrift;
+        const QStyle* Stil = nullptr;
+        bool operator==(const tGezeigt&) const = default;
+    };
+
     bool m_leer = true;
+    std::optional<tGezeigt> m_gezeigt;
 };
 
 // The two panes at the right of the grid, 05 above 20.

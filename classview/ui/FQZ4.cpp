@@ -13,6 +13,7 @@
 #include "app/ui/FilterKopf.h"
 #include "app/ui/FixierteSpalten.h"
 #include "app/ui/Suchleiste.h"
+#include "app/ui/ZellgroessenDelegat.h"
 #include "classview/ui/ErgebnisBereich.h"
 #include "classview/ui/FNSA.h"
 #include "classview/ui/FSuchenErsetzen.h"
@@ -69,6 +70,8 @@ TFQZ4::TFQZ4(tQZ4Dat& Dat, QWidget* Parent)
             m_spaltenbreiten.Setze(m_tabelle.RohKopf(Spalte), Breite);
     });
     m_gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every load and calculation fits the columns to the texts, mostly the same ones.
+    m_gitter->setItemDelegate(new tZellgroessenDelegat(m_gitter));
     // Enter closes an editor with this hint; leaving the cell otherwise does not.
     connect(m_gitter->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget*, QAbstractItemDelegate::EndEditHint Hinweis) {

@@ -36,6 +36,18 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace {
+
+// The window refreshes its panels after every command, mostly to the same
+// look; a style sheet set again polishes the widget anew all the same.
+void SetzeStil(QWidget* Widget, const QString& Stil)
+{
+    if (Widget->styleSheet() != Stil)
+        Widget->setStyleSheet(Stil);
+}
+
+} // namespace
+
 void TFQZ4::BaueStatusleiste()
 {
     m_zoom = new QSlider(Qt::Horizontal);
@@ -140,7 +152,7 @@ void TFQZ4::StatusleisteAktualisieren()
             stil << QStringLiteral("background-color: ") + FarbeAlsHTML(*panel.Hintergrund);
         if (panel.Unterstrichen)
             stil << QStringLiteral("text-decoration: underline");
-        m_panels[i]->setStyleSheet(stil.isEmpty() ? QString() : QStringLiteral("QLabel { %1 }").arg(stil.join(u';')));
+        SetzeStil(m_panels[i], stil.isEmpty() ? QString() : QStringLiteral("QLabel { %1 }").arg(stil.join(u';')));
         m_panels[i]->setText(panel.Text);
         QString hinweis = panel.HinweisTitel.isEmpty() ? QString() : QStringLiteral("<b>%1</b>").arg(panel.HinweisTitel);
         for (const QString& zeile : panel.HinweisZeilen)
@@ -239,12 +251,12 @@ void TFQZ4::AnsichtAktualisieren()
     const QString versionsfarbe =
         FarbeAlsHTML(quint32(m_tabelle.AktPruefOrdID() == 1 ? farben.P20Farbe : farben.P05Farbe));
     m_versionLabel->setText(QStringLiteral("<b>%1</b>").arg(version));
-    m_versionLabel->setStyleSheet(
+    SetzeStil(m_versionLabel,
         QStringLiteral("QLabel { background-color: %1; padding: 2px 8px; }").arg(versionsfarbe));
     if (m_versionKnopf) {
         // Through the action: its changes hand the button its icon text again.
         m_versionKnopf->defaultAction()->setIconText(version);
-        m_versionKnopf->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; }").arg(versionsfarbe));
+        SetzeStil(m_versionKnopf, QStringLiteral("QToolButton { background-color: %1; }").arg(versionsfarbe));
     }
     m_tabelle.SpaltenAnsichtAnwenden();
     bool sichtbarkeit = false;
@@ -308,6 +320,6 @@ void TFQZ4::ErgebnisseZeigen()
         return farbig ? QStringLiteral("QTextBrowser { background-color: %1; }").arg(FarbeAlsHTML(quint32(Farbwert)))
                       : QString();
     };
-    m_ergebnisse->Pane05()->setStyleSheet(hintergrund(farben.P05Farbe));
-    m_ergebnisse->Pane20()->setStyleSheet(hintergrund(farben.P20Farbe));
+    SetzeStil(m_ergebnisse->Pane05(), hintergrund(farben.P05Farbe));
+    SetzeStil(m_ergebnisse->Pane20(), hintergrund(farben.P20Farbe));
 }

@@ -4,6 +4,8 @@
 
 #include <QBrush>
 
+#include <optional>
+
 tKlassenTabellenModell::tKlassenTabellenModell(tKlassenTabelle& Tabelle, QObject* Parent)
     : QAbstractTableModel(Parent), FTabelle(Tabelle)
 {
@@ -46,7 +48,7 @@ int tKlassenTabellenModell::columnCount(const QModelIndex& Parent) const
     return Parent.isValid() ? 0 : FTabelle.Spaltenzahl();
 }
 
-QVariant tKlassenTabellenModell::Rolle(int Zeile, int Spalte, int Role) const
+QVariant tKlassenTabellenModell::Rolle(int Zeile, int Spalte, int Role, std::optional<tZellenStil>& Stil) const
 {
     switch (Role) {
     case Qt::TextAlignmentRole:
@@ -57,16 +59,26 @@ QVariant tKlassenTabellenModell::Rolle(int Zeile, int Spalte, int Role) const
             return {};
         return Text.replace(u'\r', u'\n');
     }
-    case Qt::BackgroundRole: {
-        const tFarbwert Farbe = FTabelle.ZellenStil(Zeile, Spalte).Hintergrund;
-        return Farbe ? QVariant(QBrush(FarbeAusFarbwert(*Farbe))) : QVariant();
-    }
-    case Qt::ForegroundRole: {
-        const tFarbwert Farbe = FTabelle.ZellenStil(Zeile, Spalte).Schrift;
-        return Farbe ? QVariant(QBrush(FarbeAusFarbwert(*Farbe))) : QVariant();
-    }
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
     case Qt::FontRole:
-        return FTabelle.ZellenStil(Zeile, Spalte).Fett ? FSchriftFett : FSchrift;
+        if (!Stil)
+            Stil = FTabelle.ZellenStil(Zeile, Spalte);
+        return StilRolle(*Stil, Role);
+    default:
+        return {};
+    }
+}
+
+QVariant tKlassenTabellenModell::StilRolle(const tZellenStil& Stil, int Role) const
+{
+    switch (Role) {
+    case Qt::BackgroundRole:
+        return Stil.Hintergrund ? QVariant(QBrush(FarbeAusFarbwert(*Stil.Hintergrund))) : QVariant();
+    case Qt::ForegroundRole:
+        return Stil.Schrift ? QVariant(QBrush(FarbeAusFarbwert(*Stil.Schrift))) : QVariant();
+    case Qt::FontRole:
+        return Stil.Fett ? FSchriftFett : FSchrift;
     default:
         return {};
     }
@@ -76,8 +88,12 @@ QVariant tKlassenTabellenModell::data(const QModelIndex& Index, int Role) const
 {
     if (!Index.isValid() || !checkIndex(Index, CheckIndexOption::ParentIsInvalid))
         return {};
-    const int Zeile = Index.row() + 1;
-    const int Spalte = Index.column();
+    std::optional<tZellenStil> stil;
+    return Zellwert(Index.row() + 1, Index.column(), Role, stil);
+}
+
+QVariant tKlassenTabellenModell::Zellwert(int Zeile, int Spalte, int Role, std::optional<tZellenStil>& Stil) const
+{
     switch (Role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -87,8 +103,23 @@ QVariant tKlassenTabellenModell::data(const QModelIndex& Index, int Role) const
             return {};
         return FTabelle.IstMarkiert(Zeile) ? Qt::Checked : Qt::Unchecked;
     default:
-        return Rolle(Zeile, Spalte, Role);
+        return Rolle(Zeile, Spalte, Role, Stil);
     }
+}
+
+// A painted or measured cell asks for up to seven roles at once, three of
+// them from the cell's style: the cell is checked and its style worked out
+// once for them all.
+void tKlassenTabellenModell::multiData(const QModelIndex& Index, QModelRoleDataSpan Rollen) const
+{
+    if (!Index.isValid() || !checkIndex(Index, CheckIndexOption::ParentIsInvalid)) {
+        for (QModelRoleData& rolle : Rollen)
+            rolle.clearData();
+        return;
+    }
+    std::optional<tZellenStil> stil;
+    for (QModelRoleData& rolle : Rollen)
+        rolle.setData(Zellwert(Index.row() + 1, Index.column(), rolle.role(), stil));
 }
 
 QVariant tKlassenTabellenModell::headerData(int Abschnitt, Qt::Orientation Richtung, int Role) const
@@ -102,7 +133,8 @@ QVariant tKlassenTabellenModell::headerData(int Abschnitt, Qt::Orientation Richt
         return {};
     if (Role == Qt::DisplayRole)
         return FTabelle.AnzeigeKopfDerSpalte(Abschnitt);
-    return Rolle(0, Abschnitt, Role);
+    std::optional<tZellenStil> stil;
+    return Rolle(0, Abschnitt, Role, stil);
 }
 
 Qt::ItemFlags tKlassenTabellenModell::flags(const QModelIndex& Index) const

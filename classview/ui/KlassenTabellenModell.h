@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QFont>
 
+#include <optional>
+
 // Shows a class table in a QTableView: model row r is table row r + 1 (row 0
 // of the table is the horizontal header), model column c is table column c
 // (column 0 holds the check boxes). Edits run through the table's rules; a
@@ -25,6 +27,7 @@ public:
     int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    void multiData(const QModelIndex& Index, QModelRoleDataSpan Rollen) const override;
     QVariant headerData(int Abschnitt, Qt::Orientation Richtung, int Role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& Index) const override;
     bool setData(const QModelIndex& Index, const QVariant& Wert, int Role = Qt::EditRole) override;
@@ -35,7 +38,10 @@ signals:
     void SichtbarkeitGeaendert();
 
 private:
-    QVariant Rolle(int Zeile, int Spalte, int Role) const;
+    // The style is worked out at the first role that needs it.
+    QVariant Zellwert(int Zeile, int Spalte, int Role, std::optional<tZellenStil>& Stil) const;
+    QVariant Rolle(int Zeile, int Spalte, int Role, std::optional<tZellenStil>& Stil) const;
+    QVariant StilRolle(const tZellenStil& Stil, int Role) const;
 
     tKlassenTabelle& FTabelle;
     QFont FSchrift;

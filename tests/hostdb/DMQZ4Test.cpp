@@ -163,6 +163,41 @@ TEST(DMQZ4, SchulnrEignerFiltertImZentralenModusFremdeSchulenHeraus)
     EXPECT_EQ(ids, QList<int>({102}));
 }
 
+// A query kept for a loop runs its statement again with other values and
+// reads what a new query reads, the school owner's value included; another
+// statement in between is prepared anew, and so is the first after it.
+TEST(DMQZ4, AnweisungErneutMitAnderenWerten)
+{
+    tSkriptPresenter presenter;
+    tHostFixture fixture({"INSERT INTO Versetzung (ID, Klasse, Sichtbar, SchulnrEigner) VALUES (900, '10a', '+', "
+                          "654321)"});
+    TDMQZ4 dm;
+    tVarnikZugriff z = zentral(fixture);
+    ASSERT_TRUE(dm.VerbindeVarnikDB(z, false));
+    const auto ids = [&dm](tAbfrage& Q, const QString& Klasse) {
+        EXPECT_TRUE(dm.OpenQry("SELECT * FROM Versetzung", "WHERE Klasse = ?", "ORDER BY ID", true, Q, {Klasse}));
+        QList<int> gelesen;
+        while (Q.Naechste())
+            gelesen.append(Q.Int("ID"));
+        return gelesen;
+    };
+    auto wieder = dm.CreateQry(1);
+    wieder->SetzeWiederverwenden(true);
+    for (const QString& klasse : {QString("10a"), QString("05a"), QString("10a"), QString("gibt es nicht")})
+        EXPECT_EQ(ids(*wieder, klasse), ids(*dm.CreateQry(1), klasse)) << klasse.toStdString();
+    EXPECT_EQ(ids(*wieder, "10a"), QList<int>({102}));
+
+    ASSERT_TRUE(dm.OpenQry("SELECT ID, Klasse FROM Versetzung", "", "ORDER BY ID", true, *wieder));
+    int zeilen = 0;
+    while (wieder->Naechste())
+        ++zeilen;
+    EXPECT_GT(zeilen, 1);
+    EXPECT_EQ(ids(*wieder, "10a"), QList<int>({102}));
+    EXPECT_FALSE(dm.OpenQry("SELECT * FROM GibtEsNicht", "", "", true, *wieder));
+    EXPECT_EQ(ids(*wieder, "10a"), QList<int>({102}));
+    EXPECT_EQ(presenter.Meldungen().size(), 1); // the missing table's
+}
+
 TEST(DMQZ4, KlassennameMitSqlBleibtEinWert)
 {
     tSkriptPresenter presenter;

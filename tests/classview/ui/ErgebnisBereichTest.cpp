@@ -1,7 +1,11 @@
 #include "classview/ui/ErgebnisBereich.h"
 #include "engine/ErgebnisText.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPixmap>
+#include <QScrollBar>
 #include <QStringList>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -24,4 +28,42 @@ TEST(ErgebnisAnzeige, CodierungDerEinstellung)
 
     pane.ZeigeDoku(QStringLiteral("  "), ErgebnisCodierungText);
     EXPECT_TRUE(pane.IstLeer());
+}
+
+// The same result shown again comes back at its top, and with the pane's
+// font changed in between its pictures take the new size, as with a new one.
+TEST(ErgebnisAnzeige, DieselbeDokuErneutGezeigt)
+{
+    QString doku = QStringLiteral("<IMG src=\"check\"> <B>Prognose : ESA</B><BR>");
+    for (int i = 0; i < 80; ++i)
+        doku += QStringLiteral("Zeile %1<BR>").arg(i);
+    tErgebnisAnzeige pane(QStringLiteral("Hinweis"));
+    pane.resize(200, 100);
+    pane.show();
+    const QUrl bild(QStringLiteral("bild:check"));
+    const auto bildhoehe = [&pane, &bild] {
+        pane.document()->documentLayout(); // lays the text out, pictures included
+        pane.document()->size();
+        return pane.document()->resource(QTextDocument::ImageResource, bild).value<QPixmap>().height();
+    };
+
+    pane.ZeigeDoku(doku, 0);
+    const int klein = bildhoehe();
+    EXPECT_GT(klein, 0);
+    pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->maximum());
+    pane.moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
+    pane.ZeigeDoku(doku, 0);
+    EXPECT_EQ(pane.verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(pane.textCursor().hasSelection());
+    EXPECT_EQ(bildhoehe(), klein);
+
+    QFont gross = pane.font();
+    gross.setPointSize(gross.pointSize() * 3);
+    pane.setFont(gross);
+    pane.ZeigeDoku(doku, 0);
+    EXPECT_GT(bildhoehe(), klein);
+    EXPECT_TRUE(pane.toPlainText().contains(QStringLiteral("Zeile 79")));
+
+    pane.ZeigeDoku(doku, ErgebnisCodierungText);
+    EXPECT_FALSE(pane.toHtml().contains("font-weight:700"));
 }

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QSignalSpy>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,4 +117,28 @@ TEST_F(TabellenModell, SortiertDeutschUndNumerisch)
     EXPECT_EQ((QStringList{T->Zelle(1, 2), T->Zelle(2, 2), T->Zelle(3, 2)}), (QStringList{"Oz", "Özdemir", "Pohl"}));
     T->Sortiere(1, true);
     EXPECT_EQ((QStringList{T->Zelle(1, 1), T->Zelle(2, 1), T->Zelle(3, 1)}), (QStringList{"x", "9", "10"}));
+}
+
+// All roles asked at once, as a painted cell asks for them, give what each
+// asked alone gives, in the colour mode too, and nothing outside the table.
+TEST_F(TabellenModell, AlleRollenAufEinmalWieEinzeln)
+{
+    const QList<int> rollen{Qt::FontRole,       Qt::TextAlignmentRole, Qt::ForegroundRole, Qt::CheckStateRole,
+                            Qt::DecorationRole, Qt::DisplayRole,       Qt::BackgroundRole, Qt::ToolTipRole,
+                            Qt::EditRole,       Qt::SizeHintRole};
+    for (const bool farbig : {false, true}) {
+        Dat->Parameter.FarbWerte.ColorMode = farbig;
+        for (int z = 0; z < M->rowCount(); ++z)
+            for (int s = 0; s < M->columnCount(); ++s) {
+                std::vector<QModelRoleData> daten(rollen.begin(), rollen.end());
+                M->multiData(M->index(z, s), daten);
+                for (const QModelRoleData& d : daten)
+                    EXPECT_EQ(d.data(), M->data(M->index(z, s), d.role()))
+                        << "Zeile " << z << ", Spalte " << s << ", Rolle " << d.role() << ", farbig " << farbig;
+            }
+    }
+    std::vector<QModelRoleData> daten(rollen.begin(), rollen.end());
+    M->multiData(QModelIndex(), daten);
+    for (const QModelRoleData& d : daten)
+        EXPECT_FALSE(d.data().isValid());
 }
