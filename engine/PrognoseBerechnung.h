@@ -285,7 +285,7 @@ private:
         QString Zeilencode; // as written
     };
 
-    void ListenAusgabe(const QString& Text, bool MitPunkten);
+    void ListenAusgabe(QStringView Text, bool MitPunkten);
     // One line of the documentation made of the pieces, as ErgebnisZeile of
     // their concatenation, without building it first.
     void DokuZeile(std::initializer_list<QStringView> Teile);
