@@ -289,7 +289,6 @@ private:
     // One line of the documentation made of the pieces, as ErgebnisZeile of
     // their concatenation, without building it first.
     void DokuZeile(std::initializer_list<QStringView> Teile);
-    QString NamensText() const;
 
     // Stored data, in the order of the record they come from.
     QString FNachname;
