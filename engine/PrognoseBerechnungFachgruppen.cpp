@@ -197,9 +197,11 @@ QString tPrognoseBerechnung::GetFKsAusFG(int aFG, tPrognose aPrognose, bool Erwe
         const tPFach& F = FFaecher[i];
         if (!Liste.isEmpty())
             Liste.append(u',');
-        Schreibe(QStringView(F.Kuerzel).trimmed());
+        // Codes rarely carry blanks at their ends; only then is the trimming asked for.
+        const QStringView K(F.Kuerzel);
+        Schreibe(!K.isEmpty() && !K.front().isSpace() && !K.back().isSpace() ? K : K.trimmed());
         Liste.append(u'(');
-        if (MitNiveau && (F.Niveau == Niv::E || F.Niveau == Niv::G)) {
+        if (MitNiveau && (Niv::Ist(F.Niveau, Niv::E) || Niv::Ist(F.Niveau, Niv::G))) {
             Schreibe(F.Niveau);
             Liste.append(u',');
         }
