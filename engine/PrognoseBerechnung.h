@@ -183,6 +183,10 @@ public:
     QString FehlerZeile(const QString& Text) const;
     QString ErfolgsZeile(const QString& Text, bool AlsPrognose) const;
     QString MisserfolgsZeile(const QString& Text) const;
+    // ErgebnisZeile(ErfolgsZeile(Text, AlsPrognose)) and ErgebnisZeile(MisserfolgsZeile(Text + Zusatz)),
+    // written as pieces without building the line.
+    void DokuErfolg(QStringView Text, bool AlsPrognose);
+    void DokuMisserfolg(QStringView Text, QStringView Zusatz = {});
     QString MindestMarke(bool Erreicht) const;
     QString DefizitMarke(bool Erlaubt) const;
     static QString MitPlural(const QString& Bezeichnung, const QString& Liste);
