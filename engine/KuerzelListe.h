@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/ZeichenSuche.h"
+
 #include <QString>
 #include <QStringView>
+
+#include <algorithm>
+#include <cstring>
 
 // Lists of subject codes that the rules build ("D,M,WP") for the documentation
 // and the re-examination lists. Every row contributes its code once; a code
@@ -12,9 +17,11 @@
 // Whether Eintrag is one of the ","-separated elements of Liste (exact comparison).
 inline bool IstKuerzelInListe(QStringView Liste, QStringView Eintrag)
 {
+    if (Eintrag.isEmpty())
+        return Liste.isEmpty() || Liste.front() == u',' || Liste.back() == u',' || Liste.contains(u",,");
     qsizetype Von = 0;
     while (true) {
-        const qsizetype Pos = Liste.indexOf(Eintrag, Von);
+        const qsizetype Pos = FindeText(Liste, Von, Eintrag);
         if (Pos < 0)
             return false;
         const qsizetype Ende = Pos + Eintrag.size();
@@ -27,17 +34,24 @@ inline bool IstKuerzelInListe(QStringView Liste, QStringView Eintrag)
 // Appends the trimmed entry with "," unless it is empty or already an element.
 inline void KuerzelAnhaengen(QString& Liste, QStringView Eintrag)
 {
-    const QStringView Getrimmt = Eintrag.trimmed();
+    // Codes rarely carry blanks at their ends; only then is the trimming asked for.
+    const QStringView Getrimmt =
+        !Eintrag.isEmpty() && !Eintrag.front().isSpace() && !Eintrag.back().isSpace() ? Eintrag : Eintrag.trimmed();
     if (Getrimmt.isEmpty())
         return;
     if (Liste.isEmpty()) {
-        Liste = Getrimmt.toString();
+        // Room for the codes of a whole group.
+        Liste.reserve(std::max<qsizetype>(Getrimmt.size(), 48));
+        Liste.append(Getrimmt);
         return;
     }
     if (IstKuerzelInListe(Liste, Getrimmt))
         return;
-    Liste += u',';
-    Liste += Getrimmt;
+    const qsizetype Alt = Liste.size();
+    Liste.resize(Alt + 1 + Getrimmt.size());
+    QChar* z = Liste.data() + Alt;
+    *z = u',';
+    std::memcpy(static_cast<void*>(z + 1), Getrimmt.data(), Getrimmt.size() * sizeof(QChar));
 }
 
 // Joins a further list behind Liste with ",". The parts come from different

@@ -40,6 +40,22 @@ public:
         return N;
     }
 
+    constexpr tMenge Vereinigt(const tMenge& Andere) const
+    {
+        tMenge V;
+        for (int W = 0; W < 4; ++W)
+            V.FBits[W] = FBits[W] | Andere.FBits[W];
+        return V;
+    }
+    // Calls Tue for every member in ascending order: the rules count over the
+    // rows of a subject group, about a third of all rows.
+    template <class F> void FuerJedes(F&& Tue) const
+    {
+        for (int W = 0; W < 4; ++W)
+            for (std::uint64_t Bits = FBits[W]; Bits != 0; Bits &= Bits - 1)
+                Tue(W * 64 + __builtin_ctzll(Bits));
+    }
+
     constexpr bool operator==(const tMenge&) const = default;
 
 private:

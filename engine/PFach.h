@@ -24,6 +24,25 @@ struct tNotenStand
         Note.clear();
         FGNote = -1;
     }
+    // The whole snapshot, as an assignment does; texts that already hold the
+    // same characters of the same buffer are left as they are. Every check
+    // starts by putting the rows back from the Init snapshot, and nearly all
+    // of them still share its texts.
+    void Uebernehmen(const tNotenStand& Quelle)
+    {
+        UebernehmeText(Note, Quelle.Note);
+        FGNote = Quelle.FGNote;
+        UebernehmeText(Niveau, Quelle.Niveau);
+    }
+
+private:
+    // The same characters at the same place are the same text, null or not
+    // (a null text has no characters anywhere).
+    static void UebernehmeText(QString& Ziel, const QString& Quelle)
+    {
+        if (Ziel.data_ptr().data() != Quelle.data_ptr().data() || Ziel.size() != Quelle.size())
+            Ziel = Quelle;
+    }
 };
 
 // One subject row of the calculator. Its current grade, value and level are the

@@ -24,6 +24,7 @@ void tPrognoseBerechnung::SetFach(int Index, const tPFach& Fach)
         return;
     tPFach& Zeile = FFaecher[Index];
     Zeile = Fach;
+    FRegelZeilenGueltig = false;
     // A row filled anew is as entered; an earlier Init snapshot no longer is.
     FInitIstEingabe = false;
     // Support courses (FFU, FUF, ...) are no levels in the sense of the rules.

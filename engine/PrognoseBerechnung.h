@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Kuerzel.h"
 #include "engine/Menge.h"
 #include "engine/PFach.h"
 #include "engine/Prognose.h"
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 // The forecast calculator: the grades of one student in the fixed table of 27
@@ -87,6 +89,8 @@ public:
     int AnzahlFaecher() const { return FAnzahlFaecher; }
     // Index must lie in 1..AnzahlFaecher (the caller's duty).
     tPFach GetFach(int Index) const;
+    // The row itself, without a copy; Index must lie in 1..AnzahlFaecher.
+    const tPFach& FachZeile(int Index) const { return FFaecher[Index]; }
     // Stores a copy; a level that does not begin with "E" or "G" (a support course) is cleared.
     void SetFach(int Index, const tPFach& Fach);
     void SetZInfo(int FI, const QString& aZInfo); // ignored outside 1..27
@@ -209,6 +213,13 @@ public:
             return FFG[0].Enthaelt(aFI) || FFG[1].Enthaelt(aFI);
         return FFG[aFG - 1].Enthaelt(aFI);
     }
+    // The rows of group aFG (1, 2; 0 = both), as MatchFG tells them.
+    tFachMenge Gruppe(int aFG) const
+    {
+        if (aFG == 0)
+            return FFG[0].Vereinigt(FFG[1]);
+        return aFG == 1 || aFG == 2 ? FFG[aFG - 1] : tFachMenge();
+    }
     bool SetFaecherGruppen(tPrognose aPrognose, QString& Ergebnis);
     void PrepareZusaetzlicheEFaecher(tPrognose aPrognose, QString& Ergebnis);
     QString GetFKsAusFG(int aFG, tPrognose aPrognose, bool Erweitert) const;
@@ -273,6 +284,9 @@ private:
     };
 
     void ListenAusgabe(const QString& Text, bool MitPunkten);
+    // One line of the documentation made of the pieces, as ErgebnisZeile of
+    // their concatenation, without building it first.
+    void DokuZeile(std::initializer_list<QStringView> Teile);
     QString NamensText() const;
 
     // Stored data, in the order of the record they come from.
@@ -322,6 +336,41 @@ private:
 
     std::vector<tFachersetzung> FFachersetzungsTabelle; // FFachersetzungsListe, parsed for the lookup
 
+    // What the rules ask of the rows again and again and what changes only
+    // with the rows' codes, the replacements and the additional foreign
+    // languages: each row's rule code, the row of each rule code (as
+    // GetFachIndexByFK with replacement finds it) and whether the row's subject
+    // is an additional foreign language. Built on first use after a change.
+    struct tRegelZeilen
+    {
+        std::array<tRegelCode, MaxFaecher + 1> Code{}; // by row 1..27
+        std::array<bool, MaxFaecher + 1> ZusatzFS{};   // by row 1..27
+        std::array<int, AnzahlRegelCodes> Zeile{};     // by rule code; -1 = none
+    };
+    mutable tRegelZeilen FRegelZeilen;
+    mutable bool FRegelZeilenGueltig = false;
+    const tRegelZeilen& RegelZeilen() const
+    {
+        if (!FRegelZeilenGueltig)
+            RegelZeilenBilden();
+        return FRegelZeilen;
+    }
+    void RegelZeilenBilden() const;
+    // Row of a rule code, -1 if none.
+    int RegelZeile(tRegelCode C) const { return RegelZeilen().Zeile[static_cast<int>(C)]; }
+    // GetFachFGNote, HatFachFGNote and GetFachNiveau of a rule code.
+    int RegelFGNote(tRegelCode C) const
+    {
+        const int FI = RegelZeile(C);
+        return FI > 0 ? FFaecher[FI].FGNote : -1;
+    }
+    bool RegelBenotet(tRegelCode C) const { return RegelFGNote(C) != -1; }
+    bool RegelOhneNiveau(tRegelCode C) const
+    {
+        const int FI = RegelZeile(C);
+        return FI < 1 || FFaecher[FI].Niveau.isEmpty();
+    }
+
     // ---- Forecast run, intermediate qualifications and the JSON document -------------------------------
 public:
     // Whether the Init snapshot holds the grades as entered: a forecast or the
@@ -359,9 +408,36 @@ private:
         QString LA; // codes of the compensating grades
     };
     tGruppenBilanz Bilanz(int aFG, tPrognose aPrognose, const QString& NPFach) const;
+    // The count of GetAnzFKsAusgleiche; the code list only when FKs is given.
+    int AnzahlAusgleiche(int aFG, tPrognose aPrognose, QString* FKs) const;
+    // The deficits of MSA or MSAQ in group aFG (0 = both) by the steps they fall
+    // short, counted in one walk: AnzahlDefizite without a code list for every
+    // step count from it.
+    struct tDefizitStufen
+    {
+        std::array<int, 7> Stufen{}; // by steps short 1..6
+        int Dreien = 0;              // grades 1..3 without level
+        int Anzahl(int aAnzNS, bool AlleDefizite) const
+        {
+            if (aAnzNS < 1 || aAnzNS > 6)
+                return 0;
+            if (!AlleDefizite)
+                return Stufen[aAnzNS];
+            int Anz = 0;
+            for (int S = aAnzNS; S <= 6; ++S)
+                Anz += Stufen[S];
+            return Anz;
+        }
+    };
+    tDefizitStufen DefizitStufen(int aFG, tPrognose aPrognose) const;
     void DokuNPVersuch(const QString& FK, const tPFach& Zeile);
     // One MSA re-examination trial: FK one step better, if its grade value is Wert.
     void NPVersuchMSA(const QString& FK, int Wert);
 
     bool FInitIstEingabe = false;
+    // The counselling trials are under way: they ask only whether a
+    // qualification is reached, and the re-examination lists that their checks
+    // would fill are put back when they end, so the re-examination trials are
+    // left out there.
+    bool FBeratungsVersuch = false;
 };

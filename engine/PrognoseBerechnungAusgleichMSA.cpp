@@ -35,11 +35,19 @@ void OhneNPFach(int& Anz, QString& Liste, const QString& NPFach)
 tPrognoseBerechnung::tGruppenBilanz tPrognoseBerechnung::Bilanz(int aFG, tPrognose aPrognose,
                                                                 const QString& NPFach) const
 {
+    // The counts from one walk; the code lists serve the documentation, and
+    // the compensations' one the subject under trial.
     tGruppenBilanz B;
-    B.D = AnzahlDefizite(aFG, aPrognose, 1, true, true, &B.LD);
-    B.Da = AnzahlDefizite(aFG, aPrognose, 1, false);
-    B.Db = AnzahlDefizite(aFG, aPrognose, 2, false);
-    GetAnzFKsAusgleiche(B.A, B.LA, aFG, aPrognose);
+    const bool MitListen = DokuAn();
+    const tDefizitStufen S = DefizitStufen(aFG, aPrognose);
+    // MSA, FG2: each missing three of the two is a deficit of one step.
+    const int FehlendeDreien = aPrognose == pMSA && aFG == 2 && S.Dreien < 2 ? 2 - S.Dreien : 0;
+    B.D = S.Anzahl(1, true) + FehlendeDreien;
+    B.Da = S.Anzahl(1, false) + FehlendeDreien;
+    B.Db = S.Anzahl(2, false);
+    if (MitListen)
+        AnzahlDefizite(aFG, aPrognose, 1, true, true, &B.LD);
+    B.A = AnzahlAusgleiche(aFG, aPrognose, MitListen || !NPFach.isEmpty() ? &B.LA : nullptr);
     OhneNPFach(B.A, B.LA, NPFach);
     return B;
 }
@@ -54,7 +62,7 @@ bool tPrognoseBerechnung::CheckMSAAusgleich(QString& ProgErgebnis, bool& CheckNP
     const QString Umbruch = DokuUmbruch();
 
     // One count over both groups: the missing threes are no deficits of three steps.
-    if (QString L3; AnzahlDefizite(0, pMSA, 3, true, true, &L3) > 0) {
+    if (QString L3; AnzahlDefizite(0, pMSA, 3, true, true, DokuAn() ? &L3 : nullptr) > 0) {
         Anhaengen(P, QStringLiteral("- Unterschreitung um mindestens 3 Notenstufen (") + L3 + u')', Umbruch);
         return false;
     }
@@ -179,7 +187,7 @@ bool tPrognoseBerechnung::CheckMSAQAusgleich(QString& ProgErgebnis, bool& CheckN
     CheckNP = false;
     const QString Umbruch = DokuUmbruch();
 
-    if (QString L3; AnzahlDefizite(0, pMSAQ, 3, true, true, &L3) > 0) {
+    if (QString L3; AnzahlDefizite(0, pMSAQ, 3, true, true, DokuAn() ? &L3 : nullptr) > 0) {
         Anhaengen(P, QStringLiteral("Unterschreitung um mindestens 3 Notenstufen (") + L3 + u')', Umbruch);
         return false;
     }
@@ -203,7 +211,7 @@ bool tPrognoseBerechnung::CheckMSAQAusgleich(QString& ProgErgebnis, bool& CheckN
     }
     if (G1.D == 1) {
         if (G1.A == 0) {
-            const int WPU = GetFachFGNote(QStringLiteral("WPU"));
+            const int WPU = RegelFGNote(tRegelCode::WPU);
             if (WPU == 3)
                 Anhaengen(P, QStringLiteral("Kein Ausgleich, NP in WPU (3 auf 2) nicht möglich !"),
                           QStringLiteral(" -> "));

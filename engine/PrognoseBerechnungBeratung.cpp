@@ -46,6 +46,7 @@ void tPrognoseBerechnung::EvaluierePrognose(tPrognose aPrognose)
     const QString NPMSAQ = FNPFaecherMSAQ;
     const bool SilentGesichert = FSilentMode;
     FSilentMode = true;
+    FBeratungsVersuch = true;
 
     // Both trials start from whether the qualification is reached as entered:
     // one check for both.
@@ -55,6 +56,7 @@ void tPrognoseBerechnung::EvaluierePrognose(tPrognose aPrognose)
     VersucheVerlust(aPrognose, Erreicht, Verlust);
     VersucheVerbesserung(aPrognose, Erreicht, Gewinn);
 
+    FBeratungsVersuch = false;
     FSilentMode = SilentGesichert;
 
     if (!Verlust.isEmpty() || !Gewinn.isEmpty()) {

@@ -1,6 +1,11 @@
 #include "engine/PrognoseBerechnung.h"
 
 #include "engine/TextAnhaengen.h"
+#include "engine/ZeichenSuche.h"
+
+#include <QVarLengthArray>
+
+#include <cstring>
 
 // Every output goes through ErgebnisZeile, so SilentMode silences all of it.
 // The checks of FullDokuMode come first, before any text is put together.
@@ -17,21 +22,44 @@ void DokuPlatz(QString& Doku)
         Doku.reserve(kDokuPlatz);
 }
 
+// The pieces go into the room behind the text with one change of its size:
+// appending each piece alone costs more than copying it.
+QChar* Raum(QString& Doku, qsizetype Laenge)
+{
+    const qsizetype Alt = Doku.size();
+    Doku.resize(Alt + Laenge);
+    return Doku.data() + Alt;
+}
+
+QChar* Kopiere(QChar* Ziel, QStringView Teil)
+{
+    if (!Teil.isEmpty())
+        std::memcpy(static_cast<void*>(Ziel), Teil.data(), Teil.size() * sizeof(QChar));
+    return Ziel + Teil.size();
+}
+
 } // namespace
 
-void tPrognoseBerechnung::ErgebnisZeile(const QString& Text)
+void tPrognoseBerechnung::DokuZeile(std::initializer_list<QStringView> Teile)
 {
     if (FSilentMode)
         return;
     DokuPlatz(FPrognoseErgebnis);
-    if (Text.isEmpty())
-        FPrognoseErgebnis += u'\r';
-    else if (FPrognoseErgebnis.isEmpty())
-        FPrognoseErgebnis += Text;
-    else {
-        FPrognoseErgebnis += u'\r';
-        FPrognoseErgebnis += Text;
-    }
+    qsizetype Laenge = 0;
+    for (const QStringView Teil : Teile)
+        Laenge += Teil.size();
+    // An empty line is a line end of its own; the first line needs none before it.
+    const bool MitZeilenende = Laenge == 0 || !FPrognoseErgebnis.isEmpty();
+    QChar* z = Raum(FPrognoseErgebnis, Laenge + (MitZeilenende ? 1 : 0));
+    if (MitZeilenende)
+        *z++ = u'\r';
+    for (const QStringView Teil : Teile)
+        z = Kopiere(z, Teil);
+}
+
+void tPrognoseBerechnung::ErgebnisZeile(const QString& Text)
+{
+    DokuZeile({Text});
 }
 
 void tPrognoseBerechnung::ListenAusgabe(const QString& Text, bool MitPunkten)
@@ -41,40 +69,45 @@ void tPrognoseBerechnung::ListenAusgabe(const QString& Text, bool MitPunkten)
     // Written straight into the documentation, item by item: the lists are the
     // bulk of every check's output.
     const QStringView Umbruch = FHTMLCodierung ? QStringView(u"<BR>") : QStringView(u"\r\n");
-    const QString Punkt = MitPunkten ? DokuPunkt() : QString();
-    DokuPlatz(FPrognoseErgebnis);
-    if (!FPrognoseErgebnis.isEmpty())
-        FPrognoseErgebnis += u'\r';
-    if (MitPunkten)
-        FPrognoseErgebnis += DokuListenAnfang();
+    const QStringView Punkt = !MitPunkten       ? QStringView()
+                              : FHTMLCodierung ? QStringView(u"<IND x=\"15\"><LI>")
+                                               : QStringView(u"  - ");
+    const QStringView Anfang = MitPunkten && FHTMLCodierung ? QStringView(u"<UL>") : QStringView();
+    const QStringView Ende = MitPunkten && FHTMLCodierung ? QStringView(u"</UL>") : QStringView();
     const QStringView Rest(Text);
-    // The break is found by a plain walk over the characters: a library
-    // search costs more than the short texts it runs over.
-    const auto NaechsterUmbruch = [Rest, Umbruch](qsizetype Von) {
-        const char16_t Erstes = Umbruch.front().unicode();
-        for (qsizetype Pos = Von; Pos + Umbruch.size() <= Rest.size(); ++Pos)
-            if (Rest[Pos].unicode() == Erstes && Rest.sliced(Pos, Umbruch.size()) == Umbruch)
-                return Pos;
-        return static_cast<qsizetype>(-1);
-    };
-    if (NaechsterUmbruch(0) < 0) {
-        FPrognoseErgebnis += Punkt;
-        FPrognoseErgebnis += Rest;
+    QVarLengthArray<qsizetype, 32> Umbrueche;
+    // Breaks are found by their first character: most "<" of the markup are none.
+    for (qsizetype Pos = FindeText(Rest, 0, Umbruch); Pos >= 0; Pos = FindeText(Rest, Pos + Umbruch.size(), Umbruch))
+        Umbrueche.append(Pos);
+    // Without a break the text is one item; with breaks every item ends in
+    // one, and a break at the very end closes the last item without opening
+    // an empty one.
+    const qsizetype Posten = Umbrueche.isEmpty()                                         ? 1
+                             : Umbrueche.back() + Umbruch.size() == Rest.size() ? Umbrueche.size()
+                                                                                          : Umbrueche.size() + 1;
+    const qsizetype Zeichen = Rest.size() - Umbrueche.size() * Umbruch.size();
+    const qsizetype UmbruchZeichen = Umbrueche.isEmpty() ? 0 : Posten * Umbruch.size();
+    DokuPlatz(FPrognoseErgebnis);
+    const bool MitZeilenende = !FPrognoseErgebnis.isEmpty();
+    QChar* z = Raum(FPrognoseErgebnis, (MitZeilenende ? 1 : 0) + Anfang.size() + Posten * Punkt.size() + Zeichen +
+                                           UmbruchZeichen + Ende.size());
+    if (MitZeilenende)
+        *z++ = u'\r';
+    z = Kopiere(z, Anfang);
+    if (Umbrueche.isEmpty()) {
+        z = Kopiere(z, Punkt);
+        z = Kopiere(z, Rest);
     } else {
-        // A break at the very end closes the last item; it opens no empty one.
         qsizetype Von = 0;
-        while (Von < Rest.size()) {
-            qsizetype Bis = NaechsterUmbruch(Von);
-            if (Bis < 0)
-                Bis = Rest.size();
-            FPrognoseErgebnis += Punkt;
-            FPrognoseErgebnis += Rest.mid(Von, Bis - Von);
-            FPrognoseErgebnis += Umbruch;
+        for (qsizetype n = 0; n < Posten; ++n) {
+            const qsizetype Bis = n < Umbrueche.size() ? Umbrueche[n] : Rest.size();
+            z = Kopiere(z, Punkt);
+            z = Kopiere(z, Rest.sliced(Von, Bis - Von));
+            z = Kopiere(z, Umbruch);
             Von = Bis + Umbruch.size();
         }
     }
-    if (MitPunkten)
-        FPrognoseErgebnis += DokuListenEnde();
+    Kopiere(z, Ende);
 }
 
 void tPrognoseBerechnung::DokuListe(const QString& Text)
@@ -106,10 +139,10 @@ void tPrognoseBerechnung::DokuTrennlinie()
     if (FSilentMode)
         return;
     if (FHTMLCodierung) {
-        ErgebnisZeile(QStringLiteral("<HR>"));
+        DokuZeile({u"<HR>"});
     } else {
-        ErgebnisZeile(QString(50, u'_'));
-        ErgebnisZeile(QString());
+        DokuZeile({u"__________________________________________________"});
+        DokuZeile({});
     }
 }
 
@@ -117,10 +150,9 @@ void tPrognoseBerechnung::DokuUeberschrift(const QString& Titel)
 {
     if (FSilentMode)
         return;
-    ErgebnisZeile(QString());
+    DokuZeile({});
     if (FHTMLCodierung) {
-        ErgebnisZeile(QStringLiteral("<BODY bgcolor=\"clWhite\"> <FONT color=\"clBlack\">") + DokuFett(Titel) +
-                      DokuFontEnde());
+        DokuZeile({u"<BODY bgcolor=\"clWhite\"> <FONT color=\"clBlack\"><B>", Titel, u"</B></FONT>"});
         DokuTrennlinie();
     } else {
         ErgebnisZeile(Titel);
@@ -132,12 +164,16 @@ void tPrognoseBerechnung::DokuAbschnitt(const QString& Text)
 {
     if (!VollDokuAn() || Text.isEmpty())
         return;
-    const qsizetype Pos = Text.indexOf(u':');
-    const QString Titel = (Pos < 0 ? Text : Text.left(Pos)).trimmed();
-    const QString Rest = Pos < 0 ? QString() : Text.mid(Pos + 1).trimmed();
-    ErgebnisZeile(DokuFett(Titel) + QStringLiteral(": ") + Rest);
-    if (!FHTMLCodierung)
+    const QStringView Ganz(Text);
+    const qsizetype Pos = Ganz.indexOf(u':');
+    const QStringView Titel = (Pos < 0 ? Ganz : Ganz.left(Pos)).trimmed();
+    const QStringView Rest = Pos < 0 ? QStringView() : Ganz.sliced(Pos + 1).trimmed();
+    if (FHTMLCodierung) {
+        DokuZeile({u"<B>", Titel, u"</B>: ", Rest});
+    } else {
+        DokuZeile({Titel, u": ", Rest});
         ErgebnisZeile(QString(Text.size(), u'-'));
+    }
 }
 
 void tPrognoseBerechnung::DokuDefizite(const QString& FKs1, const QString& FKs2, QString& Ergebnis)
@@ -146,14 +182,14 @@ void tPrognoseBerechnung::DokuDefizite(const QString& FKs1, const QString& FKs2,
     if (FCheckNPAnalyseAktiv) {
         // A trial documents its deficits inside its own result text.
         if (FKs1.isEmpty() && FKs2.isEmpty()) {
-            Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("Defizite: keine"), Umbruch, true, false);
+            TextAnhaengenAn(Ergebnis, u"Defizite: keine", Umbruch, true, false);
             return;
         }
-        Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("Defizit(e): "), Umbruch, true, false);
+        TextAnhaengenAn(Ergebnis, u"Defizit(e): ", Umbruch, true, false);
         if (!FKs1.isEmpty())
-            Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("FG1: ") + FKs1, QString(), true, false);
+            TextAnhaengenAn(Ergebnis, QString(QStringLiteral("FG1: ") + FKs1), QStringView(), true, false);
         if (!FKs2.isEmpty())
-            Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("FG2: ") + FKs2, QStringLiteral(" / "), true, false);
+            TextAnhaengenAn(Ergebnis, QString(QStringLiteral("FG2: ") + FKs2), u" / ", true, false);
         return;
     }
     if (!VollDokuAn())

@@ -34,7 +34,9 @@ QString tPrognoseBerechnung::DokuFarbig(const QString& Text, const QString& Vord
 
 QString tPrognoseBerechnung::FehlerZeile(const QString& Text) const
 {
-    return DokuBild(QStringLiteral("delete")) + QStringLiteral("Fehler: ") + Text;
+    if (!FHTMLCodierung)
+        return QStringLiteral("Fehler: ") + Text;
+    return QStringLiteral("<IMG src=\"delete\" align=\"middle\">Fehler: ") + Text;
 }
 
 QString tPrognoseBerechnung::ErfolgsZeile(const QString& Text, bool AlsPrognose) const
@@ -42,14 +44,14 @@ QString tPrognoseBerechnung::ErfolgsZeile(const QString& Text, bool AlsPrognose)
     const QString Art = AlsPrognose ? QStringLiteral("Prognose: ") : QStringLiteral("Abschluss: ");
     if (!FHTMLCodierung)
         return QStringLiteral("==> ") + Art + Text;
-    return DokuBild(QStringLiteral("check")) + u' ' + DokuFett(Art + Text);
+    return QStringLiteral("<IMG src=\"check\" align=\"middle\"> <B>") + Art + Text + QStringLiteral("</B>");
 }
 
 QString tPrognoseBerechnung::MisserfolgsZeile(const QString& Text) const
 {
     if (!FHTMLCodierung)
         return QStringLiteral("--> Prognose: ") + Text;
-    return DokuBild(QStringLiteral("delete")) + DokuFett(QStringLiteral("Prognose: ") + Text);
+    return QStringLiteral("<IMG src=\"delete\" align=\"middle\"><B>Prognose: ") + Text + QStringLiteral("</B>");
 }
 
 QString tPrognoseBerechnung::MindestMarke(bool Erreicht) const
@@ -57,11 +59,12 @@ QString tPrognoseBerechnung::MindestMarke(bool Erreicht) const
     if (!FHTMLCodierung)
         return Erreicht ? QStringLiteral("Mindestanforderungen erreicht:  ")
                         : QStringLiteral("Mindestanforderungen NICHT erreicht:  ");
+    // The markers are fixed texts, written out once rather than put together per check.
     if (Erreicht)
-        return DokuFarbig(QStringLiteral("Mindest.!"), QStringLiteral("clWhite"), QStringLiteral("clGreen")) +
-               DokuBild(QStringLiteral("hand_up")) + u' ';
-    return DokuFarbig(QStringLiteral("Mindest.:"), QStringLiteral("clWhite"), QStringLiteral("clRed")) +
-           DokuBild(QStringLiteral("hand_down")) + u' ';
+        return QStringLiteral("<FONT Color = \"clWhite\" bgcolor = \"clGreen\">Mindest.!</FONT>"
+                              "<IMG src=\"hand_up\" align=\"middle\"> ");
+    return QStringLiteral("<FONT Color = \"clWhite\" bgcolor = \"clRed\">Mindest.:</FONT>"
+                          "<IMG src=\"hand_down\" align=\"middle\"> ");
 }
 
 QString tPrognoseBerechnung::DefizitMarke(bool Erlaubt) const
@@ -69,10 +72,10 @@ QString tPrognoseBerechnung::DefizitMarke(bool Erlaubt) const
     if (!FHTMLCodierung)
         return Erlaubt ? QStringLiteral("Defizite erlaubt:  ") : QStringLiteral("zu viele Defizite:  ");
     if (Erlaubt)
-        return DokuFarbig(QStringLiteral("Defizite!"), QStringLiteral("clWhite"), QStringLiteral("clGreen")) +
-               DokuBild(QStringLiteral("hand_up")) + u' ';
-    return DokuFarbig(QStringLiteral("Defizite:"), QStringLiteral("clWhite"), QStringLiteral("clRed")) +
-           DokuBild(QStringLiteral("hand_down")) + u' ';
+        return QStringLiteral("<FONT Color = \"clWhite\" bgcolor = \"clGreen\">Defizite!</FONT>"
+                              "<IMG src=\"hand_up\" align=\"middle\"> ");
+    return QStringLiteral("<FONT Color = \"clWhite\" bgcolor = \"clRed\">Defizite:</FONT>"
+                          "<IMG src=\"hand_down\" align=\"middle\"> ");
 }
 
 QString tPrognoseBerechnung::MitPlural(const QString& Bezeichnung, const QString& Liste)

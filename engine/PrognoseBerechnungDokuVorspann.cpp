@@ -5,6 +5,8 @@
 #include "engine/TextAnhaengen.h"
 #include "engine/Uhr.h"
 
+#include <QVarLengthArray>
+
 namespace {
 bool IstAngegeben(const QString& Wert)
 {
@@ -43,6 +45,18 @@ void ErsetzePlatzhalter(QString& Doku, const QString& Ergebnis)
         }
     }
 }
+// The link to the regulation versions, in the header without and in the notes
+// with a colon: the same for every student, so made once per thread.
+QString KLWVerLink(const tPrognoseBerechnung& PB, bool MitDoppelpunkt)
+{
+    if (!PB.HTMLCodierung())
+        return {};
+    thread_local QString Links[2];
+    QString& Link = Links[MitDoppelpunkt ? 1 : 0];
+    if (Link.isEmpty())
+        Link = PB.DokuLink(QStringLiteral("KLWVer"), MitDoppelpunkt ? QStringLiteral("KLWVer:") : QStringLiteral("KLWVer"));
+    return Link;
+}
 } // namespace
 
 QString tPrognoseBerechnung::GetPruefOrdInfo(int Modus) const
@@ -59,17 +73,26 @@ QString tPrognoseBerechnung::GetPruefOrdInfo(int Modus) const
 // "Nachname, Vorname, (Kl:10a,Jg:10,Sj:2023.1)"
 QString tPrognoseBerechnung::NamensText() const
 {
-    const QString Name = TextAnhaengen(FNachname, FVorname, QStringLiteral(", "), false, true);
-    const QString Komma = QStringLiteral(",");
+    // Every part is put together on the stack and joined in place: the header
+    // of every forecast names the student.
+    QString Name = FNachname;
+    TextAnhaengenAn(Name, FVorname, u", ", false, true);
     QString Teile;
+    QVarLengthArray<QChar, 64> Teil;
+    const auto Nimm = [&Teile, &Teil](QStringView Marke, QStringView Wert, QStringView Rest = {}) {
+        Teil.clear();
+        Teil.append(Marke.data(), Marke.size());
+        Teil.append(Wert.data(), Wert.size());
+        Teil.append(Rest.data(), Rest.size());
+        TextAnhaengenAn(Teile, QStringView(Teil.constData(), Teil.size()), u",", false, true);
+    };
     if (IstAngegeben(FKlasse))
-        Teile = TextAnhaengen(Teile, QStringLiteral("Kl:") + FKlasse, Komma, false, true);
+        Nimm(u"Kl:", FKlasse);
     if (IstAngegeben(FASDJahrgang))
-        Teile = TextAnhaengen(Teile, QStringLiteral("Jg:") + FASDJahrgang, Komma, false, true);
+        Nimm(u"Jg:", FASDJahrgang);
     if (FSchuljahr != -1) {
-        const QString Abschnitt = FAbschnitt != -1 ? QString::number(FAbschnitt) : QStringLiteral("--");
-        Teile = TextAnhaengen(Teile, QStringLiteral("Sj:") + QString::number(FSchuljahr) + u'.' + Abschnitt, Komma,
-                              false, true);
+        const QString Jahr = QString::number(FSchuljahr) + u'.';
+        Nimm(u"Sj:", Jahr, FAbschnitt != -1 ? QString::number(FAbschnitt) : QStringLiteral("--"));
     }
     if (Teile.isEmpty())
         return Name;
@@ -80,21 +103,24 @@ void tPrognoseBerechnung::DokuVorspannPrognose()
 {
     if (FSilentMode)
         return;
-    ErgebnisZeile(QStringLiteral("Name     : ") + DokuFett(NamensText()));
-    ErgebnisZeile(QStringLiteral("Prognose : ") + DokuFett(QStringLiteral("~Prognose~")));
-    ErgebnisZeile(QStringLiteral("Datum    : ") + DokuFett(DatumUndZeit()));
-    ErgebnisZeile(DokuLink(QStringLiteral("KLWVer"), QStringLiteral("KLWVer")) + QStringLiteral("   : ") +
-                  DokuFett(GetPruefOrdInfo(0)));
+    const QStringView FettAn = FHTMLCodierung ? QStringView(u"<B>") : QStringView();
+    const QStringView FettAus = FHTMLCodierung ? QStringView(u"</B>") : QStringView();
+    DokuZeile({u"Name     : ", FettAn, NamensText(), FettAus});
+    DokuZeile({u"Prognose : ", FettAn, u"~Prognose~", FettAus});
+    DokuZeile({u"Datum    : ", FettAn, DatumUndZeit(), FettAus});
+    DokuZeile({KLWVerLink(*this, false), u"   : ", FettAn, GetPruefOrdInfo(0), FettAus});
 }
 
 void tPrognoseBerechnung::DokuVorspannPruefung(tPrognose aPrognose)
 {
     if (FSilentMode)
         return;
-    ErgebnisZeile(QStringLiteral("Name        : ") + DokuFett(NamensText()));
-    ErgebnisZeile(QStringLiteral("Überprüfung : ") + DokuFett(PrognoseToText(aPrognose)));
-    ErgebnisZeile(QStringLiteral("Datum       : ") + DokuFett(DatumUndZeit()));
-    ErgebnisZeile(QStringLiteral("KLWVer      : ") + DokuFett(GetPruefOrdInfo(0)));
+    const QStringView FettAn = FHTMLCodierung ? QStringView(u"<B>") : QStringView();
+    const QStringView FettAus = FHTMLCodierung ? QStringView(u"</B>") : QStringView();
+    DokuZeile({u"Name        : ", FettAn, NamensText(), FettAus});
+    DokuZeile({u"Überprüfung : ", FettAn, PrognoseToText(aPrognose), FettAus});
+    DokuZeile({u"Datum       : ", FettAn, DatumUndZeit(), FettAus});
+    DokuZeile({u"KLWVer      : ", FettAn, GetPruefOrdInfo(0), FettAus});
     DokuTrennlinie();
 }
 
@@ -103,12 +129,15 @@ void tPrognoseBerechnung::DokuNachspann()
     if (FSilentMode)
         return;
     DokuTrennlinie();
-    ErgebnisZeile(DokuBild(QStringLiteral("hint")) + DokuFett(QStringLiteral("Hinweise:")));
-    ErgebnisZeile(DokuListenAnfang() + DokuPunkt() +
-                  QStringLiteral("Das Programm befreit nicht von einer auf der geltenden Rechtslage basierenden "
-                                 "Entscheidungsfindung!") +
-                  DokuUmbruch() + DokuPunkt() + DokuLink(QStringLiteral("KLWVer"), QStringLiteral("KLWVer:")) +
-                  GetPruefOrdInfo(0) + QStringLiteral(": ") + GetPruefOrdInfo(1) + DokuListenEnde());
+    const QString Punkt = DokuPunkt();
+    if (FHTMLCodierung)
+        DokuZeile({u"<IMG src=\"hint\" align=\"middle\"><B>Hinweise:</B>"});
+    else
+        DokuZeile({u"Hinweise:"});
+    DokuZeile({DokuListenAnfang(), Punkt,
+               u"Das Programm befreit nicht von einer auf der geltenden Rechtslage basierenden Entscheidungsfindung!",
+               DokuUmbruch(), Punkt, KLWVerLink(*this, true), GetPruefOrdInfo(0), u": ",
+               GetPruefOrdInfo(1), DokuListenEnde()});
     ErsetzePlatzhalter(FPrognoseErgebnis, PrognoseToText(FPrognose));
 }
 

@@ -15,7 +15,7 @@ bool NiveauPasst(const QString& Niveau, const QString& aNiv)
         return true;
     if (aNiv.size() == 1 && aNiv.at(0) == u'X')
         return Niveau.isEmpty();
-    return Niveau == aNiv;
+    return Niv::Ist(Niveau, aNiv);
 }
 
 // The grades that fall short of the required grade by aAnzNS steps (Alle: at least that many).
@@ -35,31 +35,28 @@ tNoten Unterschreitungen(int Mindestnote, int aAnzNS, bool Alle)
 int tPrognoseBerechnung::GetAnzMitNote(const tNoten& aNoten, int aFG, const QString& aNiv) const
 {
     int Anz = 0;
-    for (int i = 1; i <= FAnzahlFaecher; ++i) {
+    Gruppe(aFG).FuerJedes([&](int i) {
         const tPFach& F = FFaecher[i];
-        if (MatchFG(i, aFG) && aNoten.Enthaelt(F.FGNote) && NiveauPasst(F.Niveau, aNiv))
-            ++Anz;
-    }
+        Anz += aNoten.Enthaelt(F.FGNote) && NiveauPasst(F.Niveau, aNiv);
+    });
     return Anz;
 }
 
 QString tPrognoseBerechnung::GetFKsMitNote(const tNoten& aNoten, int aFG, const QString& aNiv) const
 {
     QString FKs;
-    for (int i = 1; i <= FAnzahlFaecher; ++i) {
+    Gruppe(aFG).FuerJedes([&](int i) {
         const tPFach& F = FFaecher[i];
-        if (MatchFG(i, aFG) && aNoten.Enthaelt(F.FGNote) && NiveauPasst(F.Niveau, aNiv))
+        if (aNoten.Enthaelt(F.FGNote) && NiveauPasst(F.Niveau, aNiv))
             KuerzelAnhaengen(FKs, F.Kuerzel);
-    }
+    });
     return FKs;
 }
 
 int tPrognoseBerechnung::GetAnzMitNiv(int aFG, const QString& aNiveau) const
 {
     int Anz = 0;
-    for (int i = 1; i <= FAnzahlFaecher; ++i)
-        if (MatchFG(i, aFG) && FFaecher[i].Niveau == aNiveau)
-            ++Anz;
+    Gruppe(aFG).FuerJedes([&](int i) { Anz += Niv::Ist(FFaecher[i].Niveau, aNiveau); });
     return Anz;
 }
 
@@ -127,55 +124,68 @@ void tPrognoseBerechnung::GetAnzFKsDef(int& Anz, QString& FKs, int aFG, tPrognos
 
 void tPrognoseBerechnung::GetAnzFKsAusgleiche(int& Anz, QString& FKs, int aFG, tPrognose aPrognose) const
 {
-    Anz = 0;
-    FKs.clear();
+    Anz = AnzahlAusgleiche(aFG, aPrognose, &FKs);
+}
+
+int tPrognoseBerechnung::AnzahlAusgleiche(int aFG, tPrognose aPrognose, QString* FKs) const
+{
+    int Anz = 0;
+    if (FKs)
+        FKs->clear();
     if ((aPrognose != pMSA && aPrognose != pMSAQ) || (aFG != 1 && aFG != 2))
-        return;
+        return Anz;
+    const auto Nenne = [FKs](QString& Liste, const QString& FK) {
+        if (FKs)
+            KuerzelAnhaengen(Liste, FK);
+    };
 
     if (aPrognose == pMSA && aFG == 2) {
         // FG2 under MSA: any 1 or 2, and the threes without level beyond the two
         // that the rule of the two threes needs.
         int Dreien = 0;
+        QString Liste;
         QString UeberzaehligeDreien;
-        for (int i = 1; i <= FAnzahlFaecher; ++i) {
-            if (!MatchFG(i, 2))
-                continue;
+        FFG[1].FuerJedes([&](int i) {
             const tPFach& F = FFaecher[i];
             if (F.FGNote == 1 || F.FGNote == 2) {
                 ++Anz;
-                KuerzelAnhaengen(FKs, F.Kuerzel);
+                Nenne(Liste, F.Kuerzel);
             } else if (F.FGNote == 3 && F.Niveau.isEmpty() && ++Dreien > 2) {
-                KuerzelAnhaengen(UeberzaehligeDreien, F.Kuerzel);
+                Nenne(UeberzaehligeDreien, F.Kuerzel);
             }
-        }
-        if (Dreien > 2) {
+        });
+        if (Dreien > 2)
             Anz += Dreien - 2;
-            KuerzelListeAnhaengen(FKs, UeberzaehligeDreien);
+        if (FKs) {
+            *FKs = Liste;
+            if (Dreien > 2)
+                KuerzelListeAnhaengen(*FKs, UeberzaehligeDreien);
         }
-        return;
+        return Anz;
     }
 
     // Better than required by at least one step: MSA E/none 1-3, G 1-2; MSAQ E/none 1-2, G 1.
     const int BesteFehlend = aPrognose == pMSA ? 3 : 2;
     QString E, G, X;
-    for (int i = 1; i <= FAnzahlFaecher; ++i) {
-        if (!MatchFG(i, aFG))
-            continue;
+    FFG[aFG - 1].FuerJedes([&](int i) {
         const tPFach& F = FFaecher[i];
         if (F.FGNote < 1)
-            continue;
-        if (F.Niveau == Niv::E && F.FGNote <= BesteFehlend) {
+            return;
+        if (Niv::Ist(F.Niveau, Niv::E) && F.FGNote <= BesteFehlend) {
             ++Anz;
-            KuerzelAnhaengen(E, F.Kuerzel);
-        } else if (F.Niveau == Niv::G && F.FGNote <= BesteFehlend - 1) {
+            Nenne(E, F.Kuerzel);
+        } else if (Niv::Ist(F.Niveau, Niv::G) && F.FGNote <= BesteFehlend - 1) {
             ++Anz;
-            KuerzelAnhaengen(G, F.Kuerzel);
+            Nenne(G, F.Kuerzel);
         } else if (F.Niveau.isEmpty() && F.FGNote <= BesteFehlend) {
             ++Anz;
-            KuerzelAnhaengen(X, F.Kuerzel);
+            Nenne(X, F.Kuerzel);
         }
+    });
+    if (FKs) {
+        *FKs = E;
+        KuerzelListeAnhaengen(*FKs, G);
+        KuerzelListeAnhaengen(*FKs, X);
     }
-    FKs = E;
-    KuerzelListeAnhaengen(FKs, G);
-    KuerzelListeAnhaengen(FKs, X);
+    return Anz;
 }

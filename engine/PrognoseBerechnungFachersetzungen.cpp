@@ -25,6 +25,7 @@ bool GleicherCode(QStringView A, QStringView B)
 void tPrognoseBerechnung::SetFachersetzungen(const QString& Wert)
 {
     FFachersetzungen = Wert;
+    FRegelZeilenGueltig = false;
     FFachersetzungsListe.clear();
     FFachersetzungsTabelle.clear();
     if (Wert.isEmpty())

@@ -9,13 +9,21 @@
 
 namespace {
 
-bool IstEiner(const QString& Kuerzel, std::initializer_list<QStringView> Kuerzelliste)
+// A set of rule codes as one bit mask, so that a membership test is one instruction.
+constexpr unsigned CodeMaske(std::initializer_list<tRegelCode> Codes)
 {
-    for (QStringView K : Kuerzelliste)
-        if (Kuerzel == K)
-            return true;
-    return false;
+    unsigned Maske = 0;
+    for (tRegelCode C : Codes)
+        Maske |= 1u << static_cast<int>(C);
+    return Maske;
 }
+
+constexpr bool IstEiner(tRegelCode Code, unsigned Maske)
+{
+    return ((Maske >> static_cast<int>(Code)) & 1u) != 0;
+}
+
+static_assert(AnzahlRegelCodes <= 32);
 
 } // namespace
 
@@ -31,7 +39,7 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
     const bool IstEESA = aPrognose == pEESA;
     const bool IstMSA = aPrognose == pMSA || aPrognose == pMSAQ;
     // With a grade of its own, Gesellschaftslehre replaces its single subjects.
-    const bool GLBenotet = HatFachFGNote(QStringLiteral("GL"));
+    const bool GLBenotet = RegelBenotet(tRegelCode::GL);
     // Rows the version does not know and the learning areas that ESA and MSA
     // do not grade are named even without a grade, so that the reader sees
     // they were left out on purpose.
@@ -44,9 +52,12 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
             KuerzelAnhaengen(Liste, K);
     };
 
+    const tRegelZeilen& R = RegelZeilen();
+    using C = tRegelCode;
     for (int i = 1; i <= FAnzahlFaecher; ++i) {
         tPFach& F = FFaecher[i];
         const QString& K = F.Kuerzel;
+        const tRegelCode Code = R.Code[i];
         const bool Benotet = NoteToFGNote(F.Note) != -1;
 
         // a. rows the regulation version does not know
@@ -56,7 +67,7 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
             continue;
         }
         // b. learning areas
-        if (ImmerNennen && (K == Kz::LBNW || K == Kz::LBAL)) {
+        if (ImmerNennen && (Code == C::LBNW || Code == C::LBAL)) {
             Nenne(Ignoriert, K);
             continue;
         }
@@ -65,7 +76,7 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
         if (F.FGNote == -1)
             continue;
         // d. single grades beside a Gesellschaftslehre grade
-        if (GLBenotet && IstEiner(K, {Kz::EK, Kz::GE, Kz::PK, Kz::WP})) {
+        if (GLBenotet && IstEiner(Code, CodeMaske({C::EK, C::GE, C::PK, C::WP}))) {
             Nenne(Ignoriert, K);
             continue;
         }
@@ -78,24 +89,25 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
         // f. FG1
         bool InFG1 = false;
         if (IstESA)
-            InFG1 = K == Kz::D || K == Kz::M;
+            InFG1 = Code == C::D || Code == C::M;
         else if (IstEESA)
-            InFG1 = K == Kz::D || K == Kz::M || K == Kz::LBNW || (K == Kz::LBAL && IsKLW05());
+            InFG1 = Code == C::D || Code == C::M || Code == C::LBNW || (Code == C::LBAL && IsKLW05());
         else if (IstMSA)
-            InFG1 = IstEiner(K, {Kz::D, Kz::M, Kz::E, Kz::WPU});
+            InFG1 = IstEiner(Code, CodeMaske({C::D, C::M, C::E, C::WPU}));
         if (InFG1) {
             FFG[0].Hinzufuegen(i);
             continue;
         }
         // g. EESA: the sciences count through LBNW, the work studies through LBAL
-        if (IstEESA && (IstEiner(K, {Kz::BI, Kz::PH, Kz::CH}) || (IsKLW05() && IstEiner(K, {Kz::AT, Kz::AW, Kz::AH})) ||
-                        (IsKLW20() && K == Kz::LBAL))) {
+        if (IstEESA &&
+            (IstEiner(Code, CodeMaske({C::BI, C::PH, C::CH})) ||
+             (IsKLW05() && IstEiner(Code, CodeMaske({C::AT, C::AW, C::AH}))) || (IsKLW20() && Code == C::LBAL))) {
             Nenne(Ignoriert, K);
             continue;
         }
         // h. an additional foreign language does not count for ESA and EESA
-        // (A row without subject text is no language, though an empty list would "contain" it.)
-        if ((IstESA || IstEESA) && !F.Fach.isEmpty() && IsZusaetzlicheFremdsprache(F.Fach)) {
+        // (A row without subject text is no language: see RegelZeilenBilden.)
+        if ((IstESA || IstEESA) && R.ZusatzFS[i]) {
             Nenne(Ignoriert, F.Fach);
             continue;
         }
@@ -134,8 +146,8 @@ void tPrognoseBerechnung::PrepareZusaetzlicheEFaecher(tPrognose aPrognose, QStri
     // lowers the required grade by one step. CH/PH go first, M only when FG1
     // alone holds more than needed.
     QString Liste;
-    const auto AlsGKurs = [this, &Liste](const QString& FK) {
-        const int FI = GetFachIndexByFK(FK, true);
+    const auto AlsGKurs = [this, &Liste](tRegelCode Code) {
+        const int FI = RegelZeile(Code);
         if (FI < 1)
             return;
         tPFach& F = FFaecher[FI];
@@ -144,14 +156,15 @@ void tPrognoseBerechnung::PrepareZusaetzlicheEFaecher(tPrognose aPrognose, QStri
         VerbessereNote(F.FGNote);
         F.Niveau = QStringLiteral("G");
         if (DokuAn())
-            KuerzelAnhaengen(Liste, QString(FK + QStringLiteral("(G):") + QString::number(F.FGNote)));
+            KuerzelAnhaengen(Liste, QString(Kz::RegelCodes[static_cast<int>(Code)] + QStringLiteral("(G):") +
+                                            QString::number(F.FGNote)));
     };
     if (E2 > 0) {
-        AlsGKurs(QStringLiteral("CH"));
-        AlsGKurs(QStringLiteral("PH"));
+        AlsGKurs(tRegelCode::CH);
+        AlsGKurs(tRegelCode::PH);
     }
     if (E1 > Benoetigt)
-        AlsGKurs(QStringLiteral("M"));
+        AlsGKurs(tRegelCode::M);
     if (!Liste.isEmpty())
         Ergebnis = QStringLiteral("FLD-Ersetzungen: ") + Liste;
 }

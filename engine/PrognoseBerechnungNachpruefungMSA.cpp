@@ -39,6 +39,9 @@ void tPrognoseBerechnung::DokuNPVersuch(const QString& FK, const tPFach& Zeile)
 
 void tPrognoseBerechnung::NPVersuchMSA(const QString& FK, int Wert)
 {
+    // A trial changes no row for good: the counselling can do without it.
+    if (FBeratungsVersuch)
+        return;
     const int FI = GetFachIndexByFK(FK, true);
     if (FI < 1 || FFaecher[FI].FGNote != Wert)
         return;
@@ -87,8 +90,8 @@ void tPrognoseBerechnung::NachpruefungMSA()
     if (t >= 2 && FNPFaecherMSA.isEmpty()) {
         // An E course that the level replacement turned into a G course with
         // its grade lifted is re-examined as the E course it is.
-        for (const QString& FK : {QStringLiteral("CH"), QStringLiteral("PH")}) {
-            const int FI = GetFachIndexByFK(FK, true);
+        for (const tRegelCode Code : {tRegelCode::CH, tRegelCode::PH}) {
+            const int FI = RegelZeile(Code);
             if (FI < 1)
                 continue;
             tPFach& Zeile = FFaecher[FI];
@@ -120,7 +123,8 @@ void tPrognoseBerechnung::NachpruefungMSA()
 
 void tPrognoseBerechnung::NachpruefungMSAQ()
 {
-    if (!FNPAutoCalcMode)
+    // Its trials change no row for good: the counselling can do without them.
+    if (!FNPAutoCalcMode || FBeratungsVersuch)
         return;
 
     int n = 0;

@@ -96,10 +96,9 @@ bool tPrognoseBerechnung::CheckMSAQ()
     }
 
     const QString Umbruch = DokuUmbruch();
-    Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("keine Ausgleichsmöglichkeiten"), Umbruch, true, true);
+    TextAnhaengenAn(Ergebnis, u"keine Ausgleichsmöglichkeiten", Umbruch, true, true);
     if (CheckNP)
-        Ergebnis =
-            TextAnhaengen(Ergebnis, QStringLiteral("Nachprüfungsmöglichkeiten werden untersucht"), Umbruch, true, true);
+        TextAnhaengenAn(Ergebnis, u"Nachprüfungsmöglichkeiten werden untersucht", Umbruch, true, true);
     DokuListe(Ergebnis);
     if (CheckNP)
         NachpruefungMSAQ();

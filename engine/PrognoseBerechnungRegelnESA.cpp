@@ -44,7 +44,7 @@ bool tPrognoseBerechnung::IsEESA(QString& Ergebnis, bool& CheckNP)
 
     const QString Umbruch = DokuUmbruch();
     const auto Anhaengen = [&Ergebnis, &Umbruch](const QString& Text) {
-        Ergebnis = TextAnhaengen(Ergebnis, Text, Umbruch, true, false);
+        TextAnhaengenAn(Ergebnis, Text, Umbruch, true, false);
     };
     const auto Mindestens4 = [c, f]() {
         QString R;
@@ -187,6 +187,9 @@ bool tPrognoseBerechnung::NachpruefungEESA()
 
 void tPrognoseBerechnung::VersucheNachpruefungenEESA(const QString& L, tPrognose aPrognose, QString& NPFaecher)
 {
+    // A trial changes no row for good: the counselling can do without it.
+    if (FBeratungsVersuch)
+        return;
     const QString Q = PrognoseToText(aPrognose);
     if (NPVollDokuAn())
         NPDokuText(QStringLiteral("Prüfe Fächer: ") + L);

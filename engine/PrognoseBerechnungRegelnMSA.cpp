@@ -10,11 +10,10 @@ namespace {
 
 const QString NivE = QStringLiteral("E");
 const QString NivG = QStringLiteral("G");
-const QString OhneNiv = QStringLiteral("X");
 
 void Anhaengen(QString& Ergebnis, const QString& Text, const QString& Trenner)
 {
-    Ergebnis = TextAnhaengen(Ergebnis, Text, Trenner, true, false);
+    TextAnhaengenAn(Ergebnis, Text, Trenner, true, false);
 }
 
 } // namespace
@@ -38,17 +37,15 @@ int tPrognoseBerechnung::AnzahlDefizite(int aFG, tPrognose aPrognose, int aAnzNS
     int Anz = 0;
     int Dreien = 0;
     QString E, G, X;
-    for (int i = 1; i <= FAnzahlFaecher; ++i) {
-        if (aFG == 0 ? !FFG[0].Enthaelt(i) && !FFG[1].Enthaelt(i) : !FFG[aFG - 1].Enthaelt(i))
-            continue;
+    Gruppe(aFG).FuerJedes([&](int i) {
         const tPFach& F = FFaecher[i];
         if (F.FGNote < 1)
-            continue;
+            return;
         QString* Liste = nullptr;
-        if (F.Niveau.size() == 1 && F.Niveau.front() == u'E') {
+        if (Niv::Ist(F.Niveau, Niv::E)) {
             if (Trifft(F.FGNote, MindestA))
                 Liste = &E;
-        } else if (F.Niveau.size() == 1 && F.Niveau.front() == u'G') {
+        } else if (Niv::Ist(F.Niveau, Niv::G)) {
             if (Trifft(F.FGNote, MindestA - 1))
                 Liste = &G;
         } else if (F.Niveau.isEmpty()) {
@@ -61,7 +58,7 @@ int tPrognoseBerechnung::AnzahlDefizite(int aFG, tPrognose aPrognose, int aAnzNS
             if (FKs)
                 KuerzelAnhaengen(*Liste, F.Kuerzel);
         }
-    }
+    });
     if (FKs && Anz > 0) {
         *FKs = E;
         KuerzelListeAnhaengen(*FKs, G);
@@ -76,10 +73,36 @@ int tPrognoseBerechnung::AnzahlDefizite(int aFG, tPrognose aPrognose, int aAnzNS
     return Anz;
 }
 
+tPrognoseBerechnung::tDefizitStufen tPrognoseBerechnung::DefizitStufen(int aFG, tPrognose aPrognose) const
+{
+    // The walk of AnzahlDefizite once for every step count.
+    tDefizitStufen D;
+    if ((aPrognose != pMSA && aPrognose != pMSAQ) || aFG < 0 || aFG > 2)
+        return D;
+    const int MindestA = aPrognose == pMSA ? 4 : 3;
+    Gruppe(aFG).FuerJedes([&](int i) {
+        const tPFach& F = FFaecher[i];
+        if (F.FGNote < 1)
+            return;
+        int Mindest = MindestA;
+        if (Niv::Ist(F.Niveau, Niv::G)) {
+            Mindest = MindestA - 1;
+        } else if (F.Niveau.isEmpty()) {
+            D.Dreien += F.FGNote <= 3;
+        } else if (!Niv::Ist(F.Niveau, Niv::E)) {
+            return;
+        }
+        const int Stufen = F.FGNote - Mindest;
+        if (F.FGNote <= 6 && Stufen >= 1)
+            ++D.Stufen[Stufen];
+    });
+    return D;
+}
+
 bool tPrognoseBerechnung::FLDUnterschreitetUm2NS(int GrenzeE, int GrenzeG) const
 {
-    for (const QString& FK : {QStringLiteral("CH"), QStringLiteral("PH")}) {
-        const int FI = GetFachIndexByFK(FK, true);
+    for (const tRegelCode Code : {tRegelCode::CH, tRegelCode::PH}) {
+        const int FI = RegelZeile(Code);
         if (FI < 1)
             continue;
         const tPFach& F = FFaecher[FI];
@@ -99,11 +122,17 @@ bool tPrognoseBerechnung::IsMSA(QString& Ergebnis, bool& CheckAusgleich, bool& C
     const bool MitText = DokuAn();
     // The missing threes are no deficits of a subject here; they enter through t.
     QString FKs1, FKs2;
-    const int d1 = AnzahlDefizite(1, pMSA, 1, true, true, MitText ? &FKs1 : nullptr);
-    const int d1b = AnzahlDefizite(1, pMSA, 2, true);
-    const int d2 = AnzahlDefizite(2, pMSA, 1, true, false, MitText ? &FKs2 : nullptr);
-    const int d2b = AnzahlDefizite(2, pMSA, 2, true, false);
-    const int t = GetAnzMitNote(tNoten{1, 2, 3}, 2, OhneNiv);
+    if (MitText) {
+        AnzahlDefizite(1, pMSA, 1, true, true, &FKs1);
+        AnzahlDefizite(2, pMSA, 1, true, false, &FKs2);
+    }
+    const tDefizitStufen D1 = DefizitStufen(1, pMSA);
+    const tDefizitStufen D2 = DefizitStufen(2, pMSA);
+    const int d1 = D1.Anzahl(1, true);
+    const int d1b = D1.Anzahl(2, true);
+    const int d2 = D2.Anzahl(1, true);
+    const int d2b = D2.Anzahl(2, true);
+    const int t = D2.Dreien; // grades 1..3 without level in FG2
     const int nE = GetAnzMitNiv(0, NivE);
     const bool FLD2 = FLDUnterschreitetUm2NS(5, 4);
 
@@ -160,10 +189,16 @@ bool tPrognoseBerechnung::IsMSAQ(QString& Ergebnis, bool& CheckAusgleich, bool& 
     // The silent checks of the counselling need the counts only, not the texts.
     const bool MitText = DokuAn();
     QString FKs1, FKs2;
-    const int d1 = AnzahlDefizite(1, pMSAQ, 1, true, true, MitText ? &FKs1 : nullptr);
-    const int d1b = AnzahlDefizite(1, pMSAQ, 2, true);
-    const int d2 = AnzahlDefizite(2, pMSAQ, 1, true, true, MitText ? &FKs2 : nullptr);
-    const int d2b = AnzahlDefizite(2, pMSAQ, 2, true);
+    if (MitText) {
+        AnzahlDefizite(1, pMSAQ, 1, true, true, &FKs1);
+        AnzahlDefizite(2, pMSAQ, 1, true, true, &FKs2);
+    }
+    const tDefizitStufen D1 = DefizitStufen(1, pMSAQ);
+    const tDefizitStufen D2 = DefizitStufen(2, pMSAQ);
+    const int d1 = D1.Anzahl(1, true);
+    const int d1b = D1.Anzahl(2, true);
+    const int d2 = D2.Anzahl(1, true);
+    const int d2b = D2.Anzahl(2, true);
     const int nE = GetAnzMitNiv(0, NivE);
     const bool FLD2 = FLDUnterschreitetUm2NS(4, 3);
 
@@ -206,6 +241,6 @@ bool tPrognoseBerechnung::IsMSAQ(QString& Ergebnis, bool& CheckAusgleich, bool& 
     if (MitText)
         Anhaengen(Ergebnis, QStringLiteral("Keine Berechtigung möglich bei: (FG1: 2x1NS oder 1x2NS) oder (FG2: 2x2NS)"),
                   Umbruch);
-    CheckNP = (d2b == 2 || GetFachFGNote(QStringLiteral("WPU")) == 4) && FNPAutoCalcMode;
+    CheckNP = (d2b == 2 || RegelFGNote(tRegelCode::WPU) == 4) && FNPAutoCalcMode;
     return false;
 }

@@ -83,7 +83,7 @@ void tPrognoseBerechnung::PushNotenUndNiveauToInit()
 void tPrognoseBerechnung::PopNotenUndNiveauFromInit()
 {
     for (int i = 1; i <= FAnzahlFaecher; ++i)
-        FFaecher[i].Stand() = FFaecher[i].Init;
+        FFaecher[i].Stand().Uebernehmen(FFaecher[i].Init);
 }
 
 void tPrognoseBerechnung::PushPrognoseToZwischenspeicher(bool NurNoten)
@@ -123,6 +123,7 @@ void tPrognoseBerechnung::SaveFaecherToBakUp()
 void tPrognoseBerechnung::LoadFaecherFromBackup()
 {
     FFaecher = FFaecherBak;
+    FRegelZeilenGueltig = false;
 }
 
 void tPrognoseBerechnung::SavePrognoseToBakUp()

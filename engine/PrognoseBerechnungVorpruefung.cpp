@@ -37,8 +37,10 @@ bool tPrognoseBerechnung::VorpruefungNoten(tPrognose aPrognose, QString& Ergebni
     const auto Melde = [&Probleme, &Umbruch](const QString& Text) {
         Probleme = TextAnhaengen(Probleme, Text, Umbruch, false, false);
     };
-    const auto OhneNiveau = [this](const QString& FK) { return GetFachNiveau(FK).isEmpty(); };
-    const auto Benotet = [this](const QString& FK) { return HatFachFGNote(FK); };
+    // The rows of the codes asked for are found once per change of the rows.
+    const auto OhneNiveau = [this](tRegelCode Code) { return RegelOhneNiveau(Code); };
+    const auto Benotet = [this](tRegelCode Code) { return RegelBenotet(Code); };
+    using C = tRegelCode;
 
     // Grade levels are compared as the host writes them: "9" is no "09".
     const bool Jg08 = FASDJahrgang == u"08";
@@ -48,27 +50,24 @@ bool tPrognoseBerechnung::VorpruefungNoten(tPrognose aPrognose, QString& Ergebni
     const bool AbMitte9 = (Jg09 && FHalbjahr == 2) || Jg10;
 
     // 1, 2: MSA needs the levelled courses the school year requires.
-    if (MSAoderMSAQ && BisMitte9 && (OhneNiveau(QStringLiteral("E")) || OhneNiveau(QStringLiteral("M"))))
+    if (MSAoderMSAQ && BisMitte9 && (OhneNiveau(C::E) || OhneNiveau(C::M)))
         Melde(QStringLiteral("Prognose: MSA/MSAQ: Eine FLD muss in E <B>und</B> M vorhanden sein!"));
-    if (MSAoderMSAQ && AbMitte9 &&
-        (OhneNiveau(QStringLiteral("D")) || OhneNiveau(QStringLiteral("E")) || OhneNiveau(QStringLiteral("M"))))
+    if (MSAoderMSAQ && AbMitte9 && (OhneNiveau(C::D) || OhneNiveau(C::E) || OhneNiveau(C::M)))
         Melde(QStringLiteral("Prognose: MSA/MSAQ: Eine FLD muss in D, E <B>und</B> M vorhanden sein!"));
 
     // 3, 4: a GL grade stands for its single subjects.
-    if (Benotet(QStringLiteral("GL"))) {
-        if (IsKLW05() &&
-            (Benotet(QStringLiteral("EK")) || Benotet(QStringLiteral("GE")) || Benotet(QStringLiteral("PK"))))
+    if (Benotet(C::GL)) {
+        if (IsKLW05() && (Benotet(C::EK) || Benotet(C::GE) || Benotet(C::PK)))
             Melde(QStringLiteral(
                 "KLW-SI 05: Wenn GL-Note vergeben, sind Einzelnoten in EK, GE oder PK <B>nicht</B> zulässig!"));
-        if (IsKLW20() &&
-            (Benotet(QStringLiteral("EK")) || Benotet(QStringLiteral("GE")) || Benotet(QStringLiteral("WP"))))
+        if (IsKLW20() && (Benotet(C::EK) || Benotet(C::GE) || Benotet(C::WP)))
             Melde(QStringLiteral(
                 "KLW-SI 20: Wenn GL-Note vergeben, sind Einzelnoten in EK, GE oder WP <B>nicht</B> zulässig!"));
     }
 
     // 5, 6: one levelled science course, CH or PH.
-    const bool CHmitNiveau = !OhneNiveau(QStringLiteral("CH"));
-    const bool PHmitNiveau = !OhneNiveau(QStringLiteral("PH"));
+    const bool CHmitNiveau = !OhneNiveau(C::CH);
+    const bool PHmitNiveau = !OhneNiveau(C::PH);
     if (CHmitNiveau && PHmitNiveau)
         Melde(QStringLiteral("Eine FLD in CH <B>und</B> PH ist nicht zulässig!"));
     if (MSAoderMSAQ && !CHmitNiveau && !PHmitNiveau && AbMitte9)
@@ -77,8 +76,8 @@ bool tPrognoseBerechnung::VorpruefungNoten(tPrognose aPrognose, QString& Ergebni
     // 7: EESA needs the learning-area grades, computed from their subjects if allowed.
     if (aPrognose == pEESA) {
         QString Lernbereiche;
-        const int FINW = GetFachIndexByFK(QStringLiteral("LBNW"), true);
-        const int FIAL = GetFachIndexByFK(QStringLiteral("LBAL"), true);
+        const int FINW = RegelZeile(C::LBNW);
+        const int FIAL = RegelZeile(C::LBAL);
         if (FINW < 1)
             Lernbereiche = QStringLiteral("Prognose: EESA: LBNW: Fachindex nicht gefunden!");
         if (IsKLW05() && FIAL < 1)
@@ -109,30 +108,28 @@ void tPrognoseBerechnung::BerechneLBNoten()
 {
     FLBNWNoteBerechnet = false;
     FLBALNoteBerechnet = false;
-    const auto Berechne = [this](const QString& Lernbereich, const QString& FK1, const QString& FK2, const QString& FK3,
+    const auto Berechne = [this](tRegelCode Lernbereich, tRegelCode FK1, tRegelCode FK2, tRegelCode FK3,
                                  bool& Berechnet) {
-        const int FI = GetFachIndexByFK(Lernbereich, true);
+        const int FI = RegelZeile(Lernbereich);
         if (FI < 1 || !FFaecher[FI].Note.isEmpty() || !FLBNotenBerechnen)
             return;
-        const int Wert = GerundeterMittelwert({GetFachFGNote(FK1), GetFachFGNote(FK2), GetFachFGNote(FK3)});
+        const int Wert = GerundeterMittelwert({RegelFGNote(FK1), RegelFGNote(FK2), RegelFGNote(FK3)});
         if (Wert < 1 || Wert > 6)
             return;
         FFaecher[FI].Note = QString::number(Wert);
         FFaecher[FI].FGNote = Wert;
         Berechnet = true;
     };
-    Berechne(QStringLiteral("LBNW"), QStringLiteral("BI"), QStringLiteral("CH"), QStringLiteral("PH"),
-             FLBNWNoteBerechnet);
+    Berechne(tRegelCode::LBNW, tRegelCode::BI, tRegelCode::CH, tRegelCode::PH, FLBNWNoteBerechnet);
     // KLW-SI 20 has no learning area Arbeitslehre.
     if (IsKLW05())
-        Berechne(QStringLiteral("LBAL"), QStringLiteral("AT"), QStringLiteral("AW"), QStringLiteral("AH"),
-                 FLBALNoteBerechnet);
+        Berechne(tRegelCode::LBAL, tRegelCode::AT, tRegelCode::AW, tRegelCode::AH, FLBALNoteBerechnet);
 }
 
 void tPrognoseBerechnung::ZeigeLBNotenInfo(QString& Ergebnis)
 {
     Ergebnis.clear();
-    const int FINW = GetFachIndexByFK(QStringLiteral("LBNW"), true);
+    const int FINW = RegelZeile(tRegelCode::LBNW);
     if (FINW < 1)
         return;
     const QString Umbruch = DokuUmbruch();
@@ -142,7 +139,7 @@ void tPrognoseBerechnung::ZeigeLBNotenInfo(QString& Ergebnis)
                                      QStringLiteral("\")"),
                                  Umbruch, true, false);
     if (IsKLW05()) {
-        const int FIAL = GetFachIndexByFK(QStringLiteral("LBAL"), true);
+        const int FIAL = RegelZeile(tRegelCode::LBAL);
         if (FIAL < 1)
             return;
         if (FLBALNoteBerechnet)

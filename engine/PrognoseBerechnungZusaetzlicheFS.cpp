@@ -6,6 +6,7 @@
 void tPrognoseBerechnung::SetZusaetzlicheFS(const QString& Wert)
 {
     FZusaetzlicheFS = Wert;
+    FRegelZeilenGueltig = false;
     FZusaetzlicheFSTrenner = TrennzeichenErmitteln(Wert);
     FZusaetzlicheFSElemente = Wert.split(FZusaetzlicheFSTrenner);
 }

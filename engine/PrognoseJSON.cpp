@@ -6,6 +6,14 @@
 
 #include <QList>
 #include <QSaveFile>
+#include <QtAlgorithms>
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The document is written by hand: QJsonObject sorts its keys, and the
 // receivers expect the members in their fixed order and one line per subject.
@@ -13,6 +21,40 @@
 // lines of the documentation make up most of it.
 
 namespace {
+
+// Appends the leading characters of Text that need no escape (printable ASCII
+// other than the quote and the backslash) and returns how many they were. It
+// takes eight characters per step: the documentation is mostly such text, and
+// its markup puts a quote every few characters. The eight bytes are stored
+// whole; the caller's room of 6 bytes per character covers them.
+qsizetype SchreibeEinfacheZeichen(char* Ziel, const char16_t* Text, qsizetype Anzahl)
+{
+    qsizetype n = 0;
+#if defined(__SSE2__)
+    const __m128i Unter = _mm_set1_epi16(0x1F);
+    const __m128i Ueber = _mm_set1_epi16(0x80);
+    const __m128i Anfuehrung = _mm_set1_epi16(u'"');
+    const __m128i Rueckstrich = _mm_set1_epi16(u'\\');
+    while (n + 8 <= Anzahl) {
+        const __m128i Z = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text + n));
+        // Signed comparisons: everything from 0x8000 on is negative and fails the first one.
+        const __m128i Druckbar = _mm_and_si128(_mm_cmpgt_epi16(Z, Unter), _mm_cmplt_epi16(Z, Ueber));
+        const __m128i Besonders = _mm_or_si128(_mm_cmpeq_epi16(Z, Anfuehrung), _mm_cmpeq_epi16(Z, Rueckstrich));
+        const unsigned Maske = unsigned(_mm_movemask_epi8(_mm_andnot_si128(Besonders, Druckbar)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(Ziel + n), _mm_packus_epi16(Z, Z));
+        if (Maske != 0xFFFF)
+            return n + qCountTrailingZeroBits(~Maske) / 2;
+        n += 8;
+    }
+#endif
+    while (n < Anzahl) {
+        const char16_t Z = Text[n];
+        if (Z < 0x20 || Z >= 0x80 || Z == u'"' || Z == u'\\')
+            break;
+        Ziel[n++] = char(Z);
+    }
+    return n;
+}
 
 // Writes Text[Von..] as the inside of a JSON string to Ziel, which has room
 // for 6 bytes per character (the longest escape), up to the end or, with
@@ -28,12 +70,12 @@ qsizetype SchreibeJSONInhalt(char*& Ziel, QStringView Text, qsizetype Von, bool 
     const char16_t* const Ende = Anfang + Text.size();
     char* z = Ziel;
     while (p < Ende) {
+        const qsizetype Einfach = SchreibeEinfacheZeichen(z, p, Ende - p);
+        z += Einfach;
+        p += Einfach;
+        if (p == Ende)
+            break;
         const char16_t Z = *p;
-        if (Z >= 0x20 && Z < 0x80 && Z != u'"' && Z != u'\\') {
-            *z++ = char(Z);
-            ++p;
-            continue;
-        }
         if (Z < 0x80) {
             if (BisZeilenende && (Z == u'\r' || Z == u'\n'))
                 break;
@@ -96,75 +138,86 @@ qsizetype SchreibeJSONInhalt(char*& Ziel, QStringView Text, qsizetype Von, bool 
     return p - Anfang;
 }
 
-// Room for the string of Zeichen characters and its quotes; returns where to write.
-char* Platz(QByteArray& Aus, qsizetype Zeichen)
-{
-    const qsizetype Alt = Aus.size();
-    Aus.resize(Alt + 6 * Zeichen + 2);
-    return Aus.data() + Alt;
-}
-
-void Abschliessen(QByteArray& Aus, const char* Ende)
-{
-    Aus.resize(Ende - Aus.constData());
-}
-
-// Writes the lines of the document and their indentation into the output.
+// Writes the lines of the document and their indentation straight into the
+// output: the bytes go through a pointer into room taken ahead, and the output
+// gets its true size when the document is done.
 class tJSONZeilen
 {
 public:
-    explicit tJSONZeilen(QByteArray& Aus) : FAus(Aus) {}
+    explicit tJSONZeilen(QByteArray& Aus) : FAus(Aus), FPos(Aus.size()) {}
+    ~tJSONZeilen() { FAus.resize(FPos); }
+    tJSONZeilen(const tJSONZeilen&) = delete;
+    tJSONZeilen& operator=(const tJSONZeilen&) = delete;
 
     // A new line at the depth; its text follows through the other calls.
     tJSONZeilen& Zeile(int Tiefe)
     {
-        FAus.append(Tiefe * 2, ' ');
+        char* z = Raum(2 * Tiefe);
+        std::memset(z, ' ', 2 * Tiefe);
+        FPos += 2 * Tiefe;
         return *this;
     }
     tJSONZeilen& Roh(QByteArrayView Text)
     {
-        FAus += Text;
+        char* z = Raum(Text.size());
+        if (!Text.isEmpty())
+            std::memcpy(z, Text.data(), Text.size());
+        FPos += Text.size();
         return *this;
     }
     tJSONZeilen& Text(QStringView Text)
     {
-        JSONTextAnhaengen(FAus, Text);
+        char* z = Raum(6 * Text.size() + 2);
+        *z++ = '"';
+        SchreibeJSONInhalt(z, Text, 0, false);
+        *z++ = '"';
+        Bis(z);
         return *this;
     }
     // "Name": ...
     tJSONZeilen& Name(QByteArrayView Name)
     {
-        FAus += '"';
-        FAus += Name;
-        FAus += "\": ";
+        char* z = Raum(Name.size() + 4);
+        *z++ = '"';
+        std::memcpy(z, Name.data(), Name.size());
+        z += Name.size();
+        std::memcpy(z, "\": ", 3);
+        Bis(z + 3);
         return *this;
+    }
+    tJSONZeilen& Ganzzahl(int Wert)
+    {
+        char Ziffern[12];
+        char* e = Ziffern + sizeof Ziffern;
+        char* a = e;
+        unsigned Betrag = Wert < 0 ? 0u - unsigned(Wert) : unsigned(Wert);
+        do {
+            *--a = char('0' + Betrag % 10);
+            Betrag /= 10;
+        } while (Betrag != 0);
+        if (Wert < 0)
+            *--a = '-';
+        return Roh(QByteArrayView(a, e - a));
     }
     tJSONZeilen& Zahl(int Wert)
     {
         if (Wert == -1)
-            FAus += "null";
-        else
-            FAus += QByteArray::number(Wert);
-        return *this;
+            return Roh("null");
+        return Ganzzahl(Wert);
     }
-    tJSONZeilen& Wahrheitswert(bool Wert)
-    {
-        FAus += Wert ? QByteArrayView("true") : QByteArrayView("false");
-        return *this;
-    }
+    tJSONZeilen& Wahrheitswert(bool Wert) { return Roh(Wert ? QByteArrayView("true") : QByteArrayView("false")); }
     // A string array on one line, or null.
     tJSONZeilen& TextListe(const QList<QStringView>& Liste)
     {
         if (Liste.isEmpty())
             return Roh("null");
-        FAus += '[';
+        Roh("[");
         for (qsizetype i = 0; i < Liste.size(); ++i) {
             if (i > 0)
-                FAus += ", ";
-            JSONTextAnhaengen(FAus, Liste.at(i));
+                Roh(", ");
+            Text(Liste.at(i));
         }
-        FAus += ']';
-        return *this;
+        return Roh("]");
     }
     // A re-examination text split at its own delimiter; the pieces stay as they are.
     tJSONZeilen& NPFaecher(const QString& NPFaecher)
@@ -182,7 +235,7 @@ public:
         // A line end becomes the quote, ", " and quote between two lines: no
         // more than the 6 bytes any character may take. The brackets and the
         // outer quotes take one character's room more.
-        char* z = Platz(FAus, Text.size() + 1);
+        char* z = Raum(6 * (Text.size() + 1) + 2);
         *z++ = '[';
         qsizetype i = 0;
         while (true) {
@@ -198,17 +251,27 @@ public:
             *z++ = ' ';
         }
         *z++ = ']';
-        Abschliessen(FAus, z);
+        Bis(z);
         return *this;
     }
     void Ende(QByteArrayView Text = {})
     {
-        FAus += Text;
-        FAus += "\r\n";
+        Roh(Text);
+        Roh("\r\n");
     }
 
 private:
+    // Room for Anzahl more bytes at the write position, which it returns.
+    char* Raum(qsizetype Anzahl)
+    {
+        if (FAus.size() - FPos < Anzahl)
+            FAus.resize(std::max(FPos + Anzahl, 2 * FAus.size() + 4096));
+        return FAus.data() + FPos;
+    }
+    void Bis(const char* Ende) { FPos = Ende - FAus.constData(); }
+
     QByteArray& FAus;
+    qsizetype FPos; // end of what is written; beyond it lies the room taken ahead
 };
 
 void SchreibeEingabe(tJSONZeilen& J, const tPrognoseBerechnung& PB)
@@ -224,27 +287,29 @@ void SchreibeEingabe(tJSONZeilen& J, const tPrognoseBerechnung& PB)
     J.Ende(",");
     J.Zeile(2).Name("klw-s1").Text(KLWVersionAusText(PB.PrognoseErgebnis())).Ende(",");
 
-    QList<int> Faecher;
+    int Faecher[MaxFaecher];
+    int Anzahl = 0;
     for (int i = 1; i <= PB.AnzahlFaecher(); ++i)
-        if (PB.GetFach(i).FGNote > 0)
-            Faecher << i;
-    if (Faecher.isEmpty()) {
+        if (PB.FachZeile(i).FGNote > 0)
+            Faecher[Anzahl++] = i;
+    if (Anzahl == 0) {
         J.Zeile(2).Ende("\"faecher\": []");
     } else {
         J.Zeile(2).Ende("\"faecher\": [");
-        for (qsizetype n = 0; n < Faecher.size(); ++n) {
-            const tPFach F = PB.GetFach(Faecher.at(n));
-            const QString Kuerzel =
-                F.Kuerzel.compare(u"WPU", Qt::CaseInsensitive) == 0 ? QStringLiteral("WP1") : F.Kuerzel;
-            const QString Kursart = (F.Niveau == u"E" || F.Niveau == u"G") ? F.Niveau : QStringLiteral("Sonstige");
+        for (int n = 0; n < Anzahl; ++n) {
+            const tPFach& F = PB.FachZeile(Faecher[n]);
+            const QStringView Kuerzel =
+                F.Kuerzel.compare(u"WPU", Qt::CaseInsensitive) == 0 ? QStringView(u"WP1") : QStringView(F.Kuerzel);
+            const QStringView Kursart =
+                (F.Niveau == u"E" || F.Niveau == u"G") ? QStringView(F.Niveau) : QStringView(u"Sonstige");
             J.Zeile(3).Roh("{").Name("kuerzel").Text(Kuerzel);
-            J.Roh(", ").Name("note").Roh(QByteArray::number(F.FGNote));
+            J.Roh(", ").Name("note").Ganzzahl(F.FGNote);
             J.Roh(", ").Name("kursart").Text(Kursart);
             J.Roh(", ").Name("bezeichnung").Text(F.Bezeichnung);
             if (F.Kuerzel == u"E" || (!F.Fach.isEmpty() && PB.IsZusaetzlicheFremdsprache(F.Fach)))
                 J.Roh(", ").Name("istFremdsprache").Roh("true");
             J.Roh("}");
-            J.Ende(n + 1 < Faecher.size() ? QByteArrayView(",") : QByteArrayView());
+            J.Ende(n + 1 < Anzahl ? QByteArrayView(",") : QByteArrayView());
         }
         J.Zeile(2).Ende("]");
     }
@@ -292,11 +357,13 @@ void SchreibeAuswertung(tJSONZeilen& J, tPrognoseBerechnung& PB, tPrognose Absch
 
 void JSONTextAnhaengen(QByteArray& Aus, QStringView Text)
 {
-    char* z = Platz(Aus, Text.size());
+    const qsizetype Alt = Aus.size();
+    Aus.resize(Alt + 6 * Text.size() + 2);
+    char* z = Aus.data() + Alt;
     *z++ = '"';
     SchreibeJSONInhalt(z, Text, 0, false);
     *z++ = '"';
-    Abschliessen(Aus, z);
+    Aus.resize(z - Aus.constData());
 }
 
 void PrognoseJSONAnhaengen(tPrognoseBerechnung& PB, QByteArray& Aus, QByteArrayView ErsteMitglieder)

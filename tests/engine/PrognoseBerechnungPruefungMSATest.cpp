@@ -47,6 +47,20 @@ TEST_P(AbschlussPruefung, ErgebnisZeileUndNachpruefungsfaecher)
     EXPECT_FALSE(PB.CheckNPAnalyseAktiv());
 }
 
+// The counselling runs the checks silently, where the rules count without
+// building the code lists: the decision and the re-examination list stay the same.
+TEST_P(AbschlussPruefung, StummDasselbeErgebnis)
+{
+    const tPruefungsFall& Fall = GetParam();
+    tPrognoseBerechnung PB;
+    Vorbereiten(PB, QString::fromUtf8(Fall.Noten));
+    PB.SetSilentMode(true);
+    const bool Erreicht = Fall.Abschluss == pMSA ? PB.CheckMSA() : PB.CheckMSAQ();
+    EXPECT_EQ(Erreicht, Fall.Erreicht);
+    EXPECT_EQ(PB.GetNPFaecher(Fall.Abschluss), QString::fromUtf8(Fall.NPFaecher));
+    EXPECT_TRUE(PB.PrognoseErgebnis().isEmpty());
+}
+
 #define KEINE_NP ", KEINE Nachprüfungsmöglichkeiten gem. KLW-SI §44 (2), (3)"
 #define NP_IN(F) ", Nachprüfungsmöglichkeite(en) in " F " gem. KLW-SI §44 (2), (3)"
 
