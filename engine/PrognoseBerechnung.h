@@ -440,4 +440,23 @@ private:
     // would fill are put back when they end, so the re-examination trials are
     // left out there.
     bool FBeratungsVersuch = false;
+
+    // Whether the grade level is exactly J; compared character by character,
+    // as every check asks it. J is a view of known length (see Jahrgaenge below).
+    bool IstJahrgang(QStringView J) const
+    {
+        if (FASDJahrgang.size() != J.size())
+            return false;
+        for (qsizetype i = 0; i < J.size(); ++i)
+            if (FASDJahrgang.at(i) != J[i])
+                return false;
+        return true;
+    }
 };
+
+// The grade levels the rules ask for, as the host writes them: "9" is no "09".
+namespace Jahrgaenge {
+inline constexpr QStringView J08 = u"08";
+inline constexpr QStringView J09 = u"09";
+inline constexpr QStringView J10 = u"10";
+} // namespace Jahrgaenge

@@ -30,6 +30,15 @@ private:
     QString FNoteInit;
     int FFGNoteInit;
 };
+// The grade texts of the trials, 1..6: a trial's grade is one of them, and
+// none needs a text of its own.
+const QString& NotenText(int Wert)
+{
+    static const QString Texte[] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                    QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
+    return Texte[Wert];
+}
+
 } // namespace
 
 void tPrognoseBerechnung::EvaluierePrognose(tPrognose aPrognose)
@@ -106,7 +115,7 @@ void tPrognoseBerechnung::VersucheVerlust(tPrognose aPrognose, bool Erreicht, QS
         if (Wert < 1 || Wert > 5)
             continue;
         const tInitZeileSichern Sicherung(Zeile);
-        const QString Schlechter = QString::number(Wert + 1);
+        const QString& Schlechter = NotenText(Wert + 1);
         Zeile.Note = Schlechter;
         Zeile.Init.Note = Schlechter;
         Zeile.Init.FGNote = Wert + 1;
@@ -154,7 +163,7 @@ void tPrognoseBerechnung::VersucheVerbesserung(tPrognose aPrognose, bool Erreich
         if (Wert < 2 || Wert > 6)
             continue;
         const tInitZeileSichern Sicherung(Zeile);
-        const QString Besser = QString::number(Wert - 1);
+        const QString& Besser = NotenText(Wert - 1);
         Zeile.Note = Besser;
         Zeile.Init.Note = Besser;
         Zeile.Init.FGNote = Wert - 1;

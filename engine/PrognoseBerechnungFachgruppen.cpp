@@ -54,60 +54,66 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
 
     const tRegelZeilen& R = RegelZeilen();
     using C = tRegelCode;
+    // What each step asks of a row's code, decided once for the check as sets of codes.
+    const bool OhneNiveaus = IstESA || IstEESA;
+    const unsigned Lernbereiche = ImmerNennen ? CodeMaske({C::LBNW, C::LBAL}) : 0;
+    const unsigned GLEinzeln = GLBenotet ? CodeMaske({C::EK, C::GE, C::PK, C::WP}) : 0;
+    unsigned FG1 = 0;
+    unsigned EESAUeber = 0;
+    if (IstESA) {
+        FG1 = CodeMaske({C::D, C::M});
+    } else if (IstEESA) {
+        FG1 = CodeMaske({C::D, C::M, C::LBNW}) | (IsKLW05() ? CodeMaske({C::LBAL}) : 0);
+        EESAUeber = CodeMaske({C::BI, C::PH, C::CH}) | (IsKLW05() ? CodeMaske({C::AT, C::AW, C::AH}) : 0) |
+                    (IsKLW20() ? CodeMaske({C::LBAL}) : 0);
+    } else if (IstMSA) {
+        FG1 = CodeMaske({C::D, C::M, C::E, C::WPU});
+    }
     for (int i = 1; i <= FAnzahlFaecher; ++i) {
         tPFach& F = FFaecher[i];
         const QString& K = F.Kuerzel;
         const tRegelCode Code = R.Code[i];
-        const bool Benotet = NoteToFGNote(F.Note) != -1;
+        const int Wert = NoteToFGNote(F.Note);
 
         // a. rows the regulation version does not know
         if (F.KLWIgno) {
-            if (ImmerNennen || Benotet)
+            if (ImmerNennen || Wert != -1)
                 Nenne(Ignoriert, K);
             continue;
         }
         // b. learning areas
-        if (ImmerNennen && (Code == C::LBNW || Code == C::LBAL)) {
+        if (IstEiner(Code, Lernbereiche)) {
             Nenne(Ignoriert, K);
             continue;
         }
         // c. the rules work on the grade value
-        F.FGNote = NoteToFGNote(F.Note);
-        if (F.FGNote == -1)
+        F.FGNote = Wert;
+        if (Wert == -1)
             continue;
         // d. single grades beside a Gesellschaftslehre grade
-        if (GLBenotet && IstEiner(Code, CodeMaske({C::EK, C::GE, C::PK, C::WP}))) {
+        if (IstEiner(Code, GLEinzeln)) {
             Nenne(Ignoriert, K);
             continue;
         }
         // e. ESA and EESA do not tell the levels apart: an E course counts one step better
-        if ((IstESA || IstEESA) && F.Niveau == Niv::E && F.FGNote > 1) {
+        if (OhneNiveaus && Wert > 1 && Niv::Ist(F.Niveau, Niv::E)) {
             VerbessereNote(F.FGNote);
             if (MitListen)
                 KuerzelAnhaengen(Niveauersetzungen, QString(K + QStringLiteral("(G):") + QString::number(F.FGNote)));
         }
         // f. FG1
-        bool InFG1 = false;
-        if (IstESA)
-            InFG1 = Code == C::D || Code == C::M;
-        else if (IstEESA)
-            InFG1 = Code == C::D || Code == C::M || Code == C::LBNW || (Code == C::LBAL && IsKLW05());
-        else if (IstMSA)
-            InFG1 = IstEiner(Code, CodeMaske({C::D, C::M, C::E, C::WPU}));
-        if (InFG1) {
+        if (IstEiner(Code, FG1)) {
             FFG[0].Hinzufuegen(i);
             continue;
         }
         // g. EESA: the sciences count through LBNW, the work studies through LBAL
-        if (IstEESA &&
-            (IstEiner(Code, CodeMaske({C::BI, C::PH, C::CH})) ||
-             (IsKLW05() && IstEiner(Code, CodeMaske({C::AT, C::AW, C::AH}))) || (IsKLW20() && Code == C::LBAL))) {
+        if (IstEiner(Code, EESAUeber)) {
             Nenne(Ignoriert, K);
             continue;
         }
         // h. an additional foreign language does not count for ESA and EESA
         // (A row without subject text is no language: see RegelZeilenBilden.)
-        if ((IstESA || IstEESA) && R.ZusatzFS[i]) {
+        if (OhneNiveaus && R.ZusatzFS[i]) {
             Nenne(Ignoriert, F.Fach);
             continue;
         }

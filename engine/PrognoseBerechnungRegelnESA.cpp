@@ -115,7 +115,7 @@ bool tPrognoseBerechnung::CheckESA()
 {
     PruefungEinleiten(pESA);
     // Promotion into grade 10 carries the ESA with it.
-    if (FASDJahrgang == u"10") {
+    if (IstJahrgang(Jahrgaenge::J10)) {
         DokuListe(QStringLiteral("ESA, wegen Versetzung in die 10. Klasse."));
         ErgebnisZeile(ErfolgsZeile(QStringLiteral("ESA gem. KLW-SI §40 (3)"), false));
         return true;

@@ -43,9 +43,9 @@ bool tPrognoseBerechnung::VorpruefungNoten(tPrognose aPrognose, QString& Ergebni
     using C = tRegelCode;
 
     // Grade levels are compared as the host writes them: "9" is no "09".
-    const bool Jg08 = FASDJahrgang == u"08";
-    const bool Jg09 = FASDJahrgang == u"09";
-    const bool Jg10 = FASDJahrgang == u"10";
+    const bool Jg08 = IstJahrgang(Jahrgaenge::J08);
+    const bool Jg09 = IstJahrgang(Jahrgaenge::J09);
+    const bool Jg10 = IstJahrgang(Jahrgaenge::J10);
     const bool BisMitte9 = Jg08 || (Jg09 && FHalbjahr == 1);
     const bool AbMitte9 = (Jg09 && FHalbjahr == 2) || Jg10;
 
