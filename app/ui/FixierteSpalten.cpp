@@ -32,7 +32,8 @@ tFixierteSpalten::tFixierteSpalten(QTableView& Gitter, QHeaderView* Kopf) : QObj
     connect(m_gitter.verticalHeader(), &QHeaderView::sectionResized, this,
             [this](int Zeile, int, int Hoehe) { m_fest->setRowHeight(Zeile, Hoehe); });
     m_gitter.installEventFilter(this);
-    m_gitter.viewport()->installEventFilter(this);
+    m_flaeche = m_gitter.viewport();
+    m_flaeche->installEventFilter(this);
 }
 
 void tFixierteSpalten::SetzeAnzahl(int Anzahl)
@@ -45,7 +46,9 @@ bool tFixierteSpalten::eventFilter(QObject* Objekt, QEvent* Ereignis)
 {
     if (Objekt == &m_gitter && (Ereignis->type() == QEvent::Resize || Ereignis->type() == QEvent::Show))
         Lage();
-    if (Objekt == m_gitter.viewport() && Ereignis->type() == QEvent::Paint && !m_maltFrei)
+    // The grid is not asked for its viewport here: the filter also sees the
+    // events of the viewport's end, when the grid is half destroyed.
+    if (Objekt == m_flaeche && Ereignis->type() == QEvent::Paint && !m_maltFrei)
         return MaleFrei(*static_cast<QPaintEvent*>(Ereignis));
     return QObject::eventFilter(Objekt, Ereignis);
 }

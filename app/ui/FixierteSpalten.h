@@ -5,6 +5,7 @@
 class QHeaderView;
 class QPaintEvent;
 class QTableView;
+class QWidget;
 
 // Keeps the first columns of a grid in place while it scrolls sideways (ID,
 // name and first name stay in sight beside forty subject columns): a second
@@ -32,6 +33,7 @@ private:
     bool MaleFrei(const QPaintEvent& Ereignis);
 
     QTableView& m_gitter;
+    QWidget* m_flaeche; // the grid's viewport
     QTableView* m_fest;
     int m_anzahl = 0;
     bool m_maltFrei = false;
