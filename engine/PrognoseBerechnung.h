@@ -187,9 +187,15 @@ public:
     QString FehlerZeile(const QString& Text) const;
     QString ErfolgsZeile(const QString& Text, bool AlsPrognose) const;
     QString MisserfolgsZeile(const QString& Text) const;
+    // ErgebnisZeile(ErfolgsZeile(Text, AlsPrognose)) and ErgebnisZeile(MisserfolgsZeile(Text + Zusatz)),
+    // written as pieces without building the line.
+    void DokuErfolg(QStringView Text, bool AlsPrognose);
+    void DokuMisserfolg(QStringView Text, QStringView Zusatz = {});
     QString MindestMarke(bool Erreicht) const;
     QString DefizitMarke(bool Erlaubt) const;
     static QString MitPlural(const QString& Bezeichnung, const QString& Liste);
+    // The line of a re-examination trial of the row: "Nachprüfung in FK (subject): 5 auf 4".
+    QString NPVersuchText(const QString& FK, const tPFach& Zeile) const;
     void DokuDefizite(const QString& FKs1, const QString& FKs2, QString& Ergebnis);
     void DokuAnalyse();
     void DokuAusgleichspruefung();
@@ -287,11 +293,10 @@ private:
         QString Zeilencode; // as written
     };
 
-    void ListenAusgabe(const QString& Text, bool MitPunkten);
+    void ListenAusgabe(QStringView Text, bool MitPunkten);
     // One line of the documentation made of the pieces, as ErgebnisZeile of
     // their concatenation, without building it first.
     void DokuZeile(std::initializer_list<QStringView> Teile);
-    QString NamensText() const;
 
     // Stored data, in the order of the record they come from.
     QString FNachname;

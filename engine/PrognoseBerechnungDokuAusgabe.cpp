@@ -62,7 +62,7 @@ void tPrognoseBerechnung::ErgebnisZeile(const QString& Text)
     DokuZeile({Text});
 }
 
-void tPrognoseBerechnung::ListenAusgabe(const QString& Text, bool MitPunkten)
+void tPrognoseBerechnung::ListenAusgabe(QStringView Text, bool MitPunkten)
 {
     if (FSilentMode)
         return;
@@ -186,28 +186,49 @@ void tPrognoseBerechnung::DokuDefizite(const QString& FKs1, const QString& FKs2,
             return;
         }
         TextAnhaengenAn(Ergebnis, u"Defizit(e): ", Umbruch, true, false);
+        QVarLengthArray<QChar, 128> Teil;
+        const auto Gruppe = [&Teil](QStringView Titel, QStringView FKs) {
+            Teil.clear();
+            Teil.append(Titel.data(), Titel.size());
+            Teil.append(FKs.data(), FKs.size());
+            return QStringView(Teil.constData(), Teil.size());
+        };
         if (!FKs1.isEmpty())
-            TextAnhaengenAn(Ergebnis, QString(QStringLiteral("FG1: ") + FKs1), QStringView(), true, false);
+            TextAnhaengenAn(Ergebnis, Gruppe(u"FG1: ", FKs1), QStringView(), true, false);
         if (!FKs2.isEmpty())
-            TextAnhaengenAn(Ergebnis, QString(QStringLiteral("FG2: ") + FKs2), u" / ", true, false);
+            TextAnhaengenAn(Ergebnis, Gruppe(u"FG2: ", FKs2), u" / ", true, false);
         return;
     }
     if (!VollDokuAn())
         return;
     if (FKs1.isEmpty() && FKs2.isEmpty()) {
-        DokuAbschnitt(QStringLiteral("2. Defizite: keine") + DokuBild(QStringLiteral("hand_up")));
+        // The section DokuAbschnitt makes of "2. Defizite: keine" and the image.
+        if (FHTMLCodierung)
+            DokuZeile({u"<B>2. Defizite</B>: keine<IMG src=\"hand_up\" align=\"middle\">"});
+        else
+            DokuAbschnitt(QStringLiteral("2. Defizite: keine"));
         return;
     }
     DokuAbschnitt(QStringLiteral("2. Defizite:"));
-    QString Liste = DokuListenAnfang();
-    if (!FKs1.isEmpty())
-        Liste += DokuPunkt() + QStringLiteral("FG1: ") + FKs1;
+    // The list is put together on the stack; the list output splits it at its breaks.
+    QVarLengthArray<QChar, 256> Liste;
+    const auto Dazu = [&Liste](QStringView Teil) { Liste.append(Teil.data(), Teil.size()); };
+    const QString Punkt = DokuPunkt();
+    Dazu(DokuListenAnfang());
+    if (!FKs1.isEmpty()) {
+        Dazu(Punkt);
+        Dazu(u"FG1: ");
+        Dazu(FKs1);
+    }
     if (!FKs1.isEmpty() && !FKs2.isEmpty())
-        Liste += Umbruch;
-    if (!FKs2.isEmpty())
-        Liste += DokuPunkt() + QStringLiteral("FG2: ") + FKs2;
-    Liste += DokuListenEnde();
-    DokuText(Liste);
+        Dazu(Umbruch);
+    if (!FKs2.isEmpty()) {
+        Dazu(Punkt);
+        Dazu(u"FG2: ");
+        Dazu(FKs2);
+    }
+    Dazu(DokuListenEnde());
+    ListenAusgabe(QStringView(Liste.constData(), Liste.size()), false);
 }
 
 void tPrognoseBerechnung::DokuAnalyse()

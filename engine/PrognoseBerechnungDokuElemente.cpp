@@ -1,5 +1,7 @@
 #include "engine/PrognoseBerechnung.h"
 
+#include <array>
+
 // Elements and fixed markers of the documentation. In plain text, images and
 // links vanish and colours leave the bare text; the markup is the small HTML
 // dialect the documentation viewers render.
@@ -39,19 +41,54 @@ QString tPrognoseBerechnung::FehlerZeile(const QString& Text) const
     return QStringLiteral("<IMG src=\"delete\" align=\"middle\">Fehler: ") + Text;
 }
 
+namespace {
+
+// The pieces of the result lines, shared by the texts and by the lines written
+// straight into the documentation.
+using tZeilenTeile = std::array<QStringView, 4>;
+
+tZeilenTeile ErfolgsTeile(bool HTML, QStringView Text, bool AlsPrognose)
+{
+    const QStringView Art = AlsPrognose ? QStringView(u"Prognose: ") : QStringView(u"Abschluss: ");
+    if (!HTML)
+        return {QStringView(u"==> "), Art, Text, QStringView()};
+    return {QStringView(u"<IMG src=\"check\" align=\"middle\"> <B>"), Art, Text, QStringView(u"</B>")};
+}
+
+tZeilenTeile MisserfolgsTeile(bool HTML, QStringView Text, QStringView Zusatz)
+{
+    if (!HTML)
+        return {QStringView(u"--> Prognose: "), Text, Zusatz, QStringView()};
+    return {QStringView(u"<IMG src=\"delete\" align=\"middle\"><B>Prognose: "), Text, Zusatz, QStringView(u"</B>")};
+}
+
+QString Verbunden(const tZeilenTeile& T)
+{
+    return T[0] % T[1] % T[2] % T[3];
+}
+
+} // namespace
+
 QString tPrognoseBerechnung::ErfolgsZeile(const QString& Text, bool AlsPrognose) const
 {
-    const QString Art = AlsPrognose ? QStringLiteral("Prognose: ") : QStringLiteral("Abschluss: ");
-    if (!FHTMLCodierung)
-        return QStringLiteral("==> ") + Art + Text;
-    return QStringLiteral("<IMG src=\"check\" align=\"middle\"> <B>") + Art + Text + QStringLiteral("</B>");
+    return Verbunden(ErfolgsTeile(FHTMLCodierung, Text, AlsPrognose));
 }
 
 QString tPrognoseBerechnung::MisserfolgsZeile(const QString& Text) const
 {
-    if (!FHTMLCodierung)
-        return QStringLiteral("--> Prognose: ") + Text;
-    return QStringLiteral("<IMG src=\"delete\" align=\"middle\"><B>Prognose: ") + Text + QStringLiteral("</B>");
+    return Verbunden(MisserfolgsTeile(FHTMLCodierung, Text, QStringView()));
+}
+
+void tPrognoseBerechnung::DokuErfolg(QStringView Text, bool AlsPrognose)
+{
+    const tZeilenTeile T = ErfolgsTeile(FHTMLCodierung, Text, AlsPrognose);
+    DokuZeile({T[0], T[1], T[2], T[3]});
+}
+
+void tPrognoseBerechnung::DokuMisserfolg(QStringView Text, QStringView Zusatz)
+{
+    const tZeilenTeile T = MisserfolgsTeile(FHTMLCodierung, Text, Zusatz);
+    DokuZeile({T[0], T[1], T[2], T[3]});
 }
 
 QString tPrognoseBerechnung::MindestMarke(bool Erreicht) const
@@ -76,6 +113,22 @@ QString tPrognoseBerechnung::DefizitMarke(bool Erlaubt) const
                               "<IMG src=\"hand_up\" align=\"middle\"> ");
     return QStringLiteral("<FONT Color = \"clWhite\" bgcolor = \"clRed\">Defizite:</FONT>"
                           "<IMG src=\"hand_down\" align=\"middle\"> ");
+}
+
+QString tPrognoseBerechnung::NPVersuchText(const QString& FK, const tPFach& Zeile) const
+{
+    // "Nachprüfung in CH (CH): 5 auf 4", put together in one text: every
+    // re-examination trial writes it. Grades are single digits; others take
+    // the general number format.
+    const QStringView FettAn = FHTMLCodierung ? QStringView(u"<B>") : QStringView();
+    const QStringView FettAus = FHTMLCodierung ? QStringView(u"</B>") : QStringView();
+    if (Zeile.FGNote >= 1 && Zeile.FGNote <= 9)
+        return FettAn % QStringView(u"Nachprüfung in ") % FK % FettAus % QStringView(u" (") % Zeile.Fach %
+               QStringView(u"): ") % QChar(u'0' + Zeile.FGNote) % QStringView(u" auf ") %
+               QChar(u'0' + Zeile.FGNote - 1);
+    return FettAn % QStringView(u"Nachprüfung in ") % FK % FettAus % QStringView(u" (") % Zeile.Fach %
+           QStringView(u"): ") % QString::number(Zeile.FGNote) % QStringView(u" auf ") %
+           QString::number(Zeile.FGNote - 1);
 }
 
 QString tPrognoseBerechnung::MitPlural(const QString& Bezeichnung, const QString& Liste)

@@ -13,6 +13,80 @@ bool IstAngegeben(const QString& Wert)
     return !Wert.isEmpty() && Wert != u"-1";
 }
 
+// The name line is written into a buffer on the stack, straight from the
+// fields: the header of every forecast and evaluation names the student.
+using tNamensPuffer = QVarLengthArray<QChar, 160>;
+
+void Dazu(tNamensPuffer& Puffer, QStringView Text)
+{
+    Puffer.append(Text.data(), Text.size());
+}
+
+// As QString::number(Wert).
+void ZahlDazu(tNamensPuffer& Puffer, int Wert)
+{
+    QChar Ziffern[12];
+    QChar* const Ende = Ziffern + 12;
+    QChar* a = Ende;
+    unsigned Betrag = Wert < 0 ? 0u - unsigned(Wert) : unsigned(Wert);
+    do {
+        *--a = QChar(u'0' + Betrag % 10);
+        Betrag /= 10;
+    } while (Betrag != 0);
+    if (Wert < 0)
+        *--a = u'-';
+    Puffer.append(a, Ende - a);
+}
+
+QStringView OhneLeerzeichenAmEnde(QStringView Text)
+{
+    while (!Text.isEmpty() && Text.back().isSpace())
+        Text.chop(1);
+    return Text;
+}
+
+// "Nachname, Vorname, (Kl:10a,Jg:10,Sj:2023.1)": the name joined as TextAnhaengen joins it (trimmed, ", " only between two
+// names) and the parts "Kl:", "Jg:", "Sj:" with ",", each trimmed: after its
+// label only the end of a value can carry blanks.
+void SchreibeNamen(tNamensPuffer& Puffer, const QString& Nachname, const QString& Vorname, const QString& Klasse,
+                   const QString& Jahrgang, int Schuljahr, int Abschnitt)
+{
+    const QStringView N = QStringView(Nachname).trimmed();
+    const QStringView V = QStringView(Vorname).trimmed();
+    Dazu(Puffer, N);
+    if (!N.isEmpty() && !V.isEmpty())
+        Dazu(Puffer, u", ");
+    Dazu(Puffer, V);
+    const bool MitKlasse = IstAngegeben(Klasse);
+    const bool MitJahrgang = IstAngegeben(Jahrgang);
+    const bool MitSchuljahr = Schuljahr != -1;
+    if (!MitKlasse && !MitJahrgang && !MitSchuljahr)
+        return;
+    Dazu(Puffer, u", (");
+    if (MitKlasse) {
+        Dazu(Puffer, u"Kl:");
+        Dazu(Puffer, OhneLeerzeichenAmEnde(Klasse));
+    }
+    if (MitJahrgang) {
+        if (MitKlasse)
+            Dazu(Puffer, u",");
+        Dazu(Puffer, u"Jg:");
+        Dazu(Puffer, OhneLeerzeichenAmEnde(Jahrgang));
+    }
+    if (MitSchuljahr) {
+        if (MitKlasse || MitJahrgang)
+            Dazu(Puffer, u",");
+        Dazu(Puffer, u"Sj:");
+        ZahlDazu(Puffer, Schuljahr);
+        Dazu(Puffer, u".");
+        if (Abschnitt != -1)
+            ZahlDazu(Puffer, Abschnitt);
+        else
+            Dazu(Puffer, u"--");
+    }
+    Dazu(Puffer, u")");
+}
+
 // Date and time of "now" for the header.
 QString DatumUndZeit()
 {
@@ -70,42 +144,15 @@ QString tPrognoseBerechnung::GetPruefOrdInfo(int Modus) const
     return {};
 }
 
-// "Nachname, Vorname, (Kl:10a,Jg:10,Sj:2023.1)"
-QString tPrognoseBerechnung::NamensText() const
-{
-    // Every part is put together on the stack and joined in place: the header
-    // of every forecast names the student.
-    QString Name = FNachname;
-    TextAnhaengenAn(Name, FVorname, u", ", false, true);
-    QString Teile;
-    QVarLengthArray<QChar, 64> Teil;
-    const auto Nimm = [&Teile, &Teil](QStringView Marke, QStringView Wert, QStringView Rest = {}) {
-        Teil.clear();
-        Teil.append(Marke.data(), Marke.size());
-        Teil.append(Wert.data(), Wert.size());
-        Teil.append(Rest.data(), Rest.size());
-        TextAnhaengenAn(Teile, QStringView(Teil.constData(), Teil.size()), u",", false, true);
-    };
-    if (IstAngegeben(FKlasse))
-        Nimm(u"Kl:", FKlasse);
-    if (IstAngegeben(FASDJahrgang))
-        Nimm(u"Jg:", FASDJahrgang);
-    if (FSchuljahr != -1) {
-        const QString Jahr = QString::number(FSchuljahr) + u'.';
-        Nimm(u"Sj:", Jahr, FAbschnitt != -1 ? QString::number(FAbschnitt) : QStringLiteral("--"));
-    }
-    if (Teile.isEmpty())
-        return Name;
-    return Name + QStringLiteral(", (") + Teile + u')';
-}
-
 void tPrognoseBerechnung::DokuVorspannPrognose()
 {
     if (FSilentMode)
         return;
     const QStringView FettAn = FHTMLCodierung ? QStringView(u"<B>") : QStringView();
     const QStringView FettAus = FHTMLCodierung ? QStringView(u"</B>") : QStringView();
-    DokuZeile({u"Name     : ", FettAn, NamensText(), FettAus});
+    tNamensPuffer Name;
+    SchreibeNamen(Name, FNachname, FVorname, FKlasse, FASDJahrgang, FSchuljahr, FAbschnitt);
+    DokuZeile({u"Name     : ", FettAn, QStringView(Name.constData(), Name.size()), FettAus});
     DokuZeile({u"Prognose : ", FettAn, u"~Prognose~", FettAus});
     DokuZeile({u"Datum    : ", FettAn, DatumUndZeit(), FettAus});
     DokuZeile({KLWVerLink(*this, false), u"   : ", FettAn, GetPruefOrdInfo(0), FettAus});
@@ -117,7 +164,9 @@ void tPrognoseBerechnung::DokuVorspannPruefung(tPrognose aPrognose)
         return;
     const QStringView FettAn = FHTMLCodierung ? QStringView(u"<B>") : QStringView();
     const QStringView FettAus = FHTMLCodierung ? QStringView(u"</B>") : QStringView();
-    DokuZeile({u"Name        : ", FettAn, NamensText(), FettAus});
+    tNamensPuffer Name;
+    SchreibeNamen(Name, FNachname, FVorname, FKlasse, FASDJahrgang, FSchuljahr, FAbschnitt);
+    DokuZeile({u"Name        : ", FettAn, QStringView(Name.constData(), Name.size()), FettAus});
     DokuZeile({u"Überprüfung : ", FettAn, PrognoseToText(aPrognose), FettAus});
     DokuZeile({u"Datum       : ", FettAn, DatumUndZeit(), FettAus});
     DokuZeile({u"KLWVer      : ", FettAn, GetPruefOrdInfo(0), FettAus});

@@ -28,28 +28,11 @@ private:
 
 } // namespace
 
-void tPrognoseBerechnung::DokuNPVersuch(QStringView FK, const tPFach& Zeile)
+void tPrognoseBerechnung::DokuNPVersuch(const QString& FK, const tPFach& Zeile)
 {
     if (!NPVollDokuAn())
         return;
-    // Written once for every trial: the line grows in the string of its heading.
-    QString Kopf = QStringLiteral("Nachprüfung in ");
-    Kopf += FK;
-    QString Text = DokuFett(Kopf);
-    Text.reserve(Text.size() + Zeile.Fach.size() + 12);
-    const auto Wert = [&Text](int Note) {
-        if (Note >= 0 && Note <= 9)
-            Text += QChar(u'0' + Note);
-        else
-            Text += QString::number(Note);
-    };
-    Text += u" (";
-    Text += Zeile.Fach;
-    Text += u"): ";
-    Wert(Zeile.FGNote);
-    Text += u" auf ";
-    Wert(Zeile.FGNote - 1);
-    NPDokuText(Text);
+    NPDokuText(NPVersuchText(FK, Zeile));
 }
 
 void tPrognoseBerechnung::NPVersuchMSA(const QString& FK, int Wert)
@@ -153,7 +136,7 @@ void tPrognoseBerechnung::NachpruefungMSAQ()
     NPDokuText(QStringLiteral("Fächer mit Defiziten: ") + L);
 
     const tNPAnalyse Analyse(FCheckNPAnalyseAktiv);
-    for (const QStringView FK : QStringView(L).tokenize(u',')) {
+    for (const QString& FK : L.split(u',')) {
         // No re-examination in the main subjects.
         if (FK == u"D" || FK == u"E" || FK == u"M")
             continue;
@@ -175,7 +158,7 @@ void tPrognoseBerechnung::NachpruefungMSAQ()
         } else {
             QString Ausgleich;
             bool AusgleichNP = false;
-            if (CheckAusgleich && CheckMSAQAusgleich(Ausgleich, AusgleichNP, FK.toString())) {
+            if (CheckAusgleich && CheckMSAQAusgleich(Ausgleich, AusgleichNP, FK)) {
                 NPDokuListe(Ausgleich);
                 KuerzelAnhaengen(FNPFaecherMSAQ, FK);
                 NPDokuListe(QStringLiteral("MSAQ - wegen Ausgleichsregelung !"));

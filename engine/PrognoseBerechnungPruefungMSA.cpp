@@ -16,7 +16,7 @@ bool tPrognoseBerechnung::CheckMSA()
     if (IsMSA(Ergebnis, CheckAusgleich, CheckNP)) {
         DokuListe(Ergebnis);
         if (DokuAn())
-            ErgebnisZeile(ErfolgsZeile(QStringLiteral("MSA gem. KLW-SI §42 (3)"), true));
+            DokuErfolg(u"MSA gem. KLW-SI §42 (3)", true);
         return true;
     }
 
@@ -30,18 +30,16 @@ bool tPrognoseBerechnung::CheckMSA()
         DokuListe(Ausgleich);
         if (Erreicht) {
             if (DokuAn())
-                ErgebnisZeile(ErfolgsZeile(QStringLiteral("MSA wegen Ausgleichsregelung gem. KLW-SI §42 (3)"), true));
+                DokuErfolg(u"MSA wegen Ausgleichsregelung gem. KLW-SI §42 (3)", true);
             return true;
         }
         if (AusgleichNP) {
             DokuListe(QStringLiteral("kein MSA, KEINE Ausgleichsregelung"));
             NachpruefungMSA();
             if (DokuAn())
-                ErgebnisZeile(
-                    MisserfolgsZeile(QStringLiteral("kein MSA gem. KLW-SI §42 (3)") + GetNPInfo(FNPFaecherMSA)));
+                DokuMisserfolg(u"kein MSA gem. KLW-SI §42 (3)", GetNPInfo(FNPFaecherMSA));
         } else if (DokuAn()) {
-            ErgebnisZeile(MisserfolgsZeile(QStringLiteral("kein MSA, KEINE Ausgleichsregelung gem. KLW-SI §42 (3)") +
-                                           GetNPInfo(FNPFaecherMSA)));
+            DokuMisserfolg(u"kein MSA, KEINE Ausgleichsregelung gem. KLW-SI §42 (3)", GetNPInfo(FNPFaecherMSA));
         }
         return false;
     }
@@ -51,7 +49,7 @@ bool tPrognoseBerechnung::CheckMSA()
     if (CheckNP)
         NachpruefungMSA();
     if (DokuAn())
-        ErgebnisZeile(MisserfolgsZeile(QStringLiteral("kein MSA gem. KLW-SI §42 (3)") + GetNPInfo(FNPFaecherMSA)));
+        DokuMisserfolg(u"kein MSA gem. KLW-SI §42 (3)", GetNPInfo(FNPFaecherMSA));
     return false;
 }
 
@@ -66,7 +64,7 @@ bool tPrognoseBerechnung::CheckMSAQ()
     if (IsMSAQ(Ergebnis, CheckAusgleich, CheckNP)) {
         DokuListe(Ergebnis);
         if (DokuAn())
-            ErgebnisZeile(ErfolgsZeile(QStringLiteral("MSAQ gem. KLW-SI §43 (4)"), true));
+            DokuErfolg(u"MSAQ gem. KLW-SI §43 (4)", true);
         return true;
     }
 
@@ -80,17 +78,16 @@ bool tPrognoseBerechnung::CheckMSAQ()
         DokuListe(Ausgleich);
         if (Erreicht) {
             if (DokuAn())
-                ErgebnisZeile(ErfolgsZeile(QStringLiteral("MSAQ wegen Ausgleichsregelung gem. KLW-SI §43 (4)"), true));
+                DokuErfolg(u"MSAQ wegen Ausgleichsregelung gem. KLW-SI §43 (4)", true);
             return true;
         }
         if (AusgleichNP) {
             DokuListe(QStringLiteral("kein MSAQ"));
             NachpruefungMSAQ();
             if (DokuAn())
-                ErgebnisZeile(
-                    MisserfolgsZeile(QStringLiteral("kein MSAQ gem. KLW-SI §43 (3)") + GetNPInfo(FNPFaecherMSAQ)));
+                DokuMisserfolg(u"kein MSAQ gem. KLW-SI §43 (3)", GetNPInfo(FNPFaecherMSAQ));
         } else if (DokuAn()) {
-            ErgebnisZeile(MisserfolgsZeile(QStringLiteral("kein MSAQ, KEINE Ausgleichsregelung gem. KLW-SI §43 (4)")));
+            DokuMisserfolg(u"kein MSAQ, KEINE Ausgleichsregelung gem. KLW-SI §43 (4)");
         }
         return false;
     }
@@ -103,6 +100,6 @@ bool tPrognoseBerechnung::CheckMSAQ()
     if (CheckNP)
         NachpruefungMSAQ();
     if (DokuAn())
-        ErgebnisZeile(MisserfolgsZeile(QStringLiteral("kein MSAQ gem. KLW-SI §43 (3)") + GetNPInfo(FNPFaecherMSAQ)));
+        DokuMisserfolg(u"kein MSAQ gem. KLW-SI §43 (3)", GetNPInfo(FNPFaecherMSAQ));
     return false;
 }

@@ -117,7 +117,7 @@ bool tPrognoseBerechnung::CheckESA()
     // Promotion into grade 10 carries the ESA with it.
     if (IstJahrgang(Jahrgaenge::J10)) {
         DokuListe(QStringLiteral("ESA, wegen Versetzung in die 10. Klasse."));
-        ErgebnisZeile(ErfolgsZeile(QStringLiteral("ESA gem. KLW-SI §40 (3)"), false));
+        DokuErfolg(u"ESA gem. KLW-SI §40 (3)", false);
         return true;
     }
     QString Ergebnis;
@@ -127,13 +127,13 @@ bool tPrognoseBerechnung::CheckESA()
     bool CheckNP = false;
     if (IsEESA(Ergebnis, CheckNP)) {
         DokuListe(Ergebnis);
-        ErgebnisZeile(ErfolgsZeile(QStringLiteral("ESA gem. KLW-SI §40 (3)"), true));
+        DokuErfolg(u"ESA gem. KLW-SI §40 (3)", true);
         return true;
     }
     DokuListe(Ergebnis);
     if (CheckNP)
         NachpruefungESA();
-    ErgebnisZeile(MisserfolgsZeile(QStringLiteral("kein ESA") + GetNPInfo(FNPFaecherESA)));
+    DokuMisserfolg(u"kein ESA", GetNPInfo(FNPFaecherESA));
     return false;
 }
 
@@ -150,13 +150,13 @@ bool tPrognoseBerechnung::CheckEESA()
     bool CheckNP = false;
     if (IsEESA(Ergebnis, CheckNP)) {
         DokuListe(Ergebnis);
-        ErgebnisZeile(ErfolgsZeile(QStringLiteral("EESA gem. KLW-SI §41 (1)"), true));
+        DokuErfolg(u"EESA gem. KLW-SI §41 (1)", true);
         return true;
     }
     DokuListe(Ergebnis);
     if (CheckNP && !NachpruefungEESA())
         return false;
-    ErgebnisZeile(MisserfolgsZeile(QStringLiteral("kein EESA") + GetNPInfo(FNPFaecherEESA)));
+    DokuMisserfolg(u"kein EESA", GetNPInfo(FNPFaecherEESA));
     return false;
 }
 
@@ -203,9 +203,7 @@ void tPrognoseBerechnung::VersucheNachpruefungenEESA(const QString& L, tPrognose
             continue;
         tPFach& F = FFaecher[FI];
         if (NPVollDokuAn())
-            NPDokuText(DokuFett(QStringLiteral("Nachprüfung in ") + FK) + QStringLiteral(" (") + F.Fach +
-                       QStringLiteral("): ") + QString::number(F.FGNote) + QStringLiteral(" auf ") +
-                       QString::number(F.FGNote - 1));
+            NPDokuText(NPVersuchText(FK, F));
         // The groups stay as they are; only this grade is one step better.
         const int Gesichert = F.FGNote;
         VerbessereNote(F.FGNote);

@@ -1,9 +1,20 @@
 #include "engine/PruefOrdnung.h"
 
+#include "engine/ZeichenSuche.h"
+
 namespace {
+// Whether the text holds "KLW-SI 20" or "KLW-SI20". Both begin with "KLW-SI",
+// so one walk over a whole documentation finds either.
 bool NenntKLW20(const QString& Text)
 {
-    return Text.contains(u"KLW-SI 20") || Text.contains(u"KLW-SI20");
+    static constexpr QStringView Anfang = u"KLW-SI";
+    const QStringView T(Text);
+    for (qsizetype Pos = FindeText(T, 0, Anfang); Pos >= 0; Pos = FindeText(T, Pos + 1, Anfang)) {
+        const QStringView Rest = T.sliced(Pos + Anfang.size());
+        if (Rest.startsWith(u"20") || Rest.startsWith(u" 20"))
+            return true;
+    }
+    return false;
 }
 } // namespace
 
