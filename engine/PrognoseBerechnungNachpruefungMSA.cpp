@@ -28,7 +28,7 @@ private:
 
 } // namespace
 
-void tPrognoseBerechnung::DokuNPVersuch(const QString& FK, const tPFach& Zeile)
+void tPrognoseBerechnung::DokuNPVersuch(QStringView FK, const tPFach& Zeile)
 {
     if (!NPVollDokuAn())
         return;
@@ -136,7 +136,7 @@ void tPrognoseBerechnung::NachpruefungMSAQ()
     NPDokuText(QStringLiteral("Fächer mit Defiziten: ") + L);
 
     const tNPAnalyse Analyse(FCheckNPAnalyseAktiv);
-    for (const QString& FK : L.split(u',')) {
+    for (const QStringView FK : QStringView(L).tokenize(u',')) {
         // No re-examination in the main subjects.
         if (FK == u"D" || FK == u"E" || FK == u"M")
             continue;
@@ -158,7 +158,7 @@ void tPrognoseBerechnung::NachpruefungMSAQ()
         } else {
             QString Ausgleich;
             bool AusgleichNP = false;
-            if (CheckAusgleich && CheckMSAQAusgleich(Ausgleich, AusgleichNP, FK)) {
+            if (CheckAusgleich && CheckMSAQAusgleich(Ausgleich, AusgleichNP, FK.toString())) {
                 NPDokuListe(Ausgleich);
                 KuerzelAnhaengen(FNPFaecherMSAQ, FK);
                 NPDokuListe(QStringLiteral("MSAQ - wegen Ausgleichsregelung !"));
