@@ -195,7 +195,7 @@ public:
     QString DefizitMarke(bool Erlaubt) const;
     static QString MitPlural(const QString& Bezeichnung, const QString& Liste);
     // The line of a re-examination trial of the row: "Nachprüfung in FK (subject): 5 auf 4".
-    QString NPVersuchText(const QString& FK, const tPFach& Zeile) const;
+    QString NPVersuchText(QStringView FK, const tPFach& Zeile) const;
     void DokuDefizite(const QString& FKs1, const QString& FKs2, QString& Ergebnis);
     void DokuAnalyse();
     void DokuAusgleichspruefung();
