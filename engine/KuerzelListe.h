@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -53,6 +54,42 @@ inline void KuerzelAnhaengen(QString& Liste, QStringView Eintrag)
     *z = u',';
     std::memcpy(static_cast<void*>(z + 1), Getrimmt.data(), Getrimmt.size() * sizeof(QChar));
 }
+
+// A code list built on the stack, as KuerzelAnhaengen builds it in a
+// string: the rules build several per check and trial, most of them short,
+// and only the finished list becomes a string.
+class tKuerzelPuffer
+{
+public:
+    void Anhaengen(QStringView Eintrag)
+    {
+        const QStringView Getrimmt =
+            !Eintrag.isEmpty() && !Eintrag.front().isSpace() && !Eintrag.back().isSpace() ? Eintrag : Eintrag.trimmed();
+        if (Getrimmt.isEmpty())
+            return;
+        if (!FZeichen.isEmpty()) {
+            if (IstKuerzelInListe(Ansicht(), Getrimmt))
+                return;
+            FZeichen.append(u',');
+        }
+        FZeichen.append(Getrimmt.data(), Getrimmt.size());
+    }
+    // Joins a further list with ","; as KuerzelListeAnhaengen, the parts hold no common element.
+    void ListeAnhaengen(QStringView Teil)
+    {
+        if (Teil.isEmpty())
+            return;
+        if (!FZeichen.isEmpty())
+            FZeichen.append(u',');
+        FZeichen.append(Teil.data(), Teil.size());
+    }
+    bool IstLeer() const { return FZeichen.isEmpty(); }
+    QStringView Ansicht() const { return QStringView(FZeichen.constData(), FZeichen.size()); }
+    QString Text() const { return FZeichen.isEmpty() ? QString() : QString(FZeichen.constData(), FZeichen.size()); }
+
+private:
+    QVarLengthArray<QChar, 128> FZeichen;
+};
 
 // Joins a further list behind Liste with ",". The parts come from different
 // rows, so they hold no common element.

@@ -105,17 +105,11 @@ void tPrognoseBerechnung::SetFachSpalten(const QString& Header)
 
 void tPrognoseBerechnung::SetKLWIgnoFaecher()
 {
-    // Each version ignores the subjects that only the other version's scheme has.
-    static const QStringList IgnoriertKLW05 = {QStringLiteral("WP"), QStringLiteral("TC"), QStringLiteral("HW")};
-    static const QStringList IgnoriertKLW20 = {QStringLiteral("LBAL"), QStringLiteral("AT"), QStringLiteral("AH"),
-                                               QStringLiteral("AW"), QStringLiteral("PK")};
-    const QStringList* Liste = nullptr;
-    if (FPruefOrdID == 0)
-        Liste = &IgnoriertKLW05;
-    else if (FPruefOrdID == 1)
-        Liste = &IgnoriertKLW20;
-    for (tPFach& F : FFaecher)
-        F.KLWIgno = Liste && Liste->contains(F.Kuerzel, Qt::CaseInsensitive);
+    // Asked at the start of every calculation; the answer changes only with
+    // the rows' codes, so it is kept with the rule codes.
+    const tRegelZeilen& R = RegelZeilen();
+    for (int i = 1; i <= MaxFaecher; ++i)
+        FFaecher[i].KLWIgno = FPruefOrdID == 0 ? R.IgnoKLW05[i] : FPruefOrdID == 1 && R.IgnoKLW20[i];
 }
 
 void tPrognoseBerechnung::ClearFGNoten()

@@ -97,7 +97,11 @@ public:
 
     // Row of a subject code (case-insensitive), -1 if none. With replacement,
     // a code listed in Fachersetzungen is first turned into its row code.
-    int GetFachIndexByFK(const QString& FK, bool MitFachersetzung) const;
+    int GetFachIndexByFK(const QString& FK, bool MitFachersetzung) const
+    {
+        return GetFachIndexByFK(QStringView(FK), MitFachersetzung);
+    }
+    int GetFachIndexByFK(QStringView FK, bool MitFachersetzung) const;
     int GetFachIndexByZeile(int Z) const;
     QString GetFachGruppeByFK(const QString& FK) const;
     int GetFachFGNote(const QString& FK) const;
@@ -191,7 +195,7 @@ public:
     QString DefizitMarke(bool Erlaubt) const;
     static QString MitPlural(const QString& Bezeichnung, const QString& Liste);
     // The line of a re-examination trial of the row: "Nachprüfung in FK (subject): 5 auf 4".
-    QString NPVersuchText(const QString& FK, const tPFach& Zeile) const;
+    QString NPVersuchText(QStringView FK, const tPFach& Zeile) const;
     void DokuDefizite(const QString& FKs1, const QString& FKs2, QString& Ergebnis);
     void DokuAnalyse();
     void DokuAusgleichspruefung();
@@ -351,6 +355,9 @@ private:
         std::array<tRegelCode, MaxFaecher + 1> Code{}; // by row 1..27
         std::array<bool, MaxFaecher + 1> ZusatzFS{};   // by row 1..27
         std::array<int, AnzahlRegelCodes> Zeile{};     // by rule code; -1 = none
+        // Whether KLW-SI 05 or KLW-SI 20 ignores the row (SetKLWIgnoFaecher), by row 1..27.
+        std::array<bool, MaxFaecher + 1> IgnoKLW05{};
+        std::array<bool, MaxFaecher + 1> IgnoKLW20{};
     };
     mutable tRegelZeilen FRegelZeilen;
     mutable bool FRegelZeilenGueltig = false;
@@ -435,7 +442,7 @@ private:
         }
     };
     tDefizitStufen DefizitStufen(int aFG, tPrognose aPrognose) const;
-    void DokuNPVersuch(const QString& FK, const tPFach& Zeile);
+    void DokuNPVersuch(QStringView FK, const tPFach& Zeile);
     // One MSA re-examination trial: FK one step better, if its grade value is Wert.
     void NPVersuchMSA(const QString& FK, int Wert);
 

@@ -115,7 +115,7 @@ QString tPrognoseBerechnung::DefizitMarke(bool Erlaubt) const
                           "<IMG src=\"hand_down\" align=\"middle\"> ");
 }
 
-QString tPrognoseBerechnung::NPVersuchText(const QString& FK, const tPFach& Zeile) const
+QString tPrognoseBerechnung::NPVersuchText(QStringView FK, const tPFach& Zeile) const
 {
     // "Nachprüfung in CH (CH): 5 auf 4", put together in one text: every
     // re-examination trial writes it. Grades are single digits; others take

@@ -48,10 +48,10 @@ void tPrognoseBerechnung::SetFachersetzungen(const QString& Wert)
     }
 }
 
-int tPrognoseBerechnung::GetFachIndexByFK(const QString& FK, bool MitFachersetzung) const
+int tPrognoseBerechnung::GetFachIndexByFK(QStringView FK, bool MitFachersetzung) const
 {
     // Runs for nearly every step of the rules: compare without building texts.
-    QStringView Gesucht(FK);
+    QStringView Gesucht = FK;
     if (MitFachersetzung && !FFachersetzungsTabelle.empty()) {
         // Codes rarely carry spaces: trimmed only when an end is one.
         const bool Rand = !Gesucht.isEmpty() && (Gesucht.front().isSpace() || Gesucht.back().isSpace());

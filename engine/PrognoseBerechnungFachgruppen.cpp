@@ -32,8 +32,8 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
     Ergebnis.clear();
     FFG[0].Leeren();
     FFG[1].Leeren();
-    QString Ignoriert;
-    QString Niveauersetzungen;
+    tKuerzelPuffer Ignoriert;
+    tKuerzelPuffer Niveauersetzungen;
 
     const bool IstESA = aPrognose == pESA;
     const bool IstEESA = aPrognose == pEESA;
@@ -47,9 +47,9 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
     // The lists name what was left out for the documentation only; the silent
     // checks of the counselling run without them.
     const bool MitListen = DokuAn();
-    const auto Nenne = [MitListen](QString& Liste, QStringView K) {
+    const auto Nenne = [MitListen](tKuerzelPuffer& Liste, QStringView K) {
         if (MitListen)
-            KuerzelAnhaengen(Liste, K);
+            Liste.Anhaengen(K);
     };
 
     const tRegelZeilen& R = RegelZeilen();
@@ -98,8 +98,15 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
         // e. ESA and EESA do not tell the levels apart: an E course counts one step better
         if (OhneNiveaus && Wert > 1 && Niv::Ist(F.Niveau, Niv::E)) {
             VerbessereNote(F.FGNote);
-            if (MitListen)
-                KuerzelAnhaengen(Niveauersetzungen, QString(K + QStringLiteral("(G):") + QString::number(F.FGNote)));
+            if (MitListen) {
+                // "K(G):n"; the grade value is 1..5 here.
+                QVarLengthArray<QChar, 32> Eintrag;
+                Eintrag.append(K.constData(), K.size());
+                const QStringView Mitte = u"(G):";
+                Eintrag.append(Mitte.data(), Mitte.size());
+                Eintrag.append(QChar(u'0' + F.FGNote));
+                Niveauersetzungen.Anhaengen(QStringView(Eintrag.constData(), Eintrag.size()));
+            }
         }
         // f. FG1
         if (IstEiner(Code, FG1)) {
@@ -124,11 +131,17 @@ bool tPrognoseBerechnung::SetFaecherGruppen(tPrognose aPrognose, QString& Ergebn
     PrepareZusaetzlicheEFaecher(aPrognose, Ergebnis);
 
     const QString Umbruch = DokuUmbruch();
-    if (!Ignoriert.isEmpty())
-        Ergebnis = TextAnhaengen(Ergebnis, QStringLiteral("Ignoriere Fächer: ") + Ignoriert, Umbruch, true, true);
-    if (!Niveauersetzungen.isEmpty())
-        Ergebnis =
-            TextAnhaengen(Ergebnis, QStringLiteral("FLD-Ersetzungen: ") + Niveauersetzungen, Umbruch, true, true);
+    // Each line is put together on the stack and joined into Ergebnis in place.
+    const auto Zeile = [&Ergebnis, &Umbruch](QStringView Titel, const tKuerzelPuffer& Liste) {
+        if (Liste.IstLeer())
+            return;
+        QVarLengthArray<QChar, 256> Text;
+        Text.append(Titel.data(), Titel.size());
+        Text.append(Liste.Ansicht().data(), Liste.Ansicht().size());
+        TextAnhaengenAn(Ergebnis, QStringView(Text.constData(), Text.size()), Umbruch, true, true);
+    };
+    Zeile(u"Ignoriere Fächer: ", Ignoriert);
+    Zeile(u"FLD-Ersetzungen: ", Niveauersetzungen);
 
     if (!FFG[0].IstLeer() && !FFG[1].IstLeer())
         return true;

@@ -28,7 +28,7 @@ private:
 
 } // namespace
 
-void tPrognoseBerechnung::DokuNPVersuch(const QString& FK, const tPFach& Zeile)
+void tPrognoseBerechnung::DokuNPVersuch(QStringView FK, const tPFach& Zeile)
 {
     if (!NPVollDokuAn())
         return;

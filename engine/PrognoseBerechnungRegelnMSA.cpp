@@ -36,12 +36,12 @@ int tPrognoseBerechnung::AnzahlDefizite(int aFG, tPrognose aPrognose, int aAnzNS
         return 0;
     int Anz = 0;
     int Dreien = 0;
-    QString E, G, X;
+    tKuerzelPuffer E, G, X;
     Gruppe(aFG).FuerJedes([&](int i) {
         const tPFach& F = FFaecher[i];
         if (F.FGNote < 1)
             return;
-        QString* Liste = nullptr;
+        tKuerzelPuffer* Liste = nullptr;
         if (Niv::Ist(F.Niveau, Niv::E)) {
             if (Trifft(F.FGNote, MindestA))
                 Liste = &E;
@@ -56,20 +56,23 @@ int tPrognoseBerechnung::AnzahlDefizite(int aFG, tPrognose aPrognose, int aAnzNS
         if (Liste) {
             ++Anz;
             if (FKs)
-                KuerzelAnhaengen(*Liste, F.Kuerzel);
+                Liste->Anhaengen(F.Kuerzel);
         }
     });
     if (FKs && Anz > 0) {
-        *FKs = E;
-        KuerzelListeAnhaengen(*FKs, G);
-        KuerzelListeAnhaengen(*FKs, X);
+        E.ListeAnhaengen(G.Ansicht());
+        E.ListeAnhaengen(X.Ansicht());
     }
     // MSA: each missing three of the two among the FG2 subjects without level.
     if (MitFehlendenDreien && aPrognose == pMSA && aFG == 2 && (AlleDefizite || aAnzNS == 1) && Dreien < 2) {
         Anz += 2 - Dreien;
-        if (FKs)
-            KuerzelAnhaengen(*FKs, QString(QString::number(2 - Dreien) + QStringLiteral("x3")));
+        if (FKs) {
+            const char16_t Dreien3[] = {char16_t(u'0' + 2 - Dreien), u'x', u'3'};
+            E.Anhaengen(QStringView(Dreien3, 3));
+        }
     }
+    if (FKs && !E.IstLeer())
+        *FKs = E.Text();
     return Anz;
 }
 

@@ -1,5 +1,6 @@
 #include "app/ui/FilterKopf.h"
 
+#include <QAbstractItemModel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -83,9 +84,48 @@ void tFilterKopf::paintSection(QPainter* Maler, const QRect& Rechteck, int Spalt
 
 QSize tFilterKopf::sectionSizeFromContents(int Spalte) const
 {
-    QSize groesse = QHeaderView::sectionSizeFromContents(Spalte);
+    QSize groesse = Beschriftungsgroesse(Spalte);
     if (HatKnopf(Spalte))
         groesse.rwidth() += Knopfbreite();
+    return groesse;
+}
+
+QSize tFilterKopf::Beschriftungsgroesse(int Spalte) const
+{
+    const QAbstractItemModel* modell = model();
+    if (!modell)
+        return QHeaderView::sectionSizeFromContents(Spalte);
+    const QVariant eigeneGroesse = modell->headerData(Spalte, orientation(), Qt::SizeHintRole);
+    const QVariant bild = modell->headerData(Spalte, orientation(), Qt::DecorationRole);
+    const QVariant schrift = modell->headerData(Spalte, orientation(), Qt::FontRole);
+    const QVariant text = modell->headerData(Spalte, orientation(), Qt::DisplayRole);
+    if (eigeneGroesse.isValid() || bild.isValid() || (schrift.isValid() && schrift.typeId() != QMetaType::QFont) ||
+        (text.isValid() && text.typeId() != QMetaType::QString))
+        return QHeaderView::sectionSizeFromContents(Spalte);
+
+    ensurePolished();
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    tKopfZustand zustand{font(),          style(),
+                         int(option.state), option.direction,
+                         isSortIndicatorShown(), option.fontMetrics.fontDpi()};
+    // Far more than a grid has columns; other headers must not grow it without end.
+    constexpr qsizetype hoechstzahl = 5000;
+    if (!(zustand == m_zustand) || m_groessen.size() >= hoechstzahl) {
+        m_groessen.clear();
+        m_zustand = std::move(zustand);
+    }
+    tBeschriftung beschriftung;
+    beschriftung.HatText = text.isValid();
+    if (beschriftung.HatText)
+        beschriftung.Text = text.toString();
+    if (schrift.isValid())
+        beschriftung.Schrift = schrift.value<QFont>();
+    const auto gemerkt = m_groessen.constFind(beschriftung);
+    if (gemerkt != m_groessen.constEnd())
+        return *gemerkt;
+    const QSize groesse = QHeaderView::sectionSizeFromContents(Spalte);
+    m_groessen.insert(std::move(beschriftung), groesse);
     return groesse;
 }
 

@@ -24,7 +24,11 @@ tFixierteSpalten::tFixierteSpalten(QTableView& Gitter, QHeaderView* Kopf) : QObj
             &QScrollBar::setValue);
     connect(m_gitter.verticalScrollBar(), &QScrollBar::valueChanged, m_fest->verticalScrollBar(),
             &QScrollBar::setValue);
-    connect(m_gitter.horizontalHeader(), &QHeaderView::sectionResized, this, [this] { Abgleichen(); });
+    // Fitting the columns resizes each of forty; the overlay shows the first few only.
+    connect(m_gitter.horizontalHeader(), &QHeaderView::sectionResized, this, [this](int Spalte) {
+        if (Spalte < m_anzahl)
+            Abgleichen();
+    });
     connect(m_gitter.verticalHeader(), &QHeaderView::sectionResized, this,
             [this](int Zeile, int, int Hoehe) { m_fest->setRowHeight(Zeile, Hoehe); });
     m_gitter.installEventFilter(this);

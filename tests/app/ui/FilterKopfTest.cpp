@@ -2,6 +2,8 @@
 #include "app/ui/FilterKopf.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -11,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -96,4 +100,67 @@ TEST(FilterKopf, KnopfAmRechtenRand)
     QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, QPoint(kopf->sectionViewportPosition(1) + kopf->sectionSize(1) / 3, 5));
     EXPECT_EQ(gewuenscht.count(), 1);
     EXPECT_EQ(geklickt.count(), 2);
+}
+
+namespace {
+
+// The header's own measure of its sections beside Qt's.
+struct tOffenerKopf : tFilterKopf
+{
+    QList<QSize> Eigene() const { return groessen([this](int s) { return sectionSizeFromContents(s); }); }
+    QList<QSize> Standard() const
+    {
+        return groessen([this](int s) { return QHeaderView::sectionSizeFromContents(s); });
+    }
+
+private:
+    QList<QSize> groessen(const std::function<QSize(int)>& Groesse) const
+    {
+        QList<QSize> liste;
+        for (int s = 0; s < count(); ++s)
+            liste << Groesse(s);
+        return liste;
+    }
+};
+
+} // namespace
+
+// Without the filter's buttons every caption measures as Qt measures it,
+// asked once or again, after a caption, a section's font, the header's font
+// or its sort indicator changed, and for sections with a size or a picture
+// of their own.
+TEST(FilterKopf, BeschriftungMisstWieDerStandard)
+{
+    QStandardItemModel modell(1, 7);
+    modell.setHorizontalHeaderLabels({"ID", "Name", "WPU-Fach", "", "PE/05", "Prüfungsordnung", "D"});
+    QFont fett;
+    fett.setBold(true);
+    fett.setPointSize(fett.pointSize() + 3);
+    modell.setHeaderData(1, Qt::Horizontal, fett, Qt::FontRole);
+    QPixmap bild(20, 20);
+    bild.fill(Qt::red);
+    modell.setHeaderData(2, Qt::Horizontal, QIcon(bild), Qt::DecorationRole);
+    modell.setHeaderData(4, Qt::Horizontal, QSize(77, 11), Qt::SizeHintRole);
+    modell.setHeaderData(6, Qt::Horizontal, 4711, Qt::DisplayRole); // a number, not a text
+    QTableView ansicht;
+    auto* kopf = new tOffenerKopf;
+    ansicht.setHorizontalHeader(kopf);
+    ansicht.setModel(&modell);
+    EXPECT_EQ(kopf->Eigene(), kopf->Standard());
+    EXPECT_EQ(kopf->Eigene(), kopf->Standard()); // now from what it kept
+
+    modell.setHeaderData(0, Qt::Horizontal, QStringLiteral("Eine viel längere Überschrift"));
+    modell.setHeaderData(5, Qt::Horizontal, fett, Qt::FontRole);
+    const QList<QSize> vorher = kopf->Eigene();
+    EXPECT_EQ(vorher, kopf->Standard());
+
+    QFont gross = kopf->font();
+    gross.setPointSize(gross.pointSize() + 6);
+    kopf->setFont(gross);
+    const QList<QSize> groesser = kopf->Eigene();
+    EXPECT_EQ(groesser, kopf->Standard());
+    EXPECT_GT(groesser[0].width(), vorher[0].width()); // measured anew, not kept from the smaller font
+
+    kopf->setSortIndicatorShown(true);
+    EXPECT_EQ(kopf->Eigene(), kopf->Standard());
 }

@@ -40,6 +40,15 @@ TEST(FixierteSpalten, ErsteSpaltenBleibenStehen)
     gitter.horizontalScrollBar()->setValue(gitter.horizontalScrollBar()->maximum());
     EXPECT_EQ(fest->geometry().left(), gitter.frameWidth());
 
+    // A fixed column resized widens the overlay; a column beside it leaves it as it is.
+    const int breite = fest->width();
+    gitter.setColumnWidth(0, gitter.columnWidth(0) + 40);
+    EXPECT_EQ(fest->columnWidth(0), gitter.columnWidth(0));
+    EXPECT_EQ(fest->width(), breite + 40);
+    gitter.setColumnWidth(5, gitter.columnWidth(5) + 40);
+    EXPECT_EQ(fest->width(), breite + 40);
+    EXPECT_TRUE(fest->isColumnHidden(5));
+
     fixiert.SetzeAnzahl(0);
     EXPECT_FALSE(fest->isVisible());
 }
