@@ -38,6 +38,14 @@ QChar* Kopiere(QChar* Ziel, QStringView Teil)
     return Ziel + Teil.size();
 }
 
+// The text without blanks at its ends; the library is asked only when there are some.
+QStringView Getrimmt(QStringView Text)
+{
+    if (Text.isEmpty() || (!Text.front().isSpace() && !Text.back().isSpace()))
+        return Text;
+    return Text.trimmed();
+}
+
 } // namespace
 
 void tPrognoseBerechnung::DokuZeile(std::initializer_list<QStringView> Teile)
@@ -165,9 +173,9 @@ void tPrognoseBerechnung::DokuAbschnitt(const QString& Text)
     if (!VollDokuAn() || Text.isEmpty())
         return;
     const QStringView Ganz(Text);
-    const qsizetype Pos = Ganz.indexOf(u':');
-    const QStringView Titel = (Pos < 0 ? Ganz : Ganz.left(Pos)).trimmed();
-    const QStringView Rest = Pos < 0 ? QStringView() : Ganz.sliced(Pos + 1).trimmed();
+    const qsizetype Pos = FindeZeichen(Ganz, 0, u':');
+    const QStringView Titel = Getrimmt(Pos < 0 ? Ganz : Ganz.left(Pos));
+    const QStringView Rest = Pos < 0 ? QStringView() : Getrimmt(Ganz.sliced(Pos + 1));
     if (FHTMLCodierung) {
         DokuZeile({u"<B>", Titel, u"</B>: ", Rest});
     } else {

@@ -15,11 +15,13 @@ QString TextAnhaengen(const QString& A, const QString& B, const QString& Trennze
 void TextAnhaengenAn(QString& A, QStringView B, QStringView Trennzeichen, bool OhneDoppelte, bool Trimmen)
 {
     if (Trimmen) {
-        // Texts of the engine rarely carry blanks at their ends; only then is A rewritten.
-        const QStringView TA = QStringView(A).trimmed();
-        if (TA.size() != A.size())
-            A = TA.toString();
-        B = B.trimmed();
+        // Texts of the engine rarely carry blanks at their ends; only then is
+        // the library asked and A rewritten.
+        const auto MitRand = [](QStringView T) { return !T.isEmpty() && (T.front().isSpace() || T.back().isSpace()); };
+        if (MitRand(A))
+            A = QStringView(A).trimmed().toString();
+        if (MitRand(B))
+            B = B.trimmed();
     }
     if (B.isEmpty())
         return;

@@ -43,7 +43,11 @@ inline qsizetype FindeText(QStringView Text, qsizetype Von, QStringView Gesucht)
         const qsizetype Pos = FindeZeichen(Text, Von, Muster[0]);
         if (Pos < 0 || Pos + Gesucht.size() > Text.size())
             return -1;
-        if (std::memcmp(Text.utf16() + Pos + 1, Muster + 1, (Gesucht.size() - 1) * sizeof(char16_t)) == 0)
+        // The second character tells most candidates apart without a call.
+        const char16_t* const Stelle = Text.utf16() + Pos;
+        if (Gesucht.size() == 1 ||
+            (Stelle[1] == Muster[1] &&
+             std::memcmp(Stelle + 2, Muster + 2, (Gesucht.size() - 2) * sizeof(char16_t)) == 0))
             return Pos;
         Von = Pos + 1;
     }
