@@ -87,38 +87,56 @@ QChar GleichHaeufig(const QString& Zeile1, const QString& Zeile2, bool NurAusser
     return bestes;
 }
 
-QStringList Felder(const QString& Satz, QChar Trenner)
+QStringList Felder(const QString& Satz, QChar Trenner, qsizetype Erwartet)
 {
+    // The runs between the characters that need a look are copied whole: a
+    // grade file of ten thousand students has about a million fields.
     QStringList felder;
+    felder.reserve(Erwartet);
+    const char16_t* s = reinterpret_cast<const char16_t*>(Satz.constData());
     const qsizetype n = Satz.size();
+    const char16_t t = Trenner.unicode();
     qsizetype i = 0;
     while (true) {
         QString feld;
-        if (i < n && Satz.at(i) == Anfuehrung) {
+        if (i < n && s[i] == u'"') {
             ++i;
+            qsizetype lauf = i;
             while (i < n) {
-                const QChar c = Satz.at(i);
-                if (c == Anfuehrung) {
-                    if (i + 1 < n && Satz.at(i + 1) == Anfuehrung) {
-                        feld += Anfuehrung;
-                        i += 2;
-                        continue;
-                    }
+                const char16_t c = s[i];
+                if (c != u'"' && c != ZeilenumbruchImFeld.unicode()) {
                     ++i;
+                    continue;
+                }
+                if (i > lauf)
+                    feld.append(reinterpret_cast<const QChar*>(s + lauf), i - lauf);
+                if (c != u'"') {
+                    feld += CrLf;
+                    lauf = ++i;
+                } else if (i + 1 < n && s[i + 1] == u'"') {
+                    feld += Anfuehrung;
+                    lauf = i += 2;
+                } else {
+                    lauf = ++i;
                     break;
                 }
-                if (c == ZeilenumbruchImFeld)
-                    feld += CrLf;
-                else
-                    feld += c;
-                ++i;
             }
+            if (i > lauf)
+                feld.append(reinterpret_cast<const QChar*>(s + lauf), i - lauf);
         }
         // Unquoted text, or whatever follows a closing quote up to the
         // separator, is taken as it stands.
-        while (i < n && Satz.at(i) != Trenner)
-            feld += Satz.at(i++);
-        felder.append(feld);
+        qsizetype ende = i;
+        while (ende < n && s[ende] != t)
+            ++ende;
+        if (ende > i) {
+            if (feld.isNull())
+                feld = QString(reinterpret_cast<const QChar*>(s + i), ende - i);
+            else
+                feld.append(reinterpret_cast<const QChar*>(s + i), ende - i);
+        }
+        i = ende;
+        felder.append(std::move(feld));
         if (i >= n)
             break;
         ++i; // the separator; one after the last opens an empty field
@@ -166,8 +184,12 @@ tTrennTextErgebnis LiesTrennText(const QByteArray& Daten, QChar Trennzeichen)
             ? Trennzeichen
             : ErkenneTrennzeichen(saetze.at(0).Text, saetze.size() > 1 ? saetze.at(1).Text : QString());
     ergebnis.Tabelle.Zeilen.reserve(saetze.size());
-    for (const tSatz& satz : saetze)
-        ergebnis.Tabelle.Zeilen.append(Felder(satz.Text, ergebnis.Trennzeichen));
+    // Records mostly have as many fields as the one before.
+    qsizetype felder = 0;
+    for (const tSatz& satz : saetze) {
+        ergebnis.Tabelle.Zeilen.append(Felder(satz.Text, ergebnis.Trennzeichen, felder));
+        felder = ergebnis.Tabelle.Zeilen.constLast().size();
+    }
     return ergebnis;
 }
 
