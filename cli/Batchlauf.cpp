@@ -40,7 +40,9 @@ constexpr int kBlockZeilen = 64;
 // The rows of the grade table spread over the workers in blocks, each worker
 // with its own class table and calculator; every row is computed as in a
 // table of its own, so the output is the same for any number of workers.
-void BerechneBloecke(const tBatchOptionen& Optionen, const tBatchEingabe& Eingabe, QByteArray& Ausgabe,
+// The input's rows are freed by the workers as their blocks are taken over:
+// freeing a large table all at once after the last block held up the end.
+void BerechneBloecke(const tBatchOptionen& Optionen, tBatchEingabe& Eingabe, QByteArray& Ausgabe,
                      const tAusgabeWeiter& Weiter)
 {
     const int Datensaetze = Eingabe.Datensaetze();
@@ -58,10 +60,15 @@ void BerechneBloecke(const tBatchOptionen& Optionen, const tBatchEingabe& Eingab
     std::vector<QList<QStringList>> Zeilen(size_t(Format == tFormat::Tabelle ? Bloecke : 0));
     std::vector<tTextTabelle> Tabellen(size_t(Format == tFormat::Notendatei ? Bloecke : 0));
 
+    // Detached here once, so that the workers touch only their own rows.
+    QStringList* EingabeZeilen = Eingabe.Datei.Zeilen.data();
     VerteileAufWorker(Bloecke, Worker, [&](int w, int b) {
         tBatchKlasse& K = *Klassen[size_t(w)];
         const int Von = 1 + b * kBlockZeilen;
-        FuelleBatchTabelle(Eingabe, Von, std::min(Von + kBlockZeilen, Datensaetze + 1), K.Tabelle());
+        const int Bis = std::min(Von + kBlockZeilen, Datensaetze + 1);
+        FuelleBatchTabelle(Eingabe, Von, Bis, K.Tabelle());
+        for (int R = Von; R < Bis; ++R)
+            EingabeZeilen[R] = QStringList();
         K.BerechneAlle();
         switch (Format) {
         case tFormat::Tabelle:
@@ -191,6 +198,8 @@ int FuehreBatchlaufAusUndSchreibe(const tBatchOptionen& Optionen)
         bool Fehlerfrei = true;
         const auto Weiter = [&](QByteArrayView Teil) {
             Fehlerfrei = Fehlerfrei && Geraet.write(Teil.data(), Teil.size()) == Teil.size();
+            if (Fehlerfrei)
+                SchreibeSchonZurPlatte(Geraet);
         };
         QByteArray Rest;
         Status = FuehreBatchlaufAus(Optionen, Rest, Weiter);

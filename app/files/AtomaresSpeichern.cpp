@@ -2,6 +2,10 @@
 
 #include <QSaveFile>
 
+#ifdef __linux__
+#include <fcntl.h>
+#endif
+
 namespace {
 
 class tDirekt : public tSpeicherEingriff
@@ -37,4 +41,16 @@ tDateiErgebnis SchreibeAtomar(const QString& Pfad, const tDateiSchreiber& Schrei
 tDateiErgebnis SchreibeAtomar(const QString& Pfad, const QByteArray& Daten)
 {
     return SchreibeAtomar(Pfad, [&Daten](QIODevice& Geraet) { return Geraet.write(Daten) == Daten.size(); });
+}
+
+void SchreibeSchonZurPlatte(QIODevice& Geraet)
+{
+    auto* Datei = qobject_cast<QFileDevice*>(&Geraet);
+    if (!Datei || !Datei->flush())
+        return;
+#ifdef __linux__
+    // Starts the write-back of what is in the page cache and returns at once.
+    if (const int fd = Datei->handle(); fd >= 0)
+        sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }

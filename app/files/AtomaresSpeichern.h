@@ -24,6 +24,13 @@ using tDateiSchreiber = std::function<bool(QIODevice& Geraet)>;
 tDateiErgebnis SchreibeAtomar(const QString& Pfad, const tDateiSchreiber& Schreiber);
 tDateiErgebnis SchreibeAtomar(const QString& Pfad, const QByteArray& Daten);
 
+// For a writer that writes a large file piece by piece while it still works
+// on the rest: the pieces written so far start on their way to the disk at
+// once, so that replacing the target waits only for the last of them (the
+// replacing syncs the whole file as before). Does nothing on a device that is
+// no file.
+void SchreibeSchonZurPlatte(QIODevice& Geraet);
+
 // A disk that fills up or a share that goes away cannot be had on demand, so
 // tests step in between the writer and the temporary file here. By default
 // the writer writes straight into the temporary file.
