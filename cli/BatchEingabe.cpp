@@ -8,9 +8,12 @@
 #include "classview/KlassenTabelle.h"
 #include "classview/LeistungsdatenZuordnung.h"
 #include "classview/SpaltenKopf.h"
+#include "cli/BatchWorker.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <limits>
 
 namespace {
 
@@ -63,7 +66,8 @@ bool LiesBatchEingabe(const tBatchOptionen& Optionen, const QString& Passwort, t
         // Grade files are always separated by ";"; a file holding only its
         // header line would otherwise let the hyphens of the headers win.
         Gelesen = ErfolgOderMeldung(
-            LiesNotendatei(Pfad, Verschluesselt ? Passwort : QString(), Eingabe.Datei, QLatin1Char(';')),
+            LiesNotendatei(Pfad, Verschluesselt ? Passwort : QString(), Eingabe.Datei, QLatin1Char(';'),
+                           BatchWorkerZahl(Optionen.Worker, std::numeric_limits<int>::max())),
             QStringLiteral("QZ4-Leistungsdatei öffnen"));
     } else {
         Gelesen = ErfolgOderMeldung(LiesImportdatei(Pfad, QString(), Eingabe.Datei), QStringLiteral("Datenimport"));

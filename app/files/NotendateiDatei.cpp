@@ -55,7 +55,8 @@ tDateiErgebnis SchreibeNotendatei(const QString& Pfad, const tTextTabelle& Raste
                                    geschrieben.Grund);
 }
 
-tDateiErgebnis LiesNotendatei(const QString& Pfad, const QString& Passwort, tTextTabelle& Tabelle, QChar Trenner)
+tDateiErgebnis LiesNotendatei(const QString& Pfad, const QString& Passwort, tTextTabelle& Tabelle, QChar Trenner,
+                              int Threads)
 {
     QByteArray daten;
     QString fehler;
@@ -73,7 +74,7 @@ tDateiErgebnis LiesNotendatei(const QString& Pfad, const QString& Passwort, tTex
     }
     tTrennTextErgebnis ergebnis;
     if (fehler.isEmpty()) {
-        ergebnis = LiesTrennText(daten, Trenner);
+        ergebnis = LiesTrennText(daten, Trenner, Threads);
         fehler = ergebnis.Fehler;
     }
     if (!fehler.isEmpty())

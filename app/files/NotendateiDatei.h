@@ -28,9 +28,9 @@ tDateiErgebnis SchreibeNotendatei(const QString& Pfad, const tTextTabelle& Raste
 
 // Reads a grade file or a delimited text file into Tabelle; with a password
 // the file is decrypted in memory first. Trenner QChar() detects the
-// separator. On failure Tabelle stays as it was.
+// separator. On failure Tabelle stays as it was. Threads: see LiesTrennText.
 tDateiErgebnis LiesNotendatei(const QString& Pfad, const QString& Passwort, tTextTabelle& Tabelle,
-                              QChar Trenner = QChar());
+                              QChar Trenner = QChar(), int Threads = 1);
 
 // Reads a file to import: ".xls" and ".xlsx" (ignoring case) as spreadsheet,
 // everything else like LiesNotendatei.

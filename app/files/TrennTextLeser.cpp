@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 namespace {
 
 const QChar Anfuehrung(u'"');
@@ -164,7 +168,7 @@ QChar ErkenneTrennzeichen(const QString& Zeile1, const QString& Zeile2)
     return trenner.isNull() ? QChar(u';') : trenner;
 }
 
-tTrennTextErgebnis LiesTrennText(const QByteArray& Daten, QChar Trennzeichen)
+tTrennTextErgebnis LiesTrennText(const QByteArray& Daten, QChar Trennzeichen, int Threads)
 {
     tTrennTextErgebnis ergebnis;
     QList<tSatz> saetze;
@@ -183,13 +187,27 @@ tTrennTextErgebnis LiesTrennText(const QByteArray& Daten, QChar Trennzeichen)
         !Trennzeichen.isNull()
             ? Trennzeichen
             : ErkenneTrennzeichen(saetze.at(0).Text, saetze.size() > 1 ? saetze.at(1).Text : QString());
-    ergebnis.Tabelle.Zeilen.reserve(saetze.size());
-    // Records mostly have as many fields as the one before.
-    qsizetype felder = 0;
-    for (const tSatz& satz : saetze) {
-        ergebnis.Tabelle.Zeilen.append(Felder(satz.Text, ergebnis.Trennzeichen, felder));
-        felder = ergebnis.Tabelle.Zeilen.constLast().size();
-    }
+    const qsizetype anzahl = saetze.size();
+    ergebnis.Tabelle.Zeilen.resize(anzahl);
+    QStringList* zeilen = ergebnis.Tabelle.Zeilen.data();
+    const QChar trenner = ergebnis.Trennzeichen;
+    const auto teil = [&](qsizetype Von, qsizetype Bis) {
+        // Records mostly have as many fields as the one before.
+        qsizetype felder = 0;
+        for (qsizetype k = Von; k < Bis; ++k) {
+            zeilen[k] = Felder(saetze.at(k).Text, trenner, felder);
+            felder = zeilen[k].size();
+        }
+    };
+    // Each thread splits its own stretch of records into fields; below a few
+    // thousand records a thread costs more than it saves.
+    const qsizetype teile = std::clamp<qsizetype>(anzahl / 2000, 1, std::max(1, Threads));
+    std::vector<std::thread> helfer;
+    for (qsizetype t = 1; t < teile; ++t)
+        helfer.emplace_back(teil, anzahl * t / teile, anzahl * (t + 1) / teile);
+    teil(0, anzahl / teile);
+    for (std::thread& h : helfer)
+        h.join();
     return ergebnis;
 }
 

@@ -35,7 +35,8 @@ QChar ErkenneTrennzeichen(const QString& Zeile1, const QString& Zeile2);
 
 // Trennzeichen QChar() detects the separator. Errors: "File is empty" when
 // there is no line; a German message when a quote is never closed, and
-// nothing is returned then.
-tTrennTextErgebnis LiesTrennText(const QByteArray& Daten, QChar Trennzeichen = QChar());
+// nothing is returned then. A large text is split into its fields on up to
+// Threads threads, with the same result.
+tTrennTextErgebnis LiesTrennText(const QByteArray& Daten, QChar Trennzeichen = QChar(), int Threads = 1);
 tTrennTextErgebnis LiesTrennText(QIODevice& Geraet, QChar Trennzeichen = QChar());
 tTrennTextErgebnis LiesTrennTextAusDatei(const QString& Pfad, QChar Trennzeichen = QChar());

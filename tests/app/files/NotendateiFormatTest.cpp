@@ -134,6 +134,35 @@ TEST(TrennTextLeser, FehlerLiefernNichtsHalbes)
     }
 }
 
+// A large text split on several threads: the same table as on one, record
+// for record, whatever the fields hold.
+TEST(TrennTextLeser, AufMehrerenThreadsDieselbeTabelle)
+{
+    QByteArray daten("ID;Name;Bemerkung;D\r\n");
+    for (int i = 1; i <= 9000; ++i) {
+        daten += QByteArray::number(i) + ";Muster" + QByteArray::number(i % 7) + ";";
+        switch (i % 5) {
+        case 0: daten += "\"sagt \"\"ja\"\"; gern\""; break;
+        case 1: daten += "\"zwei\r\nZeilen\""; break;
+        case 2: daten += "\"mit\x0b Umbruch\"x"; break;
+        case 3: break;
+        default: daten += "schlicht"; break;
+        }
+        daten += i % 3 == 0 ? ";\r\n" : ";4\r\n";
+    }
+    const tTrennTextErgebnis einer = LiesTrennText(daten, QChar(u';'), 1);
+    ASSERT_TRUE(einer.Ok());
+    ASSERT_EQ(einer.Tabelle.AnzahlDatensaetze(), 9000);
+    EXPECT_EQ(einer.Tabelle.Zelle(5, 2), "sagt \"ja\"; gern");
+    EXPECT_EQ(einer.Tabelle.Zelle(1, 2), "zwei\r\nZeilen");
+    EXPECT_EQ(einer.Tabelle.Zelle(2, 2), "mit\r\n Umbruchx");
+    EXPECT_TRUE(einer.Tabelle.Zelle(3, 3).isEmpty());
+    for (const int Threads : {2, 3, 8}) {
+        SCOPED_TRACE(Threads);
+        EXPECT_EQ(LiesTrennText(daten, QChar(u';'), Threads).Tabelle, einer.Tabelle);
+    }
+}
+
 TEST(TrennTextLeser, LiestVomGeraetMitVorgegebenemTrenner)
 {
     QByteArray daten("a,b;c\r\n1,2;3\r\n");
