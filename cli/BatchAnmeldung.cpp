@@ -86,6 +86,13 @@ void tAusstehendeAnmeldung::HalteZurueck(tGeordneteAusgabe& Liste)
     FWaechter = std::thread([this] { Ergebnis(richtig(FPasswortRichtig)); });
 }
 
+void tAusstehendeAnmeldung::LasseListeLos()
+{
+    if (FWaechter.joinable())
+        FWaechter.join();
+    FListe = nullptr;
+}
+
 void tAusstehendeAnmeldung::Ergebnis(bool Richtig)
 {
     if (!Richtig) {

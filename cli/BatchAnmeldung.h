@@ -28,6 +28,8 @@ public:
     void HalteZurueck(tGeordneteAusgabe& Liste);
     // True once the password is known to be wrong.
     bool Abgelehnt() const { return FAbgelehnt; }
+    // Waits until the held list is let go of or dropped, so that it may end.
+    void LasseListeLos();
     // Waits for the outcome. True: all that was held is out and the run goes
     // on as usual; false: it is dropped.
     bool Bestaetigt();

@@ -24,6 +24,7 @@
 #include "printing/ReportHostDienste.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTextStream>
@@ -307,6 +308,8 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
     tGeordneteAusgabe Liste(Ausgabe, Anzahl,
                             O.Format == tBatchOptionen::tFormat::Json ? BatchJsonForm() : BatchTextForm(), Weiter);
     Anmeldung.HalteZurueck(Liste);
+    // However the run is left, the password test no longer reaches the list once it is gone.
+    const auto ListeLoslassen = qScopeGuard([&] { Anmeldung.LasseListeLos(); });
     // Reads class i on the connection and computes it; a class without rows
     // leaves an empty part and its record. False when the reading failed.
     const auto LiesUndBerechne = [&](TDMQZ4& Verbindung, int i) {
