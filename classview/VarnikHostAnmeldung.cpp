@@ -5,6 +5,7 @@
 #include "hostdb/Anmeldung.h"
 #include "hostdb/BenutzerLernabschnitte.h"
 #include "hostdb/Benutzersuche.h"
+#include "hostdb/PasswortPruefung.h"
 
 std::unique_ptr<tHostRechte> tVarnikHostAnmeldung::Anmelden(TDMQZ4& DM, tQZ4Dat& Dat, const QString& Login,
                                                             const QString& Passwort, QString& Fehler)
@@ -41,7 +42,7 @@ std::unique_ptr<tHostRechte> tVarnikHostAnmeldung::anmelden(TDMQZ4& DM, tQZ4Dat&
     Dat.BenutzerDaten.B_VarnikLoggedIn = true;
     if (!IstAutorisiert(Dat.AdminDaten, Dat.BenutzerDaten)) {
         // Without the right password nobody learns more than that it was wrong.
-        if (PasswortRichtig && PasswortRichtig->valid() && !PasswortRichtig->get()) {
+        if (PasswortRichtig && PasswortRichtig->valid() && !PruefungBestanden(*PasswortRichtig)) {
             Fehler = AnmeldefehlerText(bcPasswortFalsch);
             return nullptr;
         }

@@ -2,6 +2,7 @@
 
 #include "app/messages/KonsolenPresenter.h"
 #include "cli/BatchWorker.h"
+#include "hostdb/PasswortPruefung.h"
 
 #include <mutex>
 #include <vector>
@@ -48,20 +49,6 @@ private:
     std::vector<tMeldung> FWartend;
 };
 
-namespace {
-
-// A test that failed in itself has not shown the password to be right.
-bool richtig(const std::shared_future<bool>& Pruefung)
-{
-    try {
-        return Pruefung.get();
-    } catch (...) {
-        return false;
-    }
-}
-
-} // namespace
-
 tAusstehendeAnmeldung::tAusstehendeAnmeldung(std::shared_future<bool> PasswortRichtig)
     : FPasswortRichtig(std::move(PasswortRichtig))
 {
@@ -83,7 +70,7 @@ void tAusstehendeAnmeldung::HalteZurueck(tGeordneteAusgabe& Liste)
         return;
     FListe = &Liste;
     Liste.Zurueckhalten();
-    FWaechter = std::thread([this] { Ergebnis(richtig(FPasswortRichtig)); });
+    FWaechter = std::thread([this] { Ergebnis(PruefungBestanden(FPasswortRichtig)); });
 }
 
 void tAusstehendeAnmeldung::LasseListeLos()
@@ -111,7 +98,7 @@ bool tAusstehendeAnmeldung::Bestaetigt()
     if (FWaechter.joinable())
         FWaechter.join();
     else
-        Ergebnis(richtig(FPasswortRichtig));
+        Ergebnis(PruefungBestanden(FPasswortRichtig));
     FRichtig = !FAbgelehnt;
     if (!FRichtig)
         FMeldungen->Verwerfen();

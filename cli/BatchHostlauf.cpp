@@ -13,9 +13,9 @@
 #include "cli/BatchKlasse.h"
 #include "cli/BatchWorker.h"
 #include "cli/Batchlauf.h"
-#include "hostdb/DMQZ4.h"
 #include "hostdb/Anmeldung.h"
 #include "hostdb/Benutzersuche.h"
+#include "hostdb/DMQZ4.h"
 #include "hostdb/DatenbankFehler.h"
 #include "hostdb/LernabschnittLeistungsdaten.h"
 #include "hostdb/Zeitlimits.h"
@@ -24,8 +24,8 @@
 #include "printing/ReportHostDienste.h"
 
 #include <QDir>
-#include <QScopeGuard>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTextStream>
 
@@ -391,8 +391,8 @@ int FuehreHostBatchlaufAus(const tBatchOptionen& O, QByteArray& Ausgabe, tHostBa
         if (Gescheitert)
             return Ende(BatchStatus::EingabeNichtLesbar);
     }
-    if (!Anmeldung.Bestaetigt())
-        return AnmeldungFehlgeschlagen(AnmeldefehlerText(bcPasswortFalsch));
+    if (const int Status = Ende(BatchStatus::Erfolg); Status != BatchStatus::Erfolg)
+        return Status;
     if (Lesefehler())
         return BatchStatus::EingabeNichtLesbar;
     std::vector<tLaufKlasse> Lauf;

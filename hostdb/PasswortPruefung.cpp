@@ -102,3 +102,12 @@ std::function<bool()> PasswortPruefungFuer(const QString& Passwort, const tAbfra
     const bool richtig = PruefePasswort(Passwort, Zeile, Maske);
     return [richtig] { return richtig; };
 }
+
+bool PruefungBestanden(const std::shared_future<bool>& Pruefung)
+{
+    try {
+        return Pruefung.get();
+    } catch (...) {
+        return false;
+    }
+}

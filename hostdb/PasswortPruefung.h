@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 
 class tAbfrage;
 
@@ -19,6 +20,10 @@ bool PruefePasswort(const QString& Passwort, const tAbfrage& Zeile, int Maske);
 // of waiting. The test keeps its own copies of password and hash and clears
 // them when it is destroyed.
 std::function<bool()> PasswortPruefungFuer(const QString& Passwort, const tAbfrage& Zeile, int Maske);
+
+// The outcome of such a test run elsewhere, waited for: a test that failed in
+// itself (an exception) has not shown the password to be right.
+bool PruefungBestanden(const std::shared_future<bool>& Pruefung);
 
 // A standard bcrypt hash string ($2a$, $2b$, $2x$, $2y$) verified by the
 // system's crypt library; the result compared in constant time.
